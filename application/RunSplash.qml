@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The first page: the flower mark grows for two seconds; after three the app starter slides in.
+Page {
+    id: splash
+
+    objectName: "RunSplash"
+
+    RunSplashState {
+        id: splashState
+    }
+
+    NumberAnimation {
+        target: splashState
+        property: "progress"
+        from: 0
+        to: 1
+        duration: splashState.growDuration
+        running: true
+    }
+
+    Timer {
+        interval: splashState.handOverDelay
+        running: true
+        onTriggered: splash.StackView.view.replace(appStarter)
+    }
+
+    Component {
+        id: appStarter
+
+        AppStarter {
+            title: AppInfo.productName
+        }
+    }
+
+    Component.onCompleted: SystemBars.applyAppStyle()
+
+    Rectangle {
+        objectName: "flowerFrame"
+        anchors.centerIn: parent
+        width: splashState.flowerSize + 2 * splashState.frameWidth
+        height: width
+        color: splashState.frameColor
+
+        Image {
+            objectName: "flower"
+            x: splashState.frameWidth
+            y: splashState.frameWidth
+            width: splashState.flowerSize
+            height: splashState.flowerSize
+            source: Assets.url(splashState.flowerImage)
+            sourceSize.width: splashState.flowerFullSize * Screen.devicePixelRatio
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+    }
+
+    Rectangle {
+        objectName: "poweredByFrame"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: splashState.poweredByBottomGap
+        width: poweredBy.width + 2 * splashState.frameWidth
+        height: poweredBy.height + 2 * splashState.frameWidth
+        color: splashState.frameColor
+
+        Image {
+            id: poweredBy
+
+            objectName: "poweredBy"
+            x: splashState.frameWidth
+            y: splashState.frameWidth
+            height: splashState.poweredByHeight
+            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 0
+            source: Assets.url(splashState.poweredByImage)
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#include "app_info.h"
+
+#include "build_settings.h"
+
+using namespace Qt::StringLiterals;
+
+QString AppInfo::productName()
+{
+    return u"Zelvano"_s;
+}
+
+QString AppInfo::version()
+{
+    return QString::fromUtf8(BuildSettings::version);
+}
+
+QString AppInfo::appId()
+{
+    return QString::fromUtf8(BuildSettings::appId);
+}
+
+QString AppInfo::notice()
+{
+    return QString::fromUtf8(BuildSettings::notice);
+}
+
+QUrl AppInfo::developerUrl()
+{
+    return QUrl(QString::fromUtf8(BuildSettings::developerUrl), QUrl::StrictMode);
+}

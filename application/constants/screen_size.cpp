@@ -1,0 +1,8 @@
+#include "screen_size.h"
+
+#include <QQmlEngine>
+
+ScreenSize *ScreenSize::create(QQmlEngine *, QJSEngine *)
+{
+    return new ScreenSize;
+}

@@ -1,0 +1,166 @@
+#include "translations.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The postal addresses are the same in every language.
+QString addressElsward()
+{
+    return u"Dorpsstraat 27\n8431 KL Elsward"_s;
+}
+
+QString addressMoorvliet()
+{
+    return u"Havenkade 6\n3286 BT Moorvliet"_s;
+}
+
+QHash<QString, QString> dutch()
+{
+    return {
+        {u"appName"_s, u"Zelvano"_s},
+        {u"menuScreen1"_s, u"Home"_s},
+        {u"menuScreen2"_s, u"Showroom"_s},
+        {u"menuScreen3"_s, u"Werken"_s},
+        {u"menuScreen4"_s, u"Bedrijf"_s},
+        {u"darkMode"_s, u"Helderheid"_s},
+        {u"sideBarToggle"_s, u"Zijbalk Switch"_s},
+        {u"orderFlower"_s, u"Bloemen Bestellen"_s},
+        {u"foundation"_s, u"Stichting Zelvano"_s},
+        {u"specialist"_s,
+         u"Dé bloemenspecialist van Elsward en Moorvliet, met bijzondere boeketten gemaakt door bijzondere mensen."_s},
+        {u"call"_s, u"Bel"_s},
+        {u"text"_s, u"SMS"_s},
+        {u"email"_s, u"Mail"_s},
+        {u"companyintro"_s,
+         u"Hoi, ik ben Marieke!\nIk stop al mijn inspiratie in mijn bloemen én in mijn medewerkers."_s},
+        {u"companycontent1"_s,
+         u"Bij Zelvano verkopen we niet alleen bloemen, we verkopen ook aandacht. Aandacht voor onze klanten, die met "
+         u"een bos bloemen laten zien dat ze aan iemand denken. En aandacht voor onze medewerkers: bij ons krijgen zij "
+         u"de ruimte om te laten zien wie ze zijn.\n\n"
+         u"Onze bloemen zijn vrolijk en van goede kwaliteit, en we combineren ze stijlvol. Onze prijzen houden we "
+         u"bewust laag, zodat aandacht voor iedereen betaalbaar blijft."_s},
+        {u"companycontent2"_s,
+         u"Ik ben Zelvano begonnen omdat ik mensen die anders zijn dan de norm een plek wil geven om te werken. In een "
+         u"veilige omgeving die we op ieder mens afstemmen, komen zij echt tot bloei. Zo kwam Daan, die autisme heeft, "
+         u"bij ons binnen zonder enige ervaring met bloemen. Vandaag is hij een uitstekende bloemist.\n\n"
+         u"Ik ben trots op al onze medewerkers.\n"
+         u"En ik ben dankbaar dat ik binnen onze stichting elke dag met hen mag werken."_s},
+        {u"openinghours"_s, u"Openingstijden"_s},
+        {u"addressElsward"_s, addressElsward()},
+        {u"addressMoorvliet"_s, addressMoorvliet()},
+        {u"monday"_s, u"Maandag"_s},
+        {u"tuesday"_s, u"Dinsdag"_s},
+        {u"wednesday"_s, u"Woensdag"_s},
+        {u"thursday"_s, u"Donderdag"_s},
+        {u"friday"_s, u"Vrijdag"_s},
+        {u"saturday"_s, u"Zaterdag"_s},
+        {u"sunday"_s, u"Zondag"_s},
+        {u"shortday"_s, u"13:00 tot 18:00"_s},
+        {u"longday"_s, u"09:00 tot 18:00"_s},
+        {u"weekendday"_s, u"10:00 tot 17:00"_s},
+        {u"closed"_s, u"GESLOTEN"_s},
+        {u"moorvlietLongday"_s, u"09:30 tot 18:00"_s},
+        {u"moorvlietWeekendday"_s, u"10:00 tot 17:00"_s},
+        {u"workLearn"_s, u"Werk en Leren"_s},
+        {u"workHeader"_s, u"Werk en Leren onder begeleiding"_s},
+        {u"headerText"_s,
+         u"Stichting Zelvano biedt leer- en werkplekken aan mensen met een afstand tot de arbeidsmarkt, en "
+         u"dagbesteding aan mensen met een verstandelijke of lichamelijke beperking.\n\n"
+         u"Zo zetten we ons in om de levensomstandigheden van kwetsbare mensen te verbeteren."_s},
+        {u"subHeader"_s,
+         u"Ben je op zoek naar dagbesteding, een werkplek of een leerplek, voor jezelf of voor iemand anders?"_s},
+        {u"dagbesteding"_s, u"Dagbesteding"_s},
+        {u"dagbestedingText"_s,
+         u"Bij ons vind je een veilige en stimulerende omgeving waarin iedereen zich op zijn eigen niveau ontwikkelt. "
+         u"Met begeleiding leer je nieuwe vaardigheden en houd je vast wat je al kunt."_s},
+        {u"werkplek"_s, u"Werkplek"_s},
+        {u"werkplekText"_s,
+         u"Mensen met een arbeidsbeperking willen net zo graag werken als ieder ander en willen van betekenis "
+         u"zijn. Een werkplek in onze winkel is echt werk: je bindt boeketten, helpt klanten en zorgt mee voor de "
+         u"bloemen."_s},
+        {u"leerplek"_s, u"Leerplek"_s},
+        {u"leerplekText"_s, u"Op een leerplek draait het om allebei: ervaring opdoen én je leerdoelen halen."_s},
+        {u"contactUs"_s, u"Neem contact op"_s},
+        {u"thisApp"_s, u"Over deze App"_s},
+    };
+}
+
+QHash<QString, QString> britishEnglish()
+{
+    return {
+        {u"appName"_s, u"Zelvano"_s},
+        {u"menuScreen1"_s, u"Home"_s},
+        {u"menuScreen2"_s, u"Showroom"_s},
+        {u"menuScreen3"_s, u"Work"_s},
+        {u"menuScreen4"_s, u"Company"_s},
+        {u"darkMode"_s, u"Brightness"_s},
+        {u"sideBarToggle"_s, u"Toggle Sidebar"_s},
+        {u"orderFlower"_s, u"Order Flowers"_s},
+        {u"foundation"_s, u"Zelvano Foundation"_s},
+        {u"specialist"_s,
+         u"The flower specialist in Elsward and Moorvliet, with special bouquets made by special people."_s},
+        {u"call"_s, u"Call"_s},
+        {u"text"_s, u"Text"_s},
+        {u"email"_s, u"Email"_s},
+        {u"companyintro"_s, u"Hi, I'm Marieke!\nI put all my inspiration into my flowers and into my staff."_s},
+        {u"companycontent1"_s,
+         u"At Zelvano we don't only sell flowers, we sell attention too. Attention for our customers, who use a bunch "
+         u"of flowers to show someone they are thinking of them. And attention for our staff: here they get the room "
+         u"to show who they are.\n\n"
+         u"Our flowers are cheerful and of good quality, and we combine them with style. We keep our prices low on "
+         u"purpose, so that attention stays affordable for everyone."_s},
+        {u"companycontent2"_s,
+         u"I started Zelvano because I want to give people who differ from the norm a place to work. In a safe setting "
+         u"that we fit to each person, they truly flourish. Daan, who has autism, came to us without any experience of "
+         u"flowers. Today he is an excellent florist.\n\n"
+         u"I am proud of all our staff.\n"
+         u"And I am grateful that I get to work with them every day within our foundation."_s},
+        {u"openinghours"_s, u"Opening hours"_s},
+        {u"addressElsward"_s, addressElsward()},
+        {u"addressMoorvliet"_s, addressMoorvliet()},
+        {u"monday"_s, u"Monday"_s},
+        {u"tuesday"_s, u"Tuesday"_s},
+        {u"wednesday"_s, u"Wednesday"_s},
+        {u"thursday"_s, u"Thursday"_s},
+        {u"friday"_s, u"Friday"_s},
+        {u"saturday"_s, u"Saturday"_s},
+        {u"sunday"_s, u"Sunday"_s},
+        {u"shortday"_s, u"1:00 pm to 6:00 pm"_s},
+        {u"longday"_s, u"09:00 am to 6:00 pm"_s},
+        {u"weekendday"_s, u"10:00 am to 5:00 pm"_s},
+        {u"closed"_s, u"CLOSED"_s},
+        {u"moorvlietLongday"_s, u"09:30 am to 6:00 pm"_s},
+        {u"moorvlietWeekendday"_s, u"10:00 am to 5:00 pm"_s},
+        {u"workLearn"_s, u"Work and Learn"_s},
+        {u"workHeader"_s, u"Work and Learning under supervision"_s},
+        {u"headerText"_s,
+         u"The Zelvano Foundation offers learning places and workplaces to people at a distance from the labour "
+         u"market, and day activities to people with an intellectual or physical disability.\n\n"
+         u"In this way we work to improve the living conditions of vulnerable people."_s},
+        {u"subHeader"_s,
+         u"Are you looking for day activities, a workplace or a learning place, for yourself or for someone else?"_s},
+        {u"dagbesteding"_s, u"Daytime activities"_s},
+        {u"dagbestedingText"_s,
+         u"With us you find a safe and stimulating setting in which everyone develops at their own level. With "
+         u"support you learn new skills and keep the ones you already have."_s},
+        {u"werkplek"_s, u"Workplace"_s},
+        {u"werkplekText"_s,
+         u"People with an occupational disability are just as eager to work as anyone else and want to be useful. A "
+         u"workplace in our shop is real work: you make bouquets, help customers and help look after the flowers."_s},
+        {u"leerplek"_s, u"Learning Place"_s},
+        {u"leerplekText"_s, u"A learning place is about both: gaining experience and reaching your learning goals."_s},
+        {u"contactUs"_s, u"Contact us"_s},
+        {u"thisApp"_s, u"About this app"_s},
+    };
+}
+
+} // namespace
+
+TranslationTable Languages::keys()
+{
+    return {
+        {u"nl_NL"_s, dutch()},
+        {u"en_GB"_s, britishEnglish()},
+    };
+}

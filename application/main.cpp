@@ -1,0 +1,113 @@
+// The application library's entry: the engine loads app.so and runs `main` once its view exists.
+#include "app_info.h"
+#include "assets.h"
+#include "constants/os_type.h"
+#include "locale/app_translator.h"
+#include "logging.h"
+#include "services/platform_services.h"
+#include "window_startup.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <tavrin/app_context.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The plugins whose application side this library registers.
+constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"window_effects", u"screen_info"};
+
+void registerAppPlugins(const PlatformChannel &channel)
+{
+    // Each is tried on its own: one missing plugin is reported and costs the app only that plugin.
+    for (const QStringView plugin : appPlugins) {
+        if (!channel.hasService(plugin.toString()))
+            qCWarning(lcStartup).noquote() << "Plugin registration failed:" << plugin << "(no platform implementation)";
+    }
+}
+
+/// The pieces the entry wires together, kept for the life of the view.
+class AppSession : public QObject {
+public:
+    explicit AppSession(tavrin::AppContext *context)
+        : QObject(context->qmlEngine())
+        , m_context(context)
+        , m_channel(context)
+        , m_translator(new AppTranslator(this))
+        , m_languageWatcher(new LanguageChangeWatcher(
+              m_translator, context->qmlEngine(), [this] { return deviceLocale(); }, this))
+        , m_startup(m_channel, OS::flags(), this)
+    {
+        PlatformServices::setChannel(&m_channel);
+    }
+
+    ~AppSession() override { PlatformServices::setChannel(nullptr); }
+
+    void start()
+    {
+        registerAppPlugins(m_channel);
+        m_startup.run([this] { startRoot(); });
+    }
+
+private:
+    // The device's language; a preview's --locale stands in for it. A device that names no language (the C or
+    // POSIX locale, an empty LANG) gets the fallback language rather than bare translation keys.
+    [[nodiscard]] std::optional<LocaleId> deviceLocale() const
+    {
+        const QString override = m_context->switchValue(u"locale"_s);
+        const auto locale = LocaleId::parse(override.isEmpty() ? QLocale::system().name() : override);
+        return locale ? locale : m_translator->lookup().fallback();
+    }
+
+    void startRoot()
+    {
+        m_translator->setCurrentLocale(deviceLocale());
+        QCoreApplication::installTranslator(m_translator);
+        qApp->installEventFilter(m_languageWatcher);
+
+        QQmlEngine *engine = m_context->qmlEngine();
+        QQmlComponent component(engine, QUrl(u"qrc:/qt/qml/Zelvano/AppRoot.qml"_s));
+        auto *root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            // Without its root the app can show nothing: fail at once, and loudly.
+            qCCritical(lcStartup).noquote() << "The application root did not load:" << component.errorString();
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_context->setRootItem(root);
+    }
+
+    tavrin::AppContext *m_context;
+    EngineChannel m_channel;
+    AppTranslator *m_translator;
+    LanguageChangeWatcher *m_languageWatcher;
+    WindowStartup m_startup;
+};
+
+} // namespace
+
+Q_DECL_EXPORT int main()
+{
+    tavrin::AppContext *context = tavrin::AppContext::current();
+    if (!context)
+        return 1;
+
+    if (const QString look = context->switchValue(u"look"_s); !look.isEmpty()) {
+        if (const auto platform = OS::platformFromLook(look))
+            OS::choosePlatform(*platform);
+    }
+    Assets::setRoot(context->assetsPath());
+    QQuickStyle::setStyle(u"Material"_s);
+    context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
+    context->window()->setTitle(AppInfo::productName());
+
+    auto *session = new AppSession(context);
+    session->start();
+    return 0;
+}

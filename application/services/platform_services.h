@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <tavrin/app_context.h>
+
+/// How the app reaches the platform plugins. The engine offers one in the running app; tests give fakes.
+class PlatformChannel {
+public:
+    virtual ~PlatformChannel() = default;
+    [[nodiscard]] virtual bool hasService(const QString &service) const = 0;
+    /// The reply comes exactly once, possibly before this returns.
+    virtual void call(const QString &service, const QString &method, const QJsonObject &arguments,
+                      tavrin::ServiceReply reply) = 0;
+};
+
+/// The process's channel to the platform plugins, chosen by the app's entry (or a test).
+class PlatformServices {
+public:
+    /// The channel in use; one that knows no service until another is set.
+    [[nodiscard]] static PlatformChannel &channel();
+    /// Sets the channel (not owned; null goes back to the empty one).
+    static void setChannel(PlatformChannel *channel);
+};
+
+/// The channel of a running engine.
+class EngineChannel final : public PlatformChannel {
+public:
+    explicit EngineChannel(tavrin::AppContext *context)
+        : m_context(context)
+    {}
+    [[nodiscard]] bool hasService(const QString &service) const override { return m_context->hasService(service); }
+    void call(const QString &service, const QString &method, const QJsonObject &arguments,
+              tavrin::ServiceReply reply) override
+    {
+        m_context->callService(service, method, arguments, std::move(reply));
+    }
+
+private:
+    tavrin::AppContext *m_context;
+};

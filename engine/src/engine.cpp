@@ -1,0 +1,510 @@
+#include "engine.h"
+
+#include "tavrin/plugin_qt.h"
+#include "tavrin/scene_dump.h"
+#include "tavrin/virtual_clock.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QSaveFile>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine")
+
+namespace tavrin {
+
+namespace {
+
+ViewController *g_currentView = nullptr;
+
+QString fromPath(const TavrinPathChar *path)
+{
+    if (!path)
+        return {};
+#if defined(_WIN32)
+    return QString::fromWCharArray(path);
+#else
+    return QString::fromUtf8(path);
+#endif
+}
+
+QString resolveAgainstProgram(const QString &path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QDir::fromNativeSeparators(path));
+}
+
+// The engine owns the Qt application object when the host is not a Qt program itself.
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char programName[] = "zelvano";
+    static char *argv[] = {programName, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+CaptureOptions captureOptionsFrom(const QHash<QString, QString> &switches)
+{
+    CaptureOptions options;
+    options.screenshotPath = switches.value(u"screenshot"_s);
+    options.sceneDumpPath = switches.value(u"dump-scene"_s);
+    options.selfTest = switches.value(u"self-test"_s) == u"1"_s;
+    bool ok = false;
+    const qint64 at = switches.value(u"capture-at"_s).toLongLong(&ok);
+    if (ok && at >= 0)
+        options.atMs = at;
+    options.enabled = options.selfTest || !options.screenshotPath.isEmpty() || !options.sceneDumpPath.isEmpty();
+    return options;
+}
+
+struct PendingReply {
+    ServiceReply reply;
+};
+
+void deliverReply(void *replyData, bool success, const char *resultJson)
+{
+    auto *pending = static_cast<PendingReply *>(replyData);
+    QJsonValue result;
+    if (resultJson && *resultJson) {
+        // Wrapped in an array so that literals ("text", true, 3) parse as well as objects.
+        const QByteArray wrapped = "[" + QByteArray(resultJson) + "]";
+        result = QJsonDocument::fromJson(wrapped).array().at(0);
+    }
+    auto finish = [pending, success, result] {
+        pending->reply(success, result);
+        delete pending;
+    };
+    if (QThread::currentThread() == qApp->thread())
+        finish();
+    else
+        QMetaObject::invokeMethod(qApp, finish, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Registrar::~Registrar()
+{
+    if (m_release)
+        m_release(m_pluginData);
+}
+
+void Registrar::setHandler(TavrinMethodHandler handler, void *pluginData, TavrinVoidCallback release)
+{
+    if (m_release)
+        m_release(m_pluginData);
+    m_handler = handler;
+    m_pluginData = pluginData;
+    m_release = release;
+}
+
+void Registrar::call(const QString &method, const QJsonObject &arguments, ServiceReply reply)
+{
+    if (!m_handler) {
+        reply(false, QJsonValue(u"no handler for "_s + m_name));
+        return;
+    }
+    const QByteArray methodName = method.toUtf8();
+    const QByteArray json = QJsonDocument(arguments).toJson(QJsonDocument::Compact);
+    m_handler(m_pluginData, methodName.constData(), json.constData(), deliverReply, new PendingReply{std::move(reply)});
+}
+
+std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
+{
+    if (project.structSize < sizeof(TavrinEngineProject) || !project.assetsPath || !project.appLibraryPath)
+        return nullptr;
+    ensureApplication();
+
+    std::unique_ptr<Engine> engine(new Engine);
+    engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
+    engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
+    engine->m_entryPoint =
+        project.entryPoint && *project.entryPoint ? QString::fromUtf8(project.entryPoint) : u"main"_s;
+    for (int i = 0; i < project.argumentCount && project.arguments; ++i)
+        engine->m_arguments.append(QString::fromUtf8(project.arguments[i]));
+    for (int i = 0; i < project.switchCount && project.switches; ++i) {
+        const QString entry = QString::fromUtf8(project.switches[i]);
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0)
+            engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    engine->m_capture = captureOptionsFrom(engine->m_switches);
+    return engine;
+}
+
+Engine::~Engine() = default;
+
+Registrar *Engine::registrar(const QString &pluginName)
+{
+    auto &slot = m_registrars[pluginName];
+    if (!slot)
+        slot = std::make_unique<Registrar>(this, pluginName);
+    return slot.get();
+}
+
+Registrar *Engine::findRegistrar(const QString &pluginName) const
+{
+    const auto it = m_registrars.find(pluginName);
+    return it == m_registrars.end() ? nullptr : it->second.get();
+}
+
+void Engine::setNextFrameCallback(TavrinVoidCallback callback, void *userData)
+{
+    m_nextFrame = callback;
+    m_nextFrameData = userData;
+}
+
+void Engine::frameDrawn()
+{
+    if (const TavrinVoidCallback callback = std::exchange(m_nextFrame, nullptr))
+        callback(std::exchange(m_nextFrameData, nullptr));
+}
+
+ViewController::ViewController(std::unique_ptr<Engine> engine)
+    : m_engine(std::move(engine))
+{
+    m_engine->setView(this);
+}
+
+std::unique_ptr<ViewController> ViewController::create(int width, int height, std::unique_ptr<Engine> engine)
+{
+    if (!engine || width <= 0 || height <= 0)
+        return nullptr;
+    std::unique_ptr<ViewController> view(new ViewController(std::move(engine)));
+    Engine *eng = view->m_engine.get();
+
+    // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
+    if (eng->capture().enabled)
+        view->m_clock = std::make_unique<VirtualClock>();
+
+    view->m_qmlEngine = std::make_unique<QQmlEngine>();
+    QObject::connect(view->m_qmlEngine.get(), &QQmlEngine::warnings, view.get(),
+                     [raw = view.get()](const QList<QQmlError> &warnings) { raw->m_qmlWarnings += warnings.size(); });
+    view->m_window = std::make_unique<QQuickWindow>();
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    view->m_window->resize(qRound(width / ratio), qRound(height / ratio));
+
+    // A size asked for on the command line wins over every start-up sizing, the window manager's included.
+    const QStringList size = eng->switchValue(u"size"_s).split(u'x');
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+        const QSize fixed(size[0].toInt(), size[1].toInt());
+        view->m_window->resize(fixed);
+        view->m_window->setProperty("tavrinSizeOverride", fixed);
+    }
+    QObject::connect(
+        view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
+        Qt::DirectConnection);
+
+    // Benchmarks time the start to the first frame from outside: report the moment and quit.
+    if (qEnvironmentVariableIsSet("TAVRIN_BENCH_FIRST_FRAME")) {
+        QObject::connect(
+            view->m_window.get(), &QQuickWindow::frameSwapped, view.get(),
+            [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    }
+
+    if (!view->loadApplication())
+        return nullptr;
+    g_currentView = view.get();
+    // The entry runs on the next turn of the loop, after the host has registered the plugins.
+    QTimer::singleShot(0, view.get(), &ViewController::runEntry);
+    return view;
+}
+
+ViewController::~ViewController()
+{
+    if (g_currentView == this)
+        g_currentView = nullptr;
+    delete m_root;
+    m_window.reset();
+    m_qmlEngine.reset();
+    m_engine->setView(nullptr);
+    // The library stays loaded: Qt may still hold metatypes and resources registered from it.
+}
+
+ViewController *ViewController::current()
+{
+    return g_currentView;
+}
+
+bool ViewController::loadApplication()
+{
+    m_library.setFileName(m_engine->appLibraryPath());
+    if (!m_library.load()) {
+        qCCritical(lcEngine).noquote() << "Cannot load the application library:" << m_library.errorString();
+        return false;
+    }
+    m_entry = reinterpret_cast<Entry>(m_library.resolve(m_engine->entryPoint().toUtf8().constData()));
+    if (!m_entry) {
+        qCCritical(lcEngine).noquote() << "The application library has no entry" << m_engine->entryPoint();
+        return false;
+    }
+    return true;
+}
+
+void ViewController::runEntry()
+{
+    const int result = m_entry();
+    if (result != 0) {
+        qCCritical(lcEngine) << "The application entry failed with" << result;
+        if (!m_engine->capture().enabled)
+            QCoreApplication::exit(result);
+    }
+}
+
+bool ViewController::hasService(const QString &service) const
+{
+    const Registrar *registrar = m_engine->findRegistrar(service);
+    return registrar && registrar->hasHandler();
+}
+
+void ViewController::callService(const QString &service, const QString &method, const QJsonObject &arguments,
+                                 ServiceReply reply)
+{
+    Registrar *registrar = m_engine->findRegistrar(service);
+    if (!registrar) {
+        reply(false, QJsonValue(u"no plugin "_s + service));
+        return;
+    }
+    registrar->call(method, arguments, std::move(reply));
+}
+
+void ViewController::setRootItem(QQuickItem *root)
+{
+    if (m_root && m_root != root)
+        delete m_root;
+    m_root = root;
+    if (!root)
+        return;
+    QQuickItem *content = m_window->contentItem();
+    root->setParentItem(content);
+    auto fit = [root, content] { root->setSize(content->size()); };
+    fit();
+    connect(content, &QQuickItem::widthChanged, root, fit);
+    connect(content, &QQuickItem::heightChanged, root, fit);
+}
+
+int ViewController::run()
+{
+    m_window->show();
+    if (m_engine->capture().enabled)
+        QTimer::singleShot(0, this, &ViewController::runCapture);
+    return QCoreApplication::exec();
+}
+
+void ViewController::runCapture()
+{
+    const CaptureOptions &options = m_engine->capture();
+    m_clock->advanceTo(options.atMs);
+
+    // Images load on worker threads; give them a moment to arrive so the capture shows them.
+    QElapsedTimer waited;
+    waited.start();
+    auto loading = [this] {
+        const auto images = m_window->contentItem()->findChildren<QQuickItem *>();
+        return std::any_of(images.begin(), images.end(), [](const QQuickItem *item) {
+            const int index = item->metaObject()->indexOfProperty("progress");
+            return index >= 0 && item->property("status").toInt() == 2; // Image.Loading
+        });
+    };
+    while (loading() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    bool ok = m_root != nullptr;
+    if (!m_root)
+        qCCritical(lcEngine) << "The application showed nothing";
+    if (ok)
+        ok = writeCaptures();
+    if (options.selfTest && m_qmlWarnings > 0) {
+        qCCritical(lcEngine) << "Self-test: QML reported" << m_qmlWarnings << "warning(s)";
+        ok = false;
+    }
+    QCoreApplication::exit(ok ? 0 : 1);
+}
+
+bool ViewController::writeCaptures() const
+{
+    const CaptureOptions &options = m_engine->capture();
+    auto write = [](const QString &path, const QByteArray &data) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+            qCCritical(lcEngine).noquote() << "Cannot write" << path << ":" << file.errorString();
+            return false;
+        }
+        return true;
+    };
+    bool ok = true;
+    if (!options.screenshotPath.isEmpty()) {
+        const QImage image = m_window->grabWindow();
+        QSaveFile file(options.screenshotPath);
+        if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+            qCCritical(lcEngine).noquote() << "Cannot write the screenshot" << options.screenshotPath;
+            ok = false;
+        }
+    }
+    if (!options.sceneDumpPath.isEmpty()) {
+        const QJsonObject scene = dumpScene(m_window->contentItem(), m_engine->assetsPath());
+        ok = write(options.sceneDumpPath, QJsonDocument(scene).toJson(QJsonDocument::Indented)) && ok;
+    }
+    return ok;
+}
+
+} // namespace tavrin
+
+using tavrin::Engine;
+using tavrin::Registrar;
+using tavrin::ViewController;
+
+namespace {
+
+Engine *toEngine(TavrinEngineRef ref)
+{
+    return reinterpret_cast<Engine *>(ref);
+}
+ViewController *toView(TavrinViewControllerRef ref)
+{
+    return reinterpret_cast<ViewController *>(ref);
+}
+ViewController *toView(TavrinViewRef ref)
+{
+    return reinterpret_cast<ViewController *>(ref);
+}
+Registrar *toRegistrar(TavrinPluginRegistrarRef ref)
+{
+    return reinterpret_cast<Registrar *>(ref);
+}
+
+} // namespace
+
+namespace tavrin {
+
+AppContext *AppContext::current()
+{
+    return ViewController::current();
+}
+
+QQuickWindow *registrarWindow(TavrinPluginRegistrarRef registrar)
+{
+    if (!registrar)
+        return nullptr;
+    ViewController *view = toRegistrar(registrar)->engine()->view();
+    return view ? view->window() : nullptr;
+}
+
+} // namespace tavrin
+
+extern "C" {
+
+TavrinEngineRef TavrinEngineCreate(const TavrinEngineProject *project)
+{
+    if (!project)
+        return nullptr;
+    return reinterpret_cast<TavrinEngineRef>(Engine::create(*project).release());
+}
+
+void TavrinEngineDestroy(TavrinEngineRef engine)
+{
+    delete toEngine(engine);
+}
+
+TavrinPluginRegistrarRef TavrinEngineGetRegistrarForPlugin(TavrinEngineRef engine, const char *pluginName)
+{
+    if (!engine || !pluginName)
+        return nullptr;
+    return reinterpret_cast<TavrinPluginRegistrarRef>(toEngine(engine)->registrar(QString::fromUtf8(pluginName)));
+}
+
+void TavrinEngineSetNextFrameCallback(TavrinEngineRef engine, TavrinVoidCallback callback, void *userData)
+{
+    if (engine)
+        toEngine(engine)->setNextFrameCallback(callback, userData);
+}
+
+double TavrinEngineGetDevicePixelRatio(TavrinEngineRef)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+void TavrinEngineReloadSystemFonts(TavrinEngineRef)
+{
+    // Qt's font database follows fontconfig on Linux; nothing to reload by hand.
+}
+
+TavrinViewControllerRef TavrinViewControllerCreate(int width, int height, TavrinEngineRef engine)
+{
+    std::unique_ptr<Engine> owned(toEngine(engine));
+    return reinterpret_cast<TavrinViewControllerRef>(ViewController::create(width, height, std::move(owned)).release());
+}
+
+void TavrinViewControllerDestroy(TavrinViewControllerRef controller)
+{
+    delete toView(controller);
+}
+
+TavrinEngineRef TavrinViewControllerGetEngine(TavrinViewControllerRef controller)
+{
+    return controller ? reinterpret_cast<TavrinEngineRef>(toView(controller)->engine()) : nullptr;
+}
+
+TavrinViewRef TavrinViewControllerGetView(TavrinViewControllerRef controller)
+{
+    return reinterpret_cast<TavrinViewRef>(controller);
+}
+
+void TavrinViewControllerForceRedraw(TavrinViewControllerRef controller)
+{
+    if (controller)
+        toView(controller)->window()->update();
+}
+
+TavrinNativeWindow TavrinViewGetNativeWindow(TavrinViewRef view)
+{
+    return view ? static_cast<TavrinNativeWindow>(toView(view)->window()->winId()) : 0;
+}
+
+int TavrinViewControllerRun(TavrinViewControllerRef controller)
+{
+    return controller ? toView(controller)->run() : 1;
+}
+
+void TavrinRegistrarSetMethodHandler(TavrinPluginRegistrarRef registrar, TavrinMethodHandler handler, void *pluginData,
+                                     TavrinVoidCallback release)
+{
+    if (registrar)
+        toRegistrar(registrar)->setHandler(handler, pluginData, release);
+}
+
+TavrinViewRef TavrinRegistrarGetView(TavrinPluginRegistrarRef registrar)
+{
+    return registrar ? reinterpret_cast<TavrinViewRef>(toRegistrar(registrar)->engine()->view()) : nullptr;
+}
+
+TavrinNativeWindow TavrinRegistrarGetTopLevelWindow(TavrinPluginRegistrarRef registrar)
+{
+    return TavrinViewGetNativeWindow(TavrinRegistrarGetView(registrar));
+}
+
+} // extern "C"

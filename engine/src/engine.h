@@ -1,0 +1,133 @@
+// The Qt implementation of the Tavrin engine: what stands behind the opaque handles of the C interface.
+#pragma once
+
+#include "tavrin/app_context.h"
+#include "tavrin/tavrin_plugin.h"
+
+#include <QHash>
+#include <QLibrary>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+namespace tavrin {
+
+class Engine;
+class VirtualClock;
+
+/// What a plugin registered: its method handler and data.
+class Registrar {
+public:
+    Registrar(Engine *engine, QString name)
+        : m_engine(engine)
+        , m_name(std::move(name))
+    {}
+    ~Registrar();
+    Registrar(const Registrar &) = delete;
+    Registrar &operator=(const Registrar &) = delete;
+
+    void setHandler(TavrinMethodHandler handler, void *pluginData, TavrinVoidCallback release);
+    [[nodiscard]] bool hasHandler() const { return m_handler != nullptr; }
+    void call(const QString &method, const QJsonObject &arguments, ServiceReply reply);
+    [[nodiscard]] Engine *engine() const { return m_engine; }
+
+private:
+    Engine *m_engine;
+    QString m_name;
+    TavrinMethodHandler m_handler = nullptr;
+    void *m_pluginData = nullptr;
+    TavrinVoidCallback m_release = nullptr;
+};
+
+/// Options that make the engine capture its view instead of running for a person.
+struct CaptureOptions {
+    bool enabled = false;
+    qint64 atMs = 4000;
+    QString screenshotPath;
+    QString sceneDumpPath;
+    bool selfTest = false;
+};
+
+/// An engine made from a project: the resolved paths, the switches and the plugin registrars.
+class Engine {
+public:
+    static std::unique_ptr<Engine> create(const TavrinEngineProject &project);
+    ~Engine();
+
+    [[nodiscard]] const QString &assetsPath() const { return m_assetsPath; }
+    [[nodiscard]] const QString &appLibraryPath() const { return m_appLibraryPath; }
+    [[nodiscard]] const QString &entryPoint() const { return m_entryPoint; }
+    [[nodiscard]] QString switchValue(const QString &name) const { return m_switches.value(name); }
+    [[nodiscard]] const CaptureOptions &capture() const { return m_capture; }
+
+    Registrar *registrar(const QString &pluginName);
+    [[nodiscard]] Registrar *findRegistrar(const QString &pluginName) const;
+
+    void setNextFrameCallback(TavrinVoidCallback callback, void *userData);
+    void frameDrawn();
+
+    void setView(class ViewController *view) { m_view = view; }
+    [[nodiscard]] ViewController *view() const { return m_view; }
+
+private:
+    Engine() = default;
+
+    QString m_assetsPath;
+    QString m_appLibraryPath;
+    QString m_entryPoint;
+    QStringList m_arguments;
+    QHash<QString, QString> m_switches;
+    CaptureOptions m_capture;
+    std::map<QString, std::unique_ptr<Registrar>> m_registrars;
+    TavrinVoidCallback m_nextFrame = nullptr;
+    void *m_nextFrameData = nullptr;
+    ViewController *m_view = nullptr;
+};
+
+/// The view: a Qt Quick window with its QML engine, and the loaded application library.
+class ViewController : public QObject, public AppContext {
+    Q_OBJECT
+
+public:
+    static std::unique_ptr<ViewController> create(int width, int height, std::unique_ptr<Engine> engine);
+    ~ViewController() override;
+
+    [[nodiscard]] Engine *engine() const { return m_engine.get(); }
+    int run();
+
+    // AppContext
+    [[nodiscard]] QQuickWindow *window() const override { return m_window.get(); }
+    [[nodiscard]] QQmlEngine *qmlEngine() const override { return m_qmlEngine.get(); }
+    [[nodiscard]] QString assetsPath() const override { return m_engine->assetsPath(); }
+    [[nodiscard]] QString switchValue(const QString &name) const override { return m_engine->switchValue(name); }
+    [[nodiscard]] bool hasService(const QString &service) const override;
+    void callService(const QString &service, const QString &method, const QJsonObject &arguments,
+                     ServiceReply reply) override;
+    void setRootItem(QQuickItem *root) override;
+
+    static ViewController *current();
+
+private:
+    explicit ViewController(std::unique_ptr<Engine> engine);
+    bool loadApplication();
+    void runEntry();
+    void runCapture();
+    [[nodiscard]] bool writeCaptures() const;
+
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<VirtualClock> m_clock;
+    std::unique_ptr<QQmlEngine> m_qmlEngine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_root;
+    QLibrary m_library;
+    using Entry = int (*)();
+    Entry m_entry = nullptr;
+    int m_qmlWarnings = 0;
+};
+
+} // namespace tavrin

@@ -1,0 +1,210 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelvano {
+
+namespace {
+
+constexpr std::array looks{"android", "ios", "macos", "windows", "linux", "web", "other"};
+constexpr int maxWindowSide = 16384;
+constexpr long maxCaptureMs = 600000;
+
+template<typename T> std::optional<T> parseNumber(std::string_view text, T lowest, T highest)
+{
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A locale name as the device gives it: language (2 or 3 letters), optionally "_" or "-" and a region
+// (2 letters or 3 digits).
+bool isLocaleName(std::string_view text)
+{
+    const auto separator = text.find_first_of("_-");
+    const std::string_view language = text.substr(0, separator);
+    if (language.size() < 2 || language.size() > 3 || !std::all_of(language.begin(), language.end(), isAsciiLetter))
+        return false;
+    if (separator == std::string_view::npos)
+        return true;
+    const std::string_view region = text.substr(separator + 1);
+    const bool letters = region.size() == 2 && std::all_of(region.begin(), region.end(), isAsciiLetter);
+    const bool digits =
+        region.size() == 3 && std::all_of(region.begin(), region.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return letters || digits;
+}
+
+std::string invalid(std::string_view option, std::string_view value, std::string_view expected)
+{
+    std::string message = "invalid value '";
+    message.append(value).append("' for ").append(option).append(" (expected ").append(expected).append(")");
+    return message;
+}
+
+} // namespace
+
+std::optional<WindowSize> parseWindowSize(const std::string &text)
+{
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto width = parseNumber<int>(std::string_view(text).substr(0, x), 1, maxWindowSide);
+    const auto height = parseNumber<int>(std::string_view(text).substr(x + 1), 1, maxWindowSide);
+    if (!width || !height)
+        return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+bool isWritableFilePath(const std::string &path)
+{
+    if (path.empty() || path.back() == '/')
+        return false;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return false;
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+ParseResult parseCommandLine(const std::vector<std::string> &arguments)
+{
+    ParseResult result;
+    CommandLine &options = result.options;
+    for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue)
+                return inlineValue;
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            result.error = "missing value for " + name;
+            return std::nullopt;
+        };
+        auto flag = [&](bool &target) {
+            if (inlineValue)
+                result.error = name + " takes no value";
+            else
+                target = true;
+        };
+
+        if (name == "--help" || name == "-h") {
+            flag(options.help);
+        } else if (name == "--version") {
+            flag(options.version);
+        } else if (name == "--self-test") {
+            flag(options.selfTest);
+        } else if (name == "--look") {
+            if (const auto v = value()) {
+                if (std::find(looks.begin(), looks.end(), *v) == looks.end())
+                    result.error = invalid(name, *v, "android|ios|macos|windows|linux|web|other");
+                else
+                    options.look = *v;
+            }
+        } else if (name == "--locale") {
+            if (const auto v = value()) {
+                if (!isLocaleName(*v))
+                    result.error = invalid(name, *v, "a locale such as nl_NL or en_GB");
+                else
+                    options.locale = *v;
+            }
+        } else if (name == "--theme") {
+            if (const auto v = value()) {
+                if (*v != "light" && *v != "dark")
+                    result.error = invalid(name, *v, "light|dark");
+                else
+                    options.theme = *v;
+            }
+        } else if (name == "--size") {
+            if (const auto v = value()) {
+                options.size = parseWindowSize(*v);
+                if (!options.size)
+                    result.error = invalid(name, *v, "WIDTHxHEIGHT, each 1 to 16384");
+            }
+        } else if (name == "--screen") {
+            if (const auto v = value()) {
+                options.screen = parseNumber<int>(*v, 0, 3);
+                if (!options.screen)
+                    result.error = invalid(name, *v, "0, 1, 2 or 3");
+            }
+        } else if (name == "--at") {
+            if (const auto v = value()) {
+                options.atMs = parseNumber<long>(*v, 0, maxCaptureMs);
+                if (!options.atMs)
+                    result.error = invalid(name, *v, "milliseconds from 0 to 600000");
+            }
+        } else if (name == "--screenshot" || name == "--dump-scene") {
+            if (const auto v = value()) {
+                if (!isWritableFilePath(*v))
+                    result.error = "cannot write " + name.substr(2) + " to '" + *v + "'";
+                else
+                    (name == "--screenshot" ? options.screenshotPath : options.sceneDumpPath) = *v;
+            }
+        } else {
+            result.error = "unknown option '" + arguments[i] + "'";
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> CommandLine::engineSwitches() const
+{
+    std::vector<std::string> switches;
+    auto add = [&switches](const char *name, const std::string &value) {
+        if (!value.empty())
+            switches.push_back(std::string(name) + "=" + value);
+    };
+    add("look", look);
+    add("locale", locale);
+    add("theme", theme);
+    if (size)
+        add("size", std::to_string(size->width) + "x" + std::to_string(size->height));
+    if (screen)
+        add("screen", std::to_string(*screen));
+    add("screenshot", screenshotPath);
+    add("dump-scene", sceneDumpPath);
+    if (captures())
+        add("capture-at", std::to_string(atMs.value_or(4000)));
+    if (selfTest)
+        add("self-test", "1");
+    return switches;
+}
+
+const char *usage()
+{
+    return "Usage: zelvano [options]\n"
+           "  --look android|ios|macos|windows|linux|web|other\n"
+           "                        draw the app as on that platform (default: this one)\n"
+           "  --locale NAME         stand in for the device language, e.g. nl_NL or en_GB\n"
+           "  --theme light|dark    stand in for the system's light or dark setting\n"
+           "  --size WxH            logical window size, e.g. 1180x760\n"
+           "  --screen 0..3         open Home, Showroom, Work or Company\n"
+           "  --screenshot FILE.png write a screenshot at --at and quit\n"
+           "  --dump-scene FILE.json\n"
+           "                        write the visible item tree at --at and quit\n"
+           "  --at MS               time of the capture after start (default 4000)\n"
+           "  --self-test           load everything, show the first frames and quit\n"
+           "  --help, --version\n";
+}
+
+} // namespace zelvano

@@ -1,0 +1,49 @@
+// The zelvano command line: previews and tests choose the look, language, theme, size and screen, and ask
+// for a capture of the window. Plain C++, so the parser can be tested and fuzzed on its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvano {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct CommandLine {
+    std::string look;   // android|ios|macos|windows|linux|web|other, empty: the platform it runs on
+    std::string locale; // e.g. nl_NL, empty: the device's
+    std::string theme;  // light|dark, empty: the system's
+    std::optional<WindowSize> size;
+    std::optional<int> screen; // 0..3
+    std::string screenshotPath;
+    std::string sceneDumpPath;
+    std::optional<long> atMs;
+    bool selfTest = false;
+    bool help = false;
+    bool version = false;
+
+    /// Whether the program captures its window and quits instead of running for a person.
+    [[nodiscard]] bool captures() const { return selfTest || !screenshotPath.empty() || !sceneDumpPath.empty(); }
+    /// The engine switches ("name=value") that carry these options.
+    [[nodiscard]] std::vector<std::string> engineSwitches() const;
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error; // one line; empty when the command line is good
+};
+
+/// Parses arguments (without the program name). Options take their value as the next argument or after '='.
+[[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
+/// Parses "WxH" with both sides 1..16384.
+[[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
+/// Whether a capture can be written to `path`: its folder exists and is writable, and it is not a folder.
+[[nodiscard]] bool isWritableFilePath(const std::string &path);
+
+[[nodiscard]] const char *usage();
+
+} // namespace zelvano

@@ -1,0 +1,161 @@
+// The zelvano program as a user or a reviewer runs it, headless.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run zelvano(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(ZELVANO_PROGRAM));
+    process.setArguments(arguments);
+    process.start();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void collect(const QJsonObject &node, const QString &key, const QString &value, QList<QJsonObject> &found)
+{
+    if (node.value(key).toString() == value)
+        found.append(node);
+    for (const QJsonValue child : node.value(u"children"_s).toArray())
+        collect(child.toObject(), key, value, found);
+}
+
+// The items of a QML type.
+QList<QJsonObject> findAll(const QJsonObject &scene, const QString &type)
+{
+    QList<QJsonObject> found;
+    collect(scene, u"type"_s, type, found);
+    return found;
+}
+
+QList<QJsonObject> findNamed(const QJsonObject &scene, const QString &objectName)
+{
+    QList<QJsonObject> found;
+    collect(scene, u"objectName"_s, objectName, found);
+    return found;
+}
+
+} // namespace
+
+class TestZelvano : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void selfTest();
+    void helpAndVersion();
+    void splashAtOneSecond();
+    void starterAfterSplash();
+    void screenshot();
+    void badOptions_data();
+    void badOptions();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestZelvano::selfTest()
+{
+    const Run run = zelvano({u"--self-test"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(!run.err.contains("warning") && !run.err.contains("Warning"), run.err.constData());
+}
+
+void TestZelvano::helpAndVersion()
+{
+    const Run help = zelvano({u"--help"_s});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("--dump-scene"));
+    const Run version = zelvano({u"--version"_s});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out.trimmed(), QByteArray("zelvano 2.0.0"));
+}
+
+void TestZelvano::splashAtOneSecond()
+{
+    const QString path = m_dir.filePath(u"splash.json"_s);
+    const Run run = zelvano({u"--dump-scene"_s, path, u"--at"_s, u"1000"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = readJson(path);
+    const auto flowers = findNamed(scene, u"flower"_s);
+    QCOMPARE(flowers.size(), 1);
+    const QJsonObject flower = flowers.first();
+    QCOMPARE(flower.value(u"type"_s).toString(), u"Image"_s);
+    QCOMPARE(flower.value(u"source"_s).toString(), u"assets/images/splash/flower.png"_s);
+    const double width = flower.value(u"width"_s).toDouble();
+    QVERIFY2(width > 0 && width < 300, qPrintable(QString::number(width)));
+    QCOMPARE(flower.value(u"visible"_s).toBool(), true);
+}
+
+void TestZelvano::starterAfterSplash()
+{
+    const QString path = m_dir.filePath(u"starter.json"_s);
+    const Run run = zelvano({u"--dump-scene"_s, path, u"--at"_s, u"4000"_s, u"--size"_s, u"1000x700"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = readJson(path);
+    QCOMPARE(scene.value(u"width"_s).toDouble(), 1000.0);
+    QCOMPARE(scene.value(u"height"_s).toDouble(), 700.0);
+    QCOMPARE(findAll(scene, u"AppStarter"_s).size(), 1);
+    QVERIFY(findAll(scene, u"RunSplash"_s).isEmpty());
+}
+
+void TestZelvano::screenshot()
+{
+    const QString path = m_dir.filePath(u"shot.png"_s);
+    const Run run = zelvano({u"--screenshot"_s, path, u"--at"_s, u"1000"_s, u"--size"_s, u"640x480"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(640, 480));
+    // The splash frame is white in the middle of the light page.
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).lightness() > 200, true);
+}
+
+void TestZelvano::badOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("look") << QStringList{u"--look"_s, u"amiga"_s};
+    QTest::newRow("size") << QStringList{u"--size"_s, u"0x0"_s};
+    QTest::newRow("theme") << QStringList{u"--theme"_s, u"blue"_s};
+    QTest::newRow("unwritable screenshot") << QStringList{u"--screenshot"_s, u"/proc/nope/x.png"_s};
+    QTest::newRow("unknown") << QStringList{u"--frobnicate"_s};
+}
+
+void TestZelvano::badOptions()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = zelvano(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.startsWith("zelvano: "));
+    QCOMPARE(run.err.count('\n'), 2); // the error and the hint
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestZelvano)
+#include "tst_zelvano.moc"

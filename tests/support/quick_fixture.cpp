@@ -1,0 +1,118 @@
+#include "quick_fixture.h"
+
+#include "assets.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+QuickFixture::QuickFixture(QSize size, const QString &locale)
+    : m_clock(std::make_unique<tavrin::VirtualClock>())
+    , m_locale(locale)
+{
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    QQuickStyle::setStyle(u"Material"_s);
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(u"qrc:/qt/qml"_s);
+    m_translator = new AppTranslator(m_engine.get());
+    m_translator->setCurrentLocale(LocaleId::parse(locale));
+    QCoreApplication::installTranslator(m_translator);
+    m_watcher = new LanguageChangeWatcher(
+        m_translator, m_engine.get(), [this] { return LocaleId::parse(m_locale); }, m_engine.get());
+    qApp->installEventFilter(m_watcher);
+
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(size);
+    m_window->show();
+    QCoreApplication::processEvents();
+}
+
+QuickFixture::~QuickFixture()
+{
+    delete m_root;
+    m_window.reset();
+    qApp->removeEventFilter(m_watcher);
+    QCoreApplication::removeTranslator(m_translator);
+    m_engine.reset();
+    m_clock.reset();
+}
+
+QQuickItem *QuickFixture::place(QObject *object, const QString &what, const QList<QQmlError> &errors)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        QString message = u"cannot create "_s + what;
+        for (const QQmlError &error : errors)
+            message += u"\n  "_s + error.toString();
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        delete object;
+        return nullptr;
+    }
+    delete m_root;
+    m_root = item;
+    QQuickItem *content = m_window->contentItem();
+    item->setParentItem(content);
+    item->setSize(content->size());
+    QObject::connect(content, &QQuickItem::widthChanged, item, [item, content] { item->setWidth(content->width()); });
+    QObject::connect(content, &QQuickItem::heightChanged, item,
+                     [item, content] { item->setHeight(content->height()); });
+    m_clock->advanceBy(0);
+    return item;
+}
+
+QQuickItem *QuickFixture::load(const QString &type, const QVariantMap &properties)
+{
+    QQmlComponent component(m_engine.get(), QUrl(u"qrc:/qt/qml/Zelvano/"_s + type + u".qml"_s));
+    QObject *object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    return place(object, type, component.errors());
+}
+
+QQuickItem *QuickFixture::loadQml(const QByteArray &qml, const QVariantMap &properties)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(u"qrc:/qt/qml/ZelvanoTests/inline.qml"_s));
+    QObject *object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    return place(object, u"inline QML"_s, component.errors());
+}
+
+void QuickFixture::resize(QSize size)
+{
+    m_window->resize(size);
+    m_clock->advanceBy(0);
+}
+
+void QuickFixture::changeLocale(const QString &locale)
+{
+    m_locale = locale;
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    m_clock->advanceBy(16);
+}
+
+QQuickItem *QuickFixture::findItem(QQuickItem *from, const QString &objectName)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == objectName)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> QuickFixture::findItems(QQuickItem *from, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!from)
+        return found;
+    if (from->objectName() == objectName)
+        found.append(from);
+    for (QQuickItem *child : from->childItems())
+        found += findItems(child, objectName);
+    return found;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "locale/app_translator.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QVariantMap>
+#include <memory>
+#include <tavrin/virtual_clock.h>
+
+/// A Qt Quick scene for view tests: an offscreen window of a given size, a QML engine that knows the app's
+/// module, the app's translator at a chosen locale, and a virtual clock that moves only when told to.
+class QuickFixture {
+public:
+    explicit QuickFixture(QSize size = QSize(1280, 720), const QString &locale = QStringLiteral("en_GB"));
+    ~QuickFixture();
+    QuickFixture(const QuickFixture &) = delete;
+    QuickFixture &operator=(const QuickFixture &) = delete;
+
+    [[nodiscard]] QQmlEngine &engine() { return *m_engine; }
+    [[nodiscard]] QQuickWindow &window() { return *m_window; }
+    [[nodiscard]] tavrin::VirtualClock &clock() { return *m_clock; }
+    [[nodiscard]] AppTranslator &translator() { return *m_translator; }
+
+    /// Creates a component of the app's module ("AppRoot") filling the window; null (and a test failure
+    /// message) when it does not load.
+    QQuickItem *load(const QString &type, const QVariantMap &properties = {});
+    /// Creates an item from QML text (imports included) filling the window.
+    QQuickItem *loadQml(const QByteArray &qml, const QVariantMap &properties = {});
+
+    void resize(QSize size);
+    /// Advances the virtual clock by `ms`, ticking animations every frame.
+    void advance(qint64 ms) { m_clock->advanceBy(ms); }
+    /// Changes the locale as a system language change would, and lets it take effect.
+    void changeLocale(const QString &locale);
+
+    /// The first item of that name in the visual item tree, depth first; null when there is none.
+    template<typename T = QQuickItem> [[nodiscard]] T *find(const QString &objectName) const
+    {
+        return qobject_cast<T *>(findItem(m_window->contentItem(), objectName));
+    }
+    [[nodiscard]] static QQuickItem *findItem(QQuickItem *from, const QString &objectName);
+    /// Every item of that name under `from`, depth first.
+    [[nodiscard]] static QList<QQuickItem *> findItems(QQuickItem *from, const QString &objectName);
+
+private:
+    QQuickItem *place(QObject *object, const QString &what, const QList<QQmlError> &errors);
+
+    std::unique_ptr<tavrin::VirtualClock> m_clock;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    AppTranslator *m_translator = nullptr;
+    LanguageChangeWatcher *m_watcher = nullptr;
+    QString m_locale;
+    QPointer<QQuickItem> m_root;
+};

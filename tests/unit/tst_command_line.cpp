@@ -1,0 +1,159 @@
+#include "command_line.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using zelvano::parseCommandLine;
+
+namespace {
+
+std::vector<std::string> words(const QStringList &list)
+{
+    std::vector<std::string> result;
+    for (const QString &word : list)
+        result.push_back(word.toStdString());
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goodOptions();
+    void badValues_data();
+    void badValues();
+    void sizes_data();
+    void sizes();
+    void capturePaths();
+    void engineSwitches();
+};
+
+void TestCommandLine::goodOptions()
+{
+    const auto result = parseCommandLine(
+        words({QStringLiteral("--look"), QStringLiteral("ios"), QStringLiteral("--locale=nl_NL"),
+               QStringLiteral("--theme"), QStringLiteral("dark"), QStringLiteral("--size"), QStringLiteral("1180x760"),
+               QStringLiteral("--screen"), QStringLiteral("3"), QStringLiteral("--at"), QStringLiteral("0")}));
+    QCOMPARE(result.error, std::string());
+    QCOMPARE(result.options.look, std::string("ios"));
+    QCOMPARE(result.options.locale, std::string("nl_NL"));
+    QCOMPARE(result.options.theme, std::string("dark"));
+    QCOMPARE(result.options.size->width, 1180);
+    QCOMPARE(result.options.size->height, 760);
+    QCOMPARE(*result.options.screen, 3);
+    QCOMPARE(*result.options.atMs, 0L);
+    QVERIFY(!result.options.captures());
+
+    QVERIFY(parseCommandLine({}).error.empty());
+    QVERIFY(parseCommandLine(words({QStringLiteral("--help")})).options.help);
+    QVERIFY(parseCommandLine(words({QStringLiteral("--self-test")})).options.captures());
+}
+
+void TestCommandLine::badValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("unknown look") << QStringList{u"--look"_s, u"symbian"_s} << u"--look"_s;
+    QTest::newRow("empty look") << QStringList{u"--look="_s} << u"--look"_s;
+    QTest::newRow("look missing value") << QStringList{u"--look"_s} << u"missing value"_s;
+    QTest::newRow("theme") << QStringList{u"--theme"_s, u"sepia"_s} << u"--theme"_s;
+    QTest::newRow("locale with spaces") << QStringList{u"--locale"_s, u"nl NL"_s} << u"--locale"_s;
+    QTest::newRow("locale too long") << QStringList{u"--locale"_s, u"dutch_NL"_s} << u"--locale"_s;
+    QTest::newRow("empty locale") << QStringList{u"--locale="_s} << u"--locale"_s;
+    QTest::newRow("size") << QStringList{u"--size"_s, u"big"_s} << u"--size"_s;
+    QTest::newRow("screen 4") << QStringList{u"--screen"_s, u"4"_s} << u"--screen"_s;
+    QTest::newRow("screen -1") << QStringList{u"--screen"_s, u"-1"_s} << u"--screen"_s;
+    QTest::newRow("at negative") << QStringList{u"--at"_s, u"-5"_s} << u"--at"_s;
+    QTest::newRow("at text") << QStringList{u"--at"_s, u"soon"_s} << u"--at"_s;
+    QTest::newRow("at huge") << QStringList{u"--at"_s, u"99999999999"_s} << u"--at"_s;
+    QTest::newRow("flag with value") << QStringList{u"--self-test=yes"_s} << u"takes no value"_s;
+    QTest::newRow("unknown option") << QStringList{u"--fast"_s} << u"--fast"_s;
+    QTest::newRow("stray word") << QStringList{u"hello"_s} << u"hello"_s;
+    QTest::newRow("screenshot into missing folder")
+        << QStringList{u"--screenshot"_s, u"/nonexistent/folder/x.png"_s} << u"screenshot"_s;
+    QTest::newRow("dump onto a folder") << QStringList{u"--dump-scene"_s, u"/tmp"_s} << u"dump-scene"_s;
+}
+
+void TestCommandLine::badValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    const auto result = parseCommandLine(words(arguments));
+    QVERIFY(!result.error.empty());
+    QVERIFY2(result.error.find('\n') == std::string::npos, result.error.c_str());
+    QVERIFY2(QString::fromStdString(result.error).contains(mentions), result.error.c_str());
+}
+
+void TestCommandLine::sizes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width"); // 0: rejected
+    QTest::addColumn<int>("height");
+    QTest::newRow("plain") << u"949x700"_s << 949 << 700;
+    QTest::newRow("smallest") << u"1x1"_s << 1 << 1;
+    QTest::newRow("largest") << u"16384x16384"_s << 16384 << 16384;
+    QTest::newRow("zero") << u"0x0"_s << 0 << 0;
+    QTest::newRow("too wide") << u"16385x10"_s << 0 << 0;
+    QTest::newRow("capital X") << u"800X600"_s << 0 << 0;
+    QTest::newRow("no height") << u"800x"_s << 0 << 0;
+    QTest::newRow("signs") << u"+800x600"_s << 0 << 0;
+    QTest::newRow("spaces") << u"800 x 600"_s << 0 << 0;
+    QTest::newRow("two x") << u"8x6x4"_s << 0 << 0;
+    QTest::newRow("fraction") << u"800.5x600"_s << 0 << 0;
+}
+
+void TestCommandLine::sizes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto size = zelvano::parseWindowSize(text.toStdString());
+    QCOMPARE(size.has_value(), width > 0);
+    if (size) {
+        QCOMPARE(size->width, width);
+        QCOMPARE(size->height, height);
+    }
+}
+
+void TestCommandLine::capturePaths()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string inside = QString(dir.path() + u"/scene.json"_s).toStdString();
+    QVERIFY(zelvano::isWritableFilePath(inside));
+    QVERIFY(!zelvano::isWritableFilePath(dir.path().toStdString()));
+    QVERIFY(!zelvano::isWritableFilePath(""));
+    QVERIFY(!zelvano::isWritableFilePath(inside + "/"));
+
+    if (::geteuid() != 0) { // root may write anywhere
+        QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0500) == 0);
+        QVERIFY(!zelvano::isWritableFilePath(inside));
+        ::chmod(dir.path().toLocal8Bit().constData(), 0700);
+    }
+}
+
+void TestCommandLine::engineSwitches()
+{
+    QTemporaryDir dir;
+    const std::string dump = QString(dir.path() + u"/scene.json"_s).toStdString();
+    const auto capture =
+        parseCommandLine({"--look", "macos", "--size", "1280x860", "--dump-scene", dump, "--screen", "1"});
+    QCOMPARE(capture.error, std::string());
+    const std::vector<std::string> expected{"look=macos", "size=1280x860", "screen=1", "dump-scene=" + dump,
+                                            "capture-at=4000"};
+    QCOMPARE(capture.options.engineSwitches(), expected);
+
+    // A time without a capture asks for nothing.
+    const auto timeOnly = parseCommandLine({"--at", "1000"});
+    QCOMPARE(timeOnly.options.engineSwitches(), std::vector<std::string>());
+    const auto selfTest = parseCommandLine({"--self-test", "--at", "1000"});
+    const std::vector<std::string> selfTestSwitches{"capture-at=1000", "self-test=1"};
+    QCOMPARE(selfTest.options.engineSwitches(), selfTestSwitches);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

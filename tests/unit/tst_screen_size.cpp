@@ -1,0 +1,109 @@
+#include "constants/responsive.h"
+#include "constants/screen_size.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+class TestScreenSize : public QObject {
+    Q_OBJECT
+
+private slots:
+    void widthClasses_data();
+    void widthClasses();
+    void scalableFontSize_data();
+    void scalableFontSize();
+    void emptyViewKeepsLastGoodSize();
+    void phoneClassification_data();
+    void phoneClassification();
+};
+
+void TestScreenSize::widthClasses_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<bool>("medium");
+    QTest::newRow("0") << 0.0 << true << false;
+    QTest::newRow("949") << 949.0 << true << false;
+    QTest::newRow("949.5") << 949.5 << true << false;
+    QTest::newRow("950") << 950.0 << false << true;
+    QTest::newRow("1399") << 1399.0 << false << true;
+    QTest::newRow("1400") << 1400.0 << false << false;
+    QTest::newRow("3000") << 3000.0 << false << false;
+}
+
+void TestScreenSize::widthClasses()
+{
+    QFETCH(double, width);
+    QFETCH(bool, small);
+    QFETCH(bool, medium);
+    QCOMPARE(ScreenSize::isSmall(width), small);
+    QCOMPARE(ScreenSize::isMedium(width), medium);
+    QCOMPARE(ScreenSize::isLarge(width), !small && !medium);
+}
+
+void TestScreenSize::scalableFontSize_data()
+{
+    QTest::addColumn<int>("nominal");
+    QTest::addColumn<double>("expected");
+    // A 1180 × 760 view at pixel ratio 1.
+    QTest::newRow("8") << 8 << 6.03;
+    QTest::newRow("13") << 13 << 15.86;
+    QTest::newRow("16") << 16 << 24.00;
+    QTest::newRow("17") << 17 << 27.08;
+}
+
+void TestScreenSize::scalableFontSize()
+{
+    QFETCH(int, nominal);
+    QFETCH(double, expected);
+    QVERIFY2(std::abs(Responsive::fontSizeFor(nominal, 1180, 760, 1) - expected) < 0.005,
+             qPrintable(QString::number(Responsive::fontSizeFor(nominal, 1180, 760, 1))));
+
+    Responsive *responsive = Responsive::instance();
+    responsive->update(1180, 760, 1);
+    QCOMPARE(responsive->fontSize(nominal), Responsive::fontSizeFor(nominal, 1180, 760, 1));
+    // The size follows the view.
+    responsive->update(2360, 1520, 1);
+    QVERIFY(responsive->fontSize(nominal) > expected * 1.9);
+}
+
+void TestScreenSize::emptyViewKeepsLastGoodSize()
+{
+    Responsive *responsive = Responsive::instance();
+    responsive->update(1000, 500, 2);
+    QSignalSpy changed(responsive, &Responsive::metricsChanged);
+    for (const auto &[w, h] : {std::pair{0.0, 500.0}, {1000.0, 0.0}, {0.0, 0.0}, {-5.0, 10.0}, {NAN, 10.0}}) {
+        responsive->update(w, h, 1);
+        QCOMPARE(responsive->width(), 1000.0);
+        QCOMPARE(responsive->height(), 500.0);
+        QVERIFY(std::isfinite(responsive->fontSize(13)));
+        QVERIFY(std::isfinite(responsive->aspectRatio()));
+    }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(Responsive::fontSizeFor(13, 0, 0, 1), 0.0);
+    QCOMPARE(Responsive::fontSizeFor(13, 100, 0, 1), 0.0);
+}
+
+void TestScreenSize::phoneClassification_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("phone");
+    QTest::newRow("portrait phone") << 599.0 << 900.0 << true;
+    QTest::newRow("portrait tablet") << 600.0 << 900.0 << false;
+    QTest::newRow("landscape phone") << 900.0 << 599.0 << true;
+    QTest::newRow("landscape tablet") << 900.0 << 600.0 << false;
+}
+
+void TestScreenSize::phoneClassification()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, phone);
+    Responsive::instance()->update(width, height, 1);
+    QCOMPARE(Responsive::instance()->isPhone(), phone);
+}
+
+QTEST_GUILESS_MAIN(TestScreenSize)
+#include "tst_screen_size.moc"

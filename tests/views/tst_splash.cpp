@@ -1,0 +1,113 @@
+#include "quick_fixture.h"
+#include "run_splash.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSplash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void flowerGrowsOnEaseOut();
+    void handsOverAfterThreeSeconds();
+    void poweredByStaysAtTheBottom();
+    void easeOutCurve_data();
+    void easeOutCurve();
+};
+
+void TestSplash::flowerGrowsOnEaseOut()
+{
+    QuickFixture scene;
+    QVERIFY(scene.load(u"AppRoot"_s));
+    auto *flower = scene.find(u"flower"_s);
+    auto *frame = scene.find(u"flowerFrame"_s);
+    QVERIFY(flower && frame);
+
+    // Only the empty white frame shows at first.
+    QCOMPARE(flower->width(), 0.0);
+    QCOMPARE(frame->width(), 24.0);
+    QCOMPARE(frame->property("color").value<QColor>(), QColor(Qt::white));
+
+    scene.advance(1000);
+    const double half = 300 * RunSplashState::easeOut().valueForProgress(0.5);
+    QCOMPARE(flower->width(), half);
+    QCOMPARE(flower->height(), half);
+    QVERIFY(half > 150); // ease-out: more than half grown at half time
+
+    scene.advance(1000);
+    QCOMPARE(flower->width(), 300.0);
+    scene.advance(900);
+    QCOMPARE(flower->width(), 300.0);
+    // Centred in the page.
+    const QPointF centre = frame->mapToScene(QPointF(frame->width() / 2, frame->height() / 2));
+    QCOMPARE(centre, QPointF(640, 360));
+}
+
+void TestSplash::handsOverAfterThreeSeconds()
+{
+    QuickFixture scene;
+    QVERIFY(scene.load(u"AppRoot"_s));
+    auto *navigator = scene.find(u"rootNavigator"_s);
+    QVERIFY(navigator);
+
+    scene.advance(2990);
+    QCOMPARE(navigator->property("currentItem").value<QQuickItem *>()->objectName(), u"RunSplash"_s);
+
+    scene.advance(20);
+    auto *starter = navigator->property("currentItem").value<QQuickItem *>();
+    QCOMPARE(starter->objectName(), u"AppStarter"_s);
+    QCOMPARE(starter->property("title").toString(), u"Zelvano"_s);
+    // The starter slides in from the right edge.
+    QVERIFY(starter->x() > 0);
+    scene.advance(600);
+    QCOMPARE(starter->x(), 0.0);
+
+    // The splash is gone for good: nothing to go back to.
+    QCOMPARE(navigator->property("depth").toInt(), 1);
+    QVERIFY(!scene.find(u"RunSplash"_s));
+}
+
+void TestSplash::poweredByStaysAtTheBottom()
+{
+    QuickFixture scene(QSize(800, 600));
+    QVERIFY(scene.load(u"AppRoot"_s));
+    for (const QSize size : {QSize(800, 600), QSize(1400, 1000), QSize(500, 420)}) {
+        scene.resize(size);
+        auto *frame = scene.find(u"poweredByFrame"_s);
+        auto *image = scene.find(u"poweredBy"_s);
+        QVERIFY(frame && image);
+        const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        QCOMPARE(box.bottom(), size.height() - 30.0);
+        QCOMPARE(box.center().x(), size.width() / 2.0);
+        QCOMPARE(image->height(), 34.0);
+        QVERIFY(image->width() > 34.0); // a landscape badge at its own aspect ratio
+        QCOMPARE(frame->height(), 34.0 + 24.0);
+    }
+}
+
+void TestSplash::easeOutCurve_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("y");
+    // cubic-bezier(0, 0, 0.58, 1)
+    QTest::newRow("start") << 0.0 << 0.0;
+    QTest::newRow("quarter") << 0.25 << 0.3781;
+    QTest::newRow("half") << 0.5 << 0.6846;
+    QTest::newRow("end") << 1.0 << 1.0;
+}
+
+void TestSplash::easeOutCurve()
+{
+    QFETCH(double, t);
+    QFETCH(double, y);
+    RunSplashState state;
+    state.setProgress(t);
+    QVERIFY2(qAbs(state.animation() - y) < 0.002, qPrintable(QString::number(state.animation())));
+    QCOMPARE(state.flowerSize(), 300 * state.animation());
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
