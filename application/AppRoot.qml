@@ -9,6 +9,10 @@ Item {
     objectName: "AppRoot"
     Material.theme: Material.Light
 
+    ResponsiveSizing {
+        anchors.fill: parent
+    }
+
     CupertinoStackView {
         id: navigator
 

@@ -53,7 +53,8 @@ Page {
             source: Assets.url(splashState.flowerImage)
             sourceSize.width: splashState.flowerFullSize * Screen.devicePixelRatio
             fillMode: Image.PreserveAspectFit
-            smooth: true
+            // It starts at size 0, so the first frame need not wait for it.
+            asynchronous: true
         }
     }
 

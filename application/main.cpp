@@ -1,10 +1,12 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
+#include "app/shared/tinted_svg_provider.h"
 #include "app_info.h"
 #include "assets.h"
 #include "constants/os_type.h"
 #include "locale/app_translator.h"
 #include "logging.h"
 #include "services/platform_services.h"
+#include "theme/system_brightness.h"
 #include "window_startup.h"
 
 #include <QCoreApplication>
@@ -102,9 +104,13 @@ Q_DECL_EXPORT int main()
         if (const auto platform = OS::platformFromLook(look))
             OS::choosePlatform(*platform);
     }
+    // A preview's --theme stands in for the system's light or dark setting.
+    if (const QString theme = context->switchValue(u"theme"_s); !theme.isEmpty())
+        SystemBrightness::instance()->setOverride(theme == u"dark"_s);
     Assets::setRoot(context->assetsPath());
     QQuickStyle::setStyle(u"Material"_s);
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
+    context->qmlEngine()->addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
     context->window()->setTitle(AppInfo::productName());
 
     auto *session = new AppSession(context);

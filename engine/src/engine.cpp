@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine")
+Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine", QtInfoMsg)
 
 namespace tavrin {
 

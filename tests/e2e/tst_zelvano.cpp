@@ -75,6 +75,10 @@ private slots:
     void screenshot();
     void badOptions_data();
     void badOptions();
+    void shellPerLook_data();
+    void shellPerLook();
+    void themeOverride_data();
+    void themeOverride();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +159,55 @@ void TestZelvano::badOptions()
     QVERIFY(run.err.startsWith("zelvano: "));
     QCOMPARE(run.err.count('\n'), 2); // the error and the hint
     QVERIFY(run.out.isEmpty());
+}
+
+void TestZelvano::shellPerLook_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("shell");
+    QTest::newRow("android") << u"android"_s << u"AndroidApp"_s;
+    QTest::newRow("web") << u"web"_s << u"AndroidApp"_s;
+    QTest::newRow("windows") << u"windows"_s << u"AndroidApp"_s;
+    QTest::newRow("linux") << u"linux"_s << u"AndroidApp"_s;
+    QTest::newRow("ios") << u"ios"_s << u"IosApp"_s;
+    QTest::newRow("macos") << u"macos"_s << u"MacApp"_s;
+    QTest::newRow("other") << u"other"_s << u"noShellIndicator"_s;
+}
+
+void TestZelvano::shellPerLook()
+{
+    QFETCH(QString, look);
+    QFETCH(QString, shell);
+    const QString path = m_dir.filePath(look + u".json"_s);
+    const Run run = zelvano({u"--look"_s, look, u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QJsonObject scene = readJson(path);
+    QCOMPARE(findNamed(scene, shell).size(), 1);
+    for (const QString &other : {u"AndroidApp"_s, u"IosApp"_s, u"MacApp"_s, u"noShellIndicator"_s}) {
+        if (other != shell)
+            QVERIFY2(findNamed(scene, other).isEmpty(), qPrintable(other));
+    }
+}
+
+void TestZelvano::themeOverride_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("dark") << u"dark"_s << QColor(0xFF131313);
+    QTest::newRow("light") << u"light"_s << QColor(0xFFFCFCFF);
+}
+
+void TestZelvano::themeOverride()
+{
+    QFETCH(QString, theme);
+    QFETCH(QColor, background);
+    const QString path = m_dir.filePath(theme + u".png"_s);
+    const Run run = zelvano({u"--look"_s, u"windows"_s, u"--theme"_s, theme, u"--screenshot"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), background);
 }
 
 QTEST_GUILESS_MAIN(TestZelvano)

@@ -1,6 +1,8 @@
 #include "quick_fixture.h"
 
 #include "assets.h"
+#include "constants/responsive.h"
+#include "tinted_svg_provider.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -17,6 +19,9 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     QQuickStyle::setStyle(u"Material"_s);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
+    m_engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+    // Sizes derived from the view (the themes' text sizes among them) need a layout before they are first read.
+    Responsive::instance()->update(size.width(), size.height(), 1);
     m_translator = new AppTranslator(m_engine.get());
     m_translator->setCurrentLocale(LocaleId::parse(locale));
     QCoreApplication::installTranslator(m_translator);

@@ -83,7 +83,6 @@ void handle(void *data, const char *method, const char *json, TavrinReplyCallbac
         if (window->windowStates() & Qt::WindowMinimized)
             window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->show();
-        window->raise();
         window->requestActivate();
         replyOk(reply, replyData);
     } else if (name == u"focus"_s) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "constants/os_type.h"
+
+#include <QColor>
+#include <QObject>
+#include <QSizeF>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// The brand logo as the title of the shells' top bars: the foundation's SVG wordmark in the brand tint, large
+/// on Android, the web, Windows and Linux, small on Apple platforms, with a little space below it.
+class AppBarTitleStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QSizeF logoSize READ logoSize CONSTANT)
+    Q_PROPERTY(double bottomMargin READ bottomMargin CONSTANT)
+    Q_PROPERTY(QColor tint READ tint CONSTANT)
+    Q_PROPERTY(QUrl logoSource READ logoSource CONSTANT)
+
+public:
+    static AppBarTitleStyle *create(QQmlEngine *, QJSEngine *) { return new AppBarTitleStyle; }
+
+    [[nodiscard]] static QSizeF logoSizeFor(const OsFlags &flags);
+    [[nodiscard]] static QSizeF logoSize() { return logoSizeFor(OS::flags()); }
+    [[nodiscard]] static double bottomMargin() { return 6; }
+    [[nodiscard]] static QColor tint();
+    [[nodiscard]] static QString logoAsset();
+    [[nodiscard]] static QUrl logoSource();
+
+private:
+    using QObject::QObject;
+};

@@ -1,0 +1,98 @@
+#include "app_starter.h"
+
+#include "theme/current_theme.h"
+#include "theme/font_provider.h"
+
+using namespace Qt::StringLiterals;
+
+AppStarterState::AppStarterState(QObject *parent)
+    : QObject(parent)
+    , m_shell(shellFor(OS::flags()))
+{
+    rebuild();
+    publishTheme();
+}
+
+AppStarterState::Shell AppStarterState::shellFor(const OsFlags &flags)
+{
+    if (flags.droid || flags.web || flags.isLinuxAndWindows())
+        return Shell::Material;
+    if (flags.ios)
+        return Shell::Ios;
+    if (flags.mac)
+        return Shell::Mac;
+    return Shell::None;
+}
+
+QStringList AppStarterState::typefaces()
+{
+    return {u"Ubuntu"_s, u"Comfortaa"_s, u"Work Sans"_s, u"Roboto"_s, u"Lato"_s};
+}
+
+void AppStarterState::setUp()
+{
+    for (const QString &family : typefaces())
+        FontProvider::instance()->load(family);
+}
+
+void AppStarterState::setSystemDark(bool dark)
+{
+    if (dark == m_systemDark)
+        return;
+    m_systemDark = dark;
+    emit systemDarkChanged();
+    publishTheme();
+}
+
+bool AppStarterState::isDark() const
+{
+    switch (m_themeMode) {
+    case ThemeMode::Light:
+        return false;
+    case ThemeMode::Dark:
+        return true;
+    case ThemeMode::System:
+        break;
+    }
+    return m_systemDark;
+}
+
+void AppStarterState::handleBrightnessChange(bool useLightMode)
+{
+    const ThemeMode mode = useLightMode ? ThemeMode::Light : ThemeMode::Dark;
+    if (mode != m_themeMode) {
+        m_themeMode = mode;
+        emit themeModeChanged();
+    }
+    publishTheme();
+    rebuild();
+}
+
+void AppStarterState::rebuild()
+{
+    m_useLightMode = !isDark();
+    emit built();
+}
+
+void AppStarterState::publishTheme()
+{
+    const bool dark = isDark();
+    if (dark != m_wasDark) {
+        m_wasDark = dark;
+        emit isDarkChanged();
+    }
+    switch (m_shell) {
+    case Shell::Material:
+        CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+        break;
+    case Shell::Ios:
+        CurrentTheme::instance()->select(CurrentTheme::Kind::Ios, m_systemDark);
+        break;
+    case Shell::Mac:
+        CurrentTheme::instance()->select(CurrentTheme::Kind::Mac, m_systemDark);
+        break;
+    case Shell::None:
+        CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false);
+        break;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "constants/os_type.h"
+#include "theme/theme_mode.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+/// The app starter's state: which shell the platform gets, and the user's light or dark choice for the
+/// Material shell. `useLightMode` is taken at each build of the starter (a layout change or a brightness
+/// change), while the theme shown (`isDark`) follows the system at once for as long as the user has not chosen.
+class AppStarterState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Shell shell READ shell CONSTANT)
+    Q_PROPERTY(ThemeModes::ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(bool useLightMode READ useLightMode NOTIFY built)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(QStringList typefaces READ typefaces CONSTANT)
+    Q_PROPERTY(int themeChangeDuration READ themeChangeDuration CONSTANT)
+
+public:
+    enum class Shell { Material, Ios, Mac, None };
+    Q_ENUM(Shell)
+
+    explicit AppStarterState(QObject *parent = nullptr);
+
+    /// The shell of a platform: Material on Android, the web, Windows and Linux, then iOS, then macOS.
+    [[nodiscard]] static Shell shellFor(const OsFlags &flags);
+
+    [[nodiscard]] Shell shell() const { return m_shell; }
+    [[nodiscard]] ThemeMode themeMode() const { return m_themeMode; }
+    [[nodiscard]] bool systemDark() const { return m_systemDark; }
+    void setSystemDark(bool dark);
+    [[nodiscard]] bool useLightMode() const { return m_useLightMode; }
+    /// Whether the Material shell shows its dark theme now.
+    [[nodiscard]] bool isDark() const;
+    /// The typefaces asked for at set-up, in order; the starter does not wait for them.
+    [[nodiscard]] static QStringList typefaces();
+    /// Length of the change between the light and the dark theme, in ms.
+    [[nodiscard]] static int themeChangeDuration() { return 200; }
+
+    /// The user's choice: light when `useLightMode`, dark otherwise; kept for the life of the starter.
+    Q_INVOKABLE void handleBrightnessChange(bool useLightMode);
+    /// A build of the starter (its space changed): takes `useLightMode` afresh.
+    Q_INVOKABLE void rebuild();
+    /// Set-up: asks the font provider for the typefaces.
+    Q_INVOKABLE void setUp();
+
+signals:
+    void themeModeChanged();
+    void systemDarkChanged();
+    void isDarkChanged();
+    /// After each build; `useLightMode` holds the value of that build.
+    void built();
+
+private:
+    void publishTheme();
+
+    Shell m_shell;
+    ThemeMode m_themeMode = ThemeMode::System;
+    bool m_systemDark = false;
+    bool m_useLightMode = true;
+    bool m_wasDark = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app_theme.h"
+#include "mac_theme.h"
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// The look in effect, as the content pieces read it: the Material theme of the Material shell (light or dark),
+/// or, in the iOS and macOS shells, none, with the toolkit's default light values in its place; and the
+/// macOS-style typography in effect (the macOS shell's by brightness, the default light one elsewhere).
+class CurrentTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Kind kind READ kind NOTIFY changed)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
+    Q_PROPERTY(bool hasMaterialTheme READ hasMaterialTheme NOTIFY changed)
+    Q_PROPERTY(MaterialTheme material READ material NOTIFY changed)
+    Q_PROPERTY(MacTextTheme typography READ typography NOTIFY changed)
+    Q_PROPERTY(QColor pageBackgroundColor READ pageBackgroundColor NOTIFY changed)
+    Q_PROPERTY(QColor outlineColor READ outlineColor NOTIFY changed)
+
+public:
+    /// Which kind of look is in effect.
+    enum class Kind { ToolkitDefault, Material, Ios, Mac };
+    Q_ENUM(Kind)
+
+    static CurrentTheme *instance();
+    static CurrentTheme *create(QQmlEngine *, QJSEngine *);
+
+    /// Called by the app starter whenever the look in effect changes.
+    void select(Kind kind, bool isDark);
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] bool isDark() const { return m_isDark; }
+    [[nodiscard]] bool hasMaterialTheme() const { return m_kind == Kind::Material; }
+    /// The Material theme in effect; the light one where none is (read it only where a Material theme is).
+    [[nodiscard]] MaterialTheme material() const;
+    [[nodiscard]] MacTextTheme typography() const;
+    /// The page background: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
+    [[nodiscard]] QColor pageBackgroundColor() const;
+    /// The colour scheme's outline; the toolkit default light theme's (black) where no Material theme is.
+    [[nodiscard]] QColor outlineColor() const;
+
+    static constexpr QRgb toolkitLightBackground = 0xFFFAFAFA;
+    static constexpr QRgb toolkitLightOutline = 0xFF000000;
+
+signals:
+    void changed();
+
+private:
+    // Private, so that QML takes the one instance from create() instead of making its own.
+    CurrentTheme() = default;
+
+    Kind m_kind = Kind::ToolkitDefault;
+    bool m_isDark = false;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// A typeface family as Qt registers it, and the asset paths of all its files (every weight and italic).
+struct FontFamilyFiles {
+    QString family;
+    QStringList files;
+};
+
+/// The typefaces bundled in assets/fonts, in a fixed order.
+[[nodiscard]] const QList<FontFamilyFiles> &bundledFontFamilies();
+
+/// The pending result of one or more font loads: finished once every load is done or as soon as one has failed.
+/// Check `isFinished` before waiting for `finished()`: a result may be finished when it is handed out.
+class FontLoad : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Font loads come from FontProvider")
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY finished)
+    Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY finished)
+
+public:
+    [[nodiscard]] bool isFinished() const { return m_isFinished; }
+    /// True when a file could not be read or loaded, or the family is unknown. Only meaningful once finished.
+    [[nodiscard]] bool hasFailed() const { return m_hasFailed; }
+
+signals:
+    /// Emitted once, on the event loop, never from inside the call that hands the result out.
+    void finished();
+
+private:
+    friend class FontProvider;
+    explicit FontLoad(QObject *parent);
+
+    /// Finishes once; later calls are ignored. Emits `finished` unless told to stay quiet.
+    void finish(bool failed, bool notify = true);
+    /// Finishes when all of `loads` have finished, or failed as soon as one of them fails.
+    void follow(const QList<FontLoad *> &loads);
+
+    bool m_isFinished = false;
+    bool m_hasFailed = false;
+    int m_remaining = 0;
+};
+
+/// Loads the bundled typefaces by family name: the files are read off the UI thread and registered with
+/// QFontDatabase on it. Each family loads at most once; a text drawn in a family before it has loaded falls back to
+/// another face. Process-wide (QML: `FontProvider.load("Lato")`, `FontProvider.loading`).
+class FontProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+
+public:
+    /// A provider of the given families; asset paths resolve against Assets::root() when a load starts.
+    /// No default constructor on purpose: QML would make a second provider with it instead of using create().
+    explicit FontProvider(QList<FontFamilyFiles> families, QObject *parent = nullptr);
+
+    /// The app's provider of the bundled typefaces, never deleted.
+    static FontProvider *instance();
+    static FontProvider *create(QQmlEngine *, QJSEngine *);
+
+    /// Starts loading every file of `family` unless it is loading or loaded already, and returns its one shared
+    /// result. An unknown family fails on the next turn of the event loop. The provider owns the result.
+    Q_INVOKABLE FontLoad *load(const QString &family);
+
+    /// The combined result of the loads under way now; already finished when none is.
+    [[nodiscard]] Q_INVOKABLE FontLoad *pendingLoads();
+
+    /// True while any load is under way.
+    [[nodiscard]] bool isLoading() const { return m_underWay > 0; }
+
+signals:
+    void loadingChanged();
+
+private:
+    struct FamilyLoad {
+        FontLoad *result = nullptr;
+        int filesLeft = 0;
+    };
+
+    void readFile(const QString &family, const QString &assetPath);
+    void registerFile(const QString &family, const QString &filePath, const QByteArray &data, const QString &error);
+    void finishFamily(const QString &family, bool failed);
+    [[nodiscard]] FontLoad *newResult();
+
+    QList<FontFamilyFiles> m_families;
+    QHash<QString, FamilyLoad> m_loads;
+    FontLoad *m_idle = nullptr;
+    FontLoad *m_pending = nullptr;
+    int m_underWay = 0;
+};

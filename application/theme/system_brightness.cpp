@@ -1,0 +1,194 @@
+#include "system_brightness.h"
+
+#include "../logging.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QJSEngine>
+#include <memory>
+
+// GIO's headers use `signals` as a name, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto portalService = "org.freedesktop.portal.Desktop"_L1;
+constexpr auto portalPath = "/org/freedesktop/portal/desktop"_L1;
+constexpr auto portalSettings = "org.freedesktop.portal.Settings"_L1;
+constexpr auto appearanceNamespace = "org.freedesktop.appearance"_L1;
+constexpr auto colorSchemeKey = "color-scheme"_L1;
+
+/// The portal's colour-scheme values.
+enum class PortalScheme : uint { NoPreference = 0, PreferDark = 1, PreferLight = 2 };
+
+template<auto Free> struct GFree {
+    template<typename T> void operator()(T *pointer) const { Free(pointer); }
+};
+using SchemaPtr = std::unique_ptr<GSettingsSchema, GFree<g_settings_schema_unref>>;
+using SettingsPtr = std::unique_ptr<GSettings, GFree<g_object_unref>>;
+using StringPtr = std::unique_ptr<gchar, GFree<g_free>>;
+
+} // namespace
+
+std::optional<bool> readGnomeColorScheme()
+{
+    // GSettings aborts the process on a schema or key it does not know, so both are looked up first.
+    GSettingsSchemaSource *const source = g_settings_schema_source_get_default();
+    if (source == nullptr)
+        return std::nullopt;
+    const SchemaPtr schema{g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)};
+    // The key arrived with GNOME 42; older desktops have the schema without it.
+    if (!schema || !g_settings_schema_has_key(schema.get(), "color-scheme"))
+        return std::nullopt;
+    const SettingsPtr settings{g_settings_new_full(schema.get(), nullptr, nullptr)};
+    const StringPtr value{g_settings_get_string(settings.get(), "color-scheme")};
+    const QLatin1StringView scheme{value.get()};
+    if (scheme == "prefer-dark"_L1)
+        return true;
+    if (scheme == "prefer-light"_L1)
+        return false;
+    return std::nullopt;
+}
+
+SystemBrightness::SystemBrightness(FallbackReader fallback, QObject *parent)
+    : QObject(parent)
+    , m_fallback(std::move(fallback))
+{}
+
+SystemBrightness::~SystemBrightness()
+{
+    stop();
+}
+
+SystemBrightness *SystemBrightness::instance()
+{
+    // Process-wide and never deleted: every QML engine and the command line's override share it.
+    static SystemBrightness *const brightness = [] {
+        auto *created = new SystemBrightness(readGnomeColorScheme);
+        created->start(QDBusConnection::sessionBus());
+        return created;
+    }();
+    return brightness;
+}
+
+SystemBrightness *SystemBrightness::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+void SystemBrightness::start(const QDBusConnection &bus)
+{
+    stop();
+    if (!bus.isConnected()) {
+        // Sessions without a bus (CI, containers) are normal: nothing to warn about.
+        qCDebug(lcTheme) << "No session bus; the colour scheme comes from the desktop settings";
+        applyFallback();
+        markResolved();
+        return;
+    }
+    m_bus = bus;
+    // Subscribed before reading, so that no change falls between the answer and the subscription.
+    m_bus->connect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
+                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+
+    QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, portalSettings, u"Read"_s);
+    read << QString(appearanceNamespace) << QString(colorSchemeKey);
+    // The portal may be started by this very call, which can take a while: the answer arrives on the event loop.
+    m_pendingRead = new QDBusPendingCallWatcher(m_bus->asyncCall(read), this);
+    connect(m_pendingRead, &QDBusPendingCallWatcher::finished, this, &SystemBrightness::onPortalReply);
+}
+
+void SystemBrightness::stop()
+{
+    delete m_pendingRead;
+    m_pendingRead = nullptr;
+    if (m_bus) {
+        m_bus->disconnect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
+                          SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+        m_bus.reset();
+    }
+}
+
+void SystemBrightness::setOverride(std::optional<bool> dark)
+{
+    const bool wasDark = isDark();
+    m_override = dark;
+    if (isDark() != wasDark)
+        emit darkChanged();
+}
+
+void SystemBrightness::onPortalReply(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    m_pendingRead = nullptr;
+    const QDBusPendingReply<QDBusVariant> reply = *watcher;
+    if (reply.isError()) {
+        // No portal, or one without the appearance settings: both are ordinary, so this is no warning.
+        qCDebug(lcTheme) << "The desktop portal gave no colour scheme:" << reply.error().name()
+                         << reply.error().message();
+        applyFallback();
+    } else {
+        applyColorScheme(reply.value().variant());
+    }
+    markResolved();
+}
+
+void SystemBrightness::onSettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value)
+{
+    if (nameSpace != appearanceNamespace || key != colorSchemeKey)
+        return;
+    applyColorScheme(value.variant());
+    markResolved();
+}
+
+void SystemBrightness::applyColorScheme(const QVariant &value)
+{
+    // Read() wraps the value in a second variant; its successor and the change signal do not. Accept either.
+    QVariant unwrapped = value;
+    for (int depth = 0; depth < 4 && unwrapped.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
+        unwrapped = qvariant_cast<QDBusVariant>(unwrapped).variant();
+
+    if (unwrapped.metaType() == QMetaType::fromType<uint>()) {
+        switch (PortalScheme(unwrapped.toUInt())) {
+        case PortalScheme::PreferDark:
+            setSystemDark(true);
+            return;
+        case PortalScheme::PreferLight:
+            setSystemDark(false);
+            return;
+        case PortalScheme::NoPreference:
+            break;
+        }
+    }
+    qCDebug(lcTheme) << "The desktop portal has no colour-scheme preference:" << unwrapped;
+    applyFallback();
+}
+
+void SystemBrightness::applyFallback()
+{
+    const std::optional<bool> dark = m_fallback ? m_fallback() : std::nullopt;
+    setSystemDark(dark.value_or(false));
+}
+
+void SystemBrightness::setSystemDark(bool dark)
+{
+    const bool wasDark = isDark();
+    m_systemDark = dark;
+    if (isDark() != wasDark)
+        emit darkChanged();
+}
+
+void SystemBrightness::markResolved()
+{
+    if (m_isResolved)
+        return;
+    m_isResolved = true;
+    emit resolvedChanged();
+}
