@@ -24,14 +24,37 @@ AppStarterState::Shell AppStarterState::shellFor(const OsFlags &flags)
     return Shell::None;
 }
 
+QUrl AppStarterState::shellSource() const
+{
+    const QString root = [this] {
+        switch (m_shell) {
+        case Shell::Material:
+            return u"MaterialAppRoot"_s;
+        case Shell::Ios:
+            return u"IosAppRoot"_s;
+        case Shell::Mac:
+            return u"MacAppRoot"_s;
+        case Shell::None:
+            break;
+        }
+        return u"NoShell"_s;
+    }();
+    return QUrl(u"qrc:/qt/qml/Zelvano/"_s + root + u".qml"_s);
+}
+
 QStringList AppStarterState::typefaces()
 {
     return {u"Ubuntu"_s, u"Comfortaa"_s, u"Work Sans"_s, u"Roboto"_s, u"Lato"_s};
 }
 
+QStringList AppStarterState::iconFonts()
+{
+    return {u"Material Icons"_s, u"Material Icons Outlined"_s, u"Font Awesome 6 Brands"_s};
+}
+
 void AppStarterState::setUp()
 {
-    for (const QString &family : typefaces())
+    for (const QString &family : typefaces() + iconFonts())
         FontProvider::instance()->load(family);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 /// The app starter's state: which shell the platform gets, and the user's light or dark choice for the
@@ -18,6 +19,7 @@ class AppStarterState : public QObject {
     Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
     Q_PROPERTY(bool useLightMode READ useLightMode NOTIFY built)
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(QUrl shellSource READ shellSource CONSTANT)
     Q_PROPERTY(QStringList typefaces READ typefaces CONSTANT)
     Q_PROPERTY(int themeChangeDuration READ themeChangeDuration CONSTANT)
 
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] static Shell shellFor(const OsFlags &flags);
 
     [[nodiscard]] Shell shell() const { return m_shell; }
+    /// The app root that holds the shell (a component of this module).
+    [[nodiscard]] QUrl shellSource() const;
     [[nodiscard]] ThemeMode themeMode() const { return m_themeMode; }
     [[nodiscard]] bool systemDark() const { return m_systemDark; }
     void setSystemDark(bool dark);
@@ -39,6 +43,8 @@ public:
     [[nodiscard]] bool isDark() const;
     /// The typefaces asked for at set-up, in order; the starter does not wait for them.
     [[nodiscard]] static QStringList typefaces();
+    /// The icon fonts every shell draws with, asked for at set-up as well.
+    [[nodiscard]] static QStringList iconFonts();
     /// Length of the change between the light and the dark theme, in ms.
     [[nodiscard]] static int themeChangeDuration() { return 200; }
 

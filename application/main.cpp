@@ -6,6 +6,7 @@
 #include "locale/app_translator.h"
 #include "logging.h"
 #include "services/platform_services.h"
+#include "start_options.h"
 #include "theme/system_brightness.h"
 #include "window_startup.h"
 
@@ -107,6 +108,8 @@ Q_DECL_EXPORT int main()
     // A preview's --theme stands in for the system's light or dark setting.
     if (const QString theme = context->switchValue(u"theme"_s); !theme.isEmpty())
         SystemBrightness::instance()->setOverride(theme == u"dark"_s);
+    if (const QString screen = context->switchValue(u"screen"_s); !screen.isEmpty())
+        StartOptions::setInitialScreen(screen.toInt());
     Assets::setRoot(context->assetsPath());
     QQuickStyle::setStyle(u"Material"_s);
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);

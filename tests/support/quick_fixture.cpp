@@ -16,7 +16,11 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     , m_locale(locale)
 {
     Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
-    QQuickStyle::setStyle(u"Material"_s);
+    // The style can be chosen once per process, before the first Qt Quick Controls import.
+    [[maybe_unused]] static const bool styled = [] {
+        QQuickStyle::setStyle(u"Material"_s);
+        return true;
+    }();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     m_engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
@@ -119,5 +123,17 @@ QList<QQuickItem *> QuickFixture::findItems(QQuickItem *from, const QString &obj
         found.append(from);
     for (QQuickItem *child : from->childItems())
         found += findItems(child, objectName);
+    return found;
+}
+
+QStringList QuickFixture::texts(QQuickItem *from)
+{
+    QStringList found;
+    if (!from || !from->isVisible())
+        return found;
+    if (const QVariant text = from->property("text"); text.metaType().id() == QMetaType::QString)
+        found.append(text.toString());
+    for (QQuickItem *child : from->childItems())
+        found += texts(child);
     return found;
 }

@@ -43,6 +43,8 @@ public:
         return qobject_cast<T *>(findItem(m_window->contentItem(), objectName));
     }
     [[nodiscard]] static QQuickItem *findItem(QQuickItem *from, const QString &objectName);
+    /// The texts shown under `from` (every item's `text`), depth first.
+    [[nodiscard]] static QStringList texts(QQuickItem *from);
     /// Every item of that name under `from`, depth first.
     [[nodiscard]] static QList<QQuickItem *> findItems(QQuickItem *from, const QString &objectName);
 

@@ -71,7 +71,7 @@ void TestAppStarterView::userChoiceSurvivesResizeAndSystemChange()
     QVERIFY(scene.load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}));
     QQuickItem *app = scene.find(u"AndroidApp"_s);
     QVERIFY(app);
-    QQmlExpression choose(qmlContext(app), app, u"handleBrightnessChange(false)"_s);
+    QQmlExpression choose(qmlContext(app), app, u"starter.handleBrightnessChange(false)"_s);
     choose.evaluate();
     QVERIFY(!choose.hasError());
     scene.advance(300);

@@ -11,7 +11,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: AppBarTitleStyle.logoSize.width
         height: AppBarTitleStyle.logoSize.height
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        sourceSize.width: width * Screen.devicePixelRatio
+        sourceSize.height: height * Screen.devicePixelRatio
         source: AppBarTitleStyle.logoSource
         cache: true
     }

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The iOS-style app root around the tab shell; it follows the system's brightness.
+Page {
+    required property AppStarterState starterState
+
+    objectName: "IosAppRoot"
+    padding: 0
+    Material.theme: SystemBrightness.isDark ? Material.Dark : Material.Light
+
+    IosApp {
+        anchors.fill: parent
+    }
+}

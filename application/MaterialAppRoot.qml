@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The Material app root: the app's light and dark themes, switched by the starter's state, around the shell.
+Page {
+    id: root
+
+    required property AppStarterState starterState
+
+    objectName: "MaterialAppRoot"
+    padding: 0
+    Material.theme: starterState.isDark ? Material.Dark : Material.Light
+    Material.background: CurrentTheme.material.pageBackgroundColor
+    Material.foreground: CurrentTheme.material.colorScheme.onBackground
+    Material.primary: CurrentTheme.material.primaryColor
+    Material.accent: CurrentTheme.material.focusColor
+
+    background: Rectangle {
+        color: CurrentTheme.material.pageBackgroundColor
+
+        Behavior on color {
+            ColorAnimation {
+                duration: root.starterState.themeChangeDuration
+            }
+        }
+    }
+
+    AndroidApp {
+        anchors.fill: parent
+        useLightMode: root.starterState.useLightMode
+        starter: root.starterState
+    }
+}

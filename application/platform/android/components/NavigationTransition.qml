@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The Material shell's page: app bar on top, the rail beside the body, the bottom bar below; the shell's
+// layout controller decides how much of rail and bar shows.
+Page {
+    id: frame
+
+    required property AndroidAppState appState
+    required property bool useLightMode
+    required property AppStarterState starter
+
+    // Selects a screen as the navigation does.
+    function chooseScreen(index) {
+        appState.handleScreenChanged(index);
+    }
+
+    objectName: "NavigationTransition"
+    padding: 0
+
+    background: Rectangle {
+        color: CurrentTheme.material.colorScheme.background
+    }
+
+    header: ToolBar {
+        objectName: "appBar"
+        height: MaterialShellStyle.appBarHeight
+        Material.background: CurrentTheme.material.appBar.background
+        Material.elevation: CurrentTheme.material.appBar.elevation
+        Material.foreground: CurrentTheme.material.appBar.iconColor
+
+        AppBarTitle {
+            anchors.left: parent.left
+            anchors.leftMargin: MaterialShellStyle.appBarTitleSpacing
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        // The light/dark control lives here only while there is no rail.
+        BrightnessButton {
+            objectName: "appBarBrightnessButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !frame.appState.railLayout && !frame.appState.extendedRailLayout
+            starter: frame.starter
+            tooltipBelow: true
+        }
+    }
+
+    footer: BarTransition {
+        appState: frame.appState
+        color: CurrentTheme.material.colorScheme.background
+
+        NavBar {
+            shellIndex: frame.appState.selectedScreen
+            onDestinationSelected: index => frame.chooseScreen(index)
+        }
+    }
+
+    RailTransition {
+        id: railTransition
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        appState: frame.appState
+        color: CurrentTheme.material.colorScheme.background
+
+        NavigationRail {
+            extended: frame.appState.extendedRailLayout
+            selectedIndex: frame.appState.selectedScreen
+            useLightMode: frame.useLightMode
+            starter: frame.starter
+            onDestinationSelected: index => frame.chooseScreen(index)
+        }
+    }
+
+    Loader {
+        objectName: "shellBody"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: railTransition.right
+        anchors.right: parent.right
+        sourceComponent: [screen1, screen2, screen3, screen4][frame.appState.selectedScreen]
+    }
+
+    Component {
+        id: screen1
+
+        AppScreen1 {}
+    }
+    Component {
+        id: screen2
+
+        AppScreen2 {}
+    }
+    Component {
+        id: screen3
+
+        AppScreen3 {}
+    }
+    Component {
+        id: screen4
+
+        AppScreen4 {}
+    }
+}

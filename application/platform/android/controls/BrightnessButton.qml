@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The light/dark icon button: it shows the theme actually shown and switches to the other one.
+Row {
+    id: control
+
+    required property AppStarterState starter
+    property bool tooltipBelow: true
+    readonly property bool isBright: !CurrentTheme.isDark
+
+    objectName: "BrightnessButton"
+    spacing: MaterialShellStyle.brightnessButtonSpacing
+    rightPadding: MaterialShellStyle.brightnessButtonSpacing
+
+    ToolButton {
+        id: button
+
+        objectName: "brightnessIconButton"
+        text: MaterialShellStyle.brightnessIcon(!control.isBright)
+        font.family: MaterialShellStyle.iconFamily
+        font.pixelSize: MaterialShellStyle.iconSize
+        Accessible.name: qsTrId("darkMode")
+        hoverEnabled: true
+        onClicked: control.starter.handleBrightnessChange(!control.isBright)
+
+        ToolTip {
+            objectName: "brightnessToolTip"
+            visible: button.hovered
+            text: qsTrId("darkMode")
+            y: control.tooltipBelow ? button.height + 4 : -implicitHeight - 4
+        }
+    }
+}

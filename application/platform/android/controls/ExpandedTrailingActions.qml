@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zelvano
+
+// The extended rail's light/dark switch at the foot of the rail. In short windows it sits in a scroll area,
+// so it stays reachable; in tall ones it stands fixed.
+Item {
+    id: actions
+
+    required property bool useLightMode
+    required property AppStarterState starter
+    readonly property bool scrolls: MaterialShellStyle.trailingScrolls(Window.height)
+
+    objectName: "ExpandedTrailingActions"
+
+    Flickable {
+        id: area
+
+        objectName: "trailingScrollArea"
+        anchors.fill: parent
+        interactive: actions.scrolls
+        clip: actions.scrolls
+        contentWidth: width
+        contentHeight: Math.max(height, box.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+
+        // A column aligned to the bottom, in a box 250 wide with 30 on each side.
+        Item {
+            id: box
+
+            objectName: "trailingBox"
+            x: MaterialShellStyle.trailingSidePadding
+            width: MaterialShellStyle.trailingBoxWidth
+            height: area.contentHeight
+            implicitHeight: row.implicitHeight
+
+            RowLayout {
+                id: row
+
+                objectName: "darkModeRow"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+
+                Label {
+                    text: MaterialShellStyle.darkModeSwitchLabel
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Switch {
+                    objectName: "darkModeSwitch"
+                    checked: actions.useLightMode
+                    Accessible.name: MaterialShellStyle.darkModeSwitchLabel
+                    onToggled: actions.starter.handleBrightnessChange(checked)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The bottom navigation bar of narrow windows. It takes the keyboard focus when it first shows.
+FocusScope {
+    id: bar
+
+    // The index the shell gives; the bar's own selection follows it whenever it changes.
+    required property int shellIndex
+    property int selectedIndex: shellIndex
+
+    signal destinationSelected(int index)
+
+    objectName: "NavBar"
+    implicitHeight: MaterialShellStyle.navBarHeight
+    Component.onCompleted: forceActiveFocus()
+    onShellIndexChanged: selectedIndex = shellIndex
+
+    Rectangle {
+        anchors.fill: parent
+        color: CurrentTheme.material.navigationBar.background
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: Destinations.appDestinations
+
+            delegate: AbstractButton {
+                id: destination
+
+                required property var modelData
+                readonly property bool selected: modelData.index === bar.selectedIndex
+                readonly property var labelStyle: CurrentTheme.material.navigationBar.labelStyle(selected)
+
+                objectName: "barDestination" + modelData.index
+                width: bar.width / 4
+                height: bar.height
+                focus: selected
+                text: modelData.label
+                Accessible.name: modelData.label
+                Accessible.role: Accessible.PageTab
+                onClicked: {
+                    bar.selectedIndex = modelData.index;
+                    bar.destinationSelected(modelData.index);
+                }
+
+                Rectangle {
+                    objectName: "barIndicator"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 6
+                    width: MaterialShellStyle.navBarIndicatorWidth
+                    height: MaterialShellStyle.navBarIndicatorHeight
+                    radius: height / 2
+                    visible: destination.selected
+                    color: CurrentTheme.material.navigationBar.indicatorColor
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    radius: 4
+                    color: "transparent"
+                    border.width: 2
+                    border.color: CurrentTheme.material.focusColor
+                    visible: destination.visualFocus
+                }
+                Label {
+                    objectName: "barIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 6 + (MaterialShellStyle.navBarIndicatorHeight - height) / 2
+                    text: destination.modelData.iconGlyph
+                    font.family: destination.modelData.iconFamily
+                    font.pixelSize: MaterialShellStyle.iconSize
+                    color: CurrentTheme.material.navigationBar.labelStyle(destination.selected).color
+                }
+                Label {
+                    objectName: "barLabel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 6
+                    text: destination.modelData.label
+                    color: destination.labelStyle.color
+                    font.pixelSize: destination.labelStyle.pixelSize
+                    font.letterSpacing: destination.labelStyle.letterSpacing
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// The Windows screen info plugin library: its one exported registration function.
+#pragma once
+
+#include "plugin_export.h"
+
+#include <tavrin/tavrin_plugin.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Installs the plugin's method handler on the registrar that the engine gives for "screen_info".
+TAVRIN_PLUGIN_EXPORT void ScreenInfoPluginRegister(TavrinPluginRegistrarRef registrar);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,247 @@
+#include "quick_fixture.h"
+#include "theme/current_theme.h"
+#include "theme/system_brightness.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The visible part of the rail and of the bottom bar.
+double railWidth(QuickFixture &scene)
+{
+    return scene.find(u"RailTransition"_s)->width();
+}
+
+double barHeight(QuickFixture &scene)
+{
+    return scene.find(u"BarTransition"_s)->height();
+}
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible();
+}
+
+void click(QuickFixture &scene, QQuickItem *item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+    scene.advance(16);
+}
+
+QString currentScreen(QuickFixture &scene)
+{
+    for (const QString &name : {u"AppScreen1"_s, u"AppScreen2"_s, u"AppScreen3"_s, u"AppScreen4"_s}) {
+        if (scene.find(name))
+            return name;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMaterialShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        SystemBrightness::instance()->setOverride(false);
+    }
+    void layoutByWidth_data();
+    void layoutByWidth();
+    void narrowingRunsTheBarIn();
+    void wideningPastExtendedOnlyExtends();
+    void selectionSurvivesResize();
+    void labelsKeepTheirFirstLanguage();
+    void brightnessThroughEveryControl();
+    void trailingScrollsInShortWindows_data();
+    void trailingScrollsInShortWindows();
+
+private:
+    std::unique_ptr<QuickFixture> startShell(QSize size);
+};
+
+std::unique_ptr<QuickFixture> TestMaterialShell::startShell(QSize size)
+{
+    auto scene = std::make_unique<QuickFixture>(size);
+    if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}))
+        return nullptr;
+    // The shell waits for its typefaces, which load off the UI thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (!scene->find(u"NavigationTransition"_s) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!scene->find(u"NavigationTransition"_s))
+        return nullptr;
+    scene->advance(16);
+    return scene;
+}
+
+void TestMaterialShell::layoutByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("control"); // the light/dark control shown
+    QTest::addColumn<bool>("rail");
+    QTest::addColumn<bool>("extended");
+    QTest::newRow("949") << 949 << u"appBarBrightnessButton"_s << false << false;
+    QTest::newRow("950") << 950 << u"appBarBrightnessButton"_s << false << false;
+    QTest::newRow("951") << 951 << u"railBrightnessButton"_s << true << false;
+    QTest::newRow("1400") << 1400 << u"railBrightnessButton"_s << true << false;
+    QTest::newRow("1401") << 1401 << u"ExpandedTrailingActions"_s << true << true;
+}
+
+void TestMaterialShell::layoutByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QString, control);
+    QFETCH(bool, rail);
+    QFETCH(bool, extended);
+    auto scene = startShell(QSize(width, 800));
+    QVERIFY(scene);
+    // The first layout shows at once, without animation.
+    QCOMPARE(railWidth(*scene) > 0, rail);
+    QCOMPARE(barHeight(*scene), rail ? 0.0 : 65.0);
+    QCOMPARE(shown(scene->find(u"extendedNavigationRail"_s)), extended);
+    for (const QString &name : {u"appBarBrightnessButton"_s, u"railBrightnessButton"_s, u"ExpandedTrailingActions"_s})
+        QCOMPARE(shown(scene->find(name)), name == control);
+    if (extended) {
+        const auto labels = QuickFixture::findItems(scene->find(u"ExpandedTrailingActions"_s), u"darkModeRow"_s);
+        QCOMPARE(labels.size(), 1);
+    }
+}
+
+void TestMaterialShell::narrowingRunsTheBarIn()
+{
+    auto scene = startShell(QSize(1000, 800));
+    QVERIFY(scene);
+    const double fullRail = railWidth(*scene);
+    QVERIFY(fullRail > 0);
+    scene->resize(QSize(900, 800));
+    scene->advance(300);
+    QCOMPARE(railWidth(*scene), fullRail); // the rail keeps its width until 400 ms
+    QCOMPARE(barHeight(*scene), 0.0);
+    scene->advance(220);
+    QCOMPARE(railWidth(*scene), 0.0); // gone at 500 ms
+    scene->advance(230);
+    QVERIFY(barHeight(*scene) > 0 && barHeight(*scene) < 65); // growing from 600 to 900 ms
+    scene->advance(300);
+    QCOMPARE(barHeight(*scene), 65.0);
+    QVERIFY(shown(scene->find(u"appBarBrightnessButton"_s)));
+
+    // And back again.
+    scene->resize(QSize(1000, 800));
+    scene->advance(1020);
+    QCOMPARE(railWidth(*scene), fullRail);
+    QCOMPARE(barHeight(*scene), 0.0);
+}
+
+void TestMaterialShell::wideningPastExtendedOnlyExtends()
+{
+    auto scene = startShell(QSize(1300, 800));
+    QVERIFY(scene);
+    QVERIFY(shown(scene->find(u"navigationRail"_s)));
+    scene->resize(QSize(1500, 800));
+    QVERIFY(shown(scene->find(u"extendedNavigationRail"_s)));
+    QCOMPARE(barHeight(*scene), 0.0);
+    QCOMPARE(scene->find(u"NavigationTransition"_s)->property("appState").value<QObject *>()->property("isRunning"),
+             QVariant(false));
+}
+
+void TestMaterialShell::selectionSurvivesResize()
+{
+    auto scene = startShell(QSize(900, 800));
+    QVERIFY(scene);
+    QCOMPARE(currentScreen(*scene), u"AppScreen1"_s);
+    click(*scene, scene->find(u"barDestination2"_s));
+    QCOMPARE(currentScreen(*scene), u"AppScreen3"_s);
+
+    scene->resize(QSize(1200, 800));
+    scene->advance(1100);
+    QCOMPARE(currentScreen(*scene), u"AppScreen3"_s);
+    click(*scene, scene->find(u"railDestination3"_s));
+    QCOMPARE(currentScreen(*scene), u"AppScreen4"_s);
+    // Choosing the selected destination again changes nothing.
+    click(*scene, scene->find(u"railDestination3"_s));
+    QCOMPARE(currentScreen(*scene), u"AppScreen4"_s);
+
+    scene->resize(QSize(900, 800));
+    scene->advance(1100);
+    QCOMPARE(currentScreen(*scene), u"AppScreen4"_s);
+    QCOMPARE(scene->find(u"NavBar"_s)->property("selectedIndex").toInt(), 3);
+}
+
+void TestMaterialShell::labelsKeepTheirFirstLanguage()
+{
+    auto scene = startShell(QSize(900, 800));
+    QVERIFY(scene);
+    auto label = [&scene] {
+        return QuickFixture::findItem(scene->find(u"barDestination2"_s), u"barLabel"_s)->property("text").toString();
+    };
+    QCOMPARE(label(), u"Work"_s);
+    click(*scene, scene->find(u"barDestination2"_s));
+
+    scene->changeLocale(u"nl_NL"_s);
+    // The screen follows the language; the destination labels keep the language of their first build.
+    QCOMPARE(label(), u"Work"_s);
+    QVERIFY(QuickFixture::texts(scene->find(u"AppScreen3"_s)).contains(u"Werken"_s));
+    scene->changeLocale(u"en_GB"_s);
+}
+
+void TestMaterialShell::brightnessThroughEveryControl()
+{
+    auto scene = startShell(QSize(900, 800));
+    QVERIFY(scene);
+    auto icon = [&scene](const QString &button) {
+        return QuickFixture::findItem(scene->find(button), u"brightnessIconButton"_s)->property("text").toString();
+    };
+    QVERIFY(!CurrentTheme::instance()->isDark());
+    const QString darkModeIcon = icon(u"appBarBrightnessButton"_s);
+    click(*scene, QuickFixture::findItem(scene->find(u"appBarBrightnessButton"_s), u"brightnessIconButton"_s));
+    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(icon(u"appBarBrightnessButton"_s) != darkModeIcon);
+
+    scene->resize(QSize(1200, 800));
+    scene->advance(1100);
+    click(*scene, QuickFixture::findItem(scene->find(u"railBrightnessButton"_s), u"brightnessIconButton"_s));
+    QVERIFY(!CurrentTheme::instance()->isDark());
+    QCOMPARE(icon(u"railBrightnessButton"_s), darkModeIcon);
+
+    scene->resize(QSize(1500, 800));
+    scene->advance(16);
+    QQuickItem *toggle = scene->find(u"darkModeSwitch"_s);
+    QVERIFY(toggle);
+    QVERIFY(toggle->property("checked").toBool()); // on means light
+    click(*scene, toggle);
+    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(!toggle->property("checked").toBool());
+    click(*scene, toggle);
+    QVERIFY(!CurrentTheme::instance()->isDark());
+}
+
+void TestMaterialShell::trailingScrollsInShortWindows_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("740") << 740 << true;
+    QTest::newRow("741") << 741 << false;
+}
+
+void TestMaterialShell::trailingScrollsInShortWindows()
+{
+    QFETCH(int, height);
+    QFETCH(bool, scrolls);
+    auto scene = startShell(QSize(1500, height));
+    QVERIFY(scene);
+    QCOMPARE(scene->find(u"ExpandedTrailingActions"_s)->property("scrolls").toBool(), scrolls);
+    QCOMPARE(scene->find(u"trailingScrollArea"_s)->property("interactive").toBool(), scrolls);
+}
+
+QTEST_MAIN(TestMaterialShell)
+#include "tst_material_shell.moc"

@@ -1,0 +1,83 @@
+# The Windows host in the main build: included by the top-level CMakeLists.txt.
+#
+# Native unit tests of the host's portable parts are always added. When the mingw-w64 cross compiler, Wine and
+# Xvfb are present (tools/deps/windows.txt), the Windows project in windows_host/ is built into
+# ${CMAKE_BINARY_DIR}/windows (Zelvano.exe, the test engine, the six plugin DLLs, the test driver, all in
+# windows/bin) and its tests run under Wine in one prefix per ctest run. All these tests carry the label
+# "windows".
+
+get_filename_component(_zelvano_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(_zelvano_win "${_zelvano_root}/windows_host")
+
+# ---- native unit tests: flat JSON of the plugins, DPI scaling of the host window ----
+add_executable(tst_windows_flat_json
+    "${_zelvano_win}/tests/native/tst_flat_json.cpp"
+    "${_zelvano_root}/plugins/common_win/flat_json.cpp"
+    "${_zelvano_win}/tests/common/check.cpp")
+add_executable(tst_windows_dpi_scale
+    "${_zelvano_win}/tests/native/tst_dpi_scale.cpp"
+    "${_zelvano_win}/tests/common/check.cpp")
+foreach(_zelvano_test tst_windows_flat_json tst_windows_dpi_scale)
+    target_include_directories(${_zelvano_test} PRIVATE
+        "${_zelvano_win}" "${_zelvano_win}/tests/common" "${_zelvano_root}/plugins/common_win")
+    target_compile_features(${_zelvano_test} PRIVATE cxx_std_20)
+    target_compile_options(${_zelvano_test} PRIVATE -Wall -Wextra)
+endforeach()
+add_test(NAME windows.native.flat_json COMMAND tst_windows_flat_json)
+add_test(NAME windows.native.dpi_scale COMMAND tst_windows_dpi_scale)
+set_tests_properties(windows.native.flat_json windows.native.dpi_scale PROPERTIES LABELS windows)
+
+# ---- the cross-compiled host and its Wine tests ----
+find_program(ZELVANO_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+find_program(ZELVANO_MINGW_WINDRES x86_64-w64-mingw32-windres)
+find_program(ZELVANO_WINE wine)
+find_program(ZELVANO_WINESERVER wineserver)
+find_program(ZELVANO_XVFB Xvfb)
+if(NOT ZELVANO_MINGW_CXX OR NOT ZELVANO_MINGW_WINDRES OR NOT ZELVANO_WINE OR NOT ZELVANO_WINESERVER
+   OR NOT ZELVANO_XVFB)
+    message(STATUS "Windows host: mingw-w64, Wine or Xvfb missing (tools/deps/windows.txt); not built, not tested")
+    return()
+endif()
+
+include(ExternalProject)
+set(_zelvano_windows_dir "${CMAKE_BINARY_DIR}/windows")
+ExternalProject_Add(zelvano_windows
+    SOURCE_DIR "${_zelvano_win}"
+    BINARY_DIR "${_zelvano_windows_dir}"
+    CMAKE_ARGS
+        "-DCMAKE_TOOLCHAIN_FILE=${_zelvano_root}/cmake/mingw-w64.cmake"
+        -DCMAKE_BUILD_TYPE=Release
+        -DZELVANO_WINDOWS_TESTS=ON
+    # One job: the main build already runs its own jobs beside this step.
+    BUILD_COMMAND "${CMAKE_COMMAND}" --build "${_zelvano_windows_dir}" --parallel 1
+    INSTALL_COMMAND ""
+    # The inner build decides what is out of date.
+    BUILD_ALWAYS ON)
+
+set(_zelvano_wine_env "${_zelvano_win}/tests/wine_env.sh")
+set(_zelvano_wine_dir "${_zelvano_windows_dir}/wine-test")
+set(_zelvano_driver "${_zelvano_windows_dir}/bin/host_tests.exe")
+
+add_test(NAME windows.wine.setup COMMAND "${_zelvano_wine_env}" setup "${_zelvano_wine_dir}")
+add_test(NAME windows.wine.cleanup COMMAND "${_zelvano_wine_env}" cleanup "${_zelvano_wine_dir}")
+set_tests_properties(windows.wine.setup PROPERTIES FIXTURES_SETUP zelvano_wine TIMEOUT 300 LABELS windows)
+set_tests_properties(windows.wine.cleanup PROPERTIES FIXTURES_CLEANUP zelvano_wine TIMEOUT 60 LABELS windows)
+
+# The cases of host_tests.exe; windows.host.case_list fails when this list and the driver's differ.
+set(_zelvano_host_cases
+    wide_to_utf8 window_object arguments geometry reveal_and_close engine_failure title_bar_theme window_messages
+    startup_sequence plugin_calls debug_console resources)
+add_test(NAME windows.host.case_list
+    COMMAND "${_zelvano_wine_env}" run "${_zelvano_wine_dir}" "${_zelvano_driver}" --check-list ${_zelvano_host_cases})
+set(_zelvano_wine_tests windows.host.case_list)
+foreach(_zelvano_case IN LISTS _zelvano_host_cases)
+    add_test(NAME windows.host.${_zelvano_case}
+        COMMAND "${_zelvano_wine_env}" run "${_zelvano_wine_dir}" "${_zelvano_driver}" ${_zelvano_case})
+    list(APPEND _zelvano_wine_tests windows.host.${_zelvano_case})
+endforeach()
+# One prefix whose registry the cases change (DPI, app theme): they take turns.
+set_tests_properties(${_zelvano_wine_tests} PROPERTIES
+    FIXTURES_REQUIRED zelvano_wine
+    RESOURCE_LOCK zelvano_wine_prefix
+    TIMEOUT 300
+    LABELS windows)
