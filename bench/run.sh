@@ -25,3 +25,15 @@ app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
 printf '%-34s %10s %10s %8s %8s\n' "figure" "floor" "app" "ratio" "target"
 printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to first frame (ms)" "$floor" "$app" \
     "$(awk -v a="$app" -v f="$floor" 'BEGIN {print a / f}')" "<= 1.30"
+
+frames() { # prints "median p95" over the runs' medians and p95s
+    local i
+    for ((i = 0; i < 3; i++)); do "$bin/bench_frames" "$@" 2>/dev/null; done |
+        awk '{m[NR]=$1; p[NR]=$2} END {n=asort(m); asort(p); print m[int((n+1)/2)], p[int((n+1)/2)]}'
+}
+read -r floor_median floor_p95 < <(frames floor)
+read -r app_median app_p95 < <(frames app "$(cd "$(dirname "$0")/.." && pwd)")
+printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, median (ms)" "$floor_median" "$app_median" \
+    "$(awk -v a="$app_median" -v f="$floor_median" 'BEGIN {print a / f}')" "-"
+printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, 95th percentile (ms)" "$floor_p95" "$app_p95" \
+    "$(awk -v a="$app_p95" -v f="$floor_p95" 'BEGIN {print a / f}')" "<= 16.7 ms"
