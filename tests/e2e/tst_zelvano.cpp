@@ -79,6 +79,9 @@ private slots:
     void shellPerLook();
     void themeOverride_data();
     void themeOverride();
+    void navigationByWidth_data();
+    void navigationByWidth();
+    void screenOption();
 
 private:
     QTemporaryDir m_dir;
@@ -208,6 +211,52 @@ void TestZelvano::themeOverride()
     const QImage image(path);
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), background);
+}
+
+void TestZelvano::navigationByWidth_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("949") << u"949x700"_s << QStringList{u"NavBar"_s, u"appBarBrightnessButton"_s}
+                         << QStringList{u"RailTransition"_s, u"railBrightnessButton"_s};
+    QTest::newRow("951") << u"951x700"_s << QStringList{u"navigationRail"_s, u"railBrightnessButton"_s}
+                         << QStringList{u"BarTransition"_s, u"appBarBrightnessButton"_s};
+    QTest::newRow("1401") << u"1401x800"_s << QStringList{u"extendedNavigationRail"_s, u"darkModeSwitch"_s}
+                          << QStringList{u"BarTransition"_s, u"railBrightnessButton"_s};
+}
+
+void TestZelvano::navigationByWidth()
+{
+    QFETCH(QString, size);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const QString path = m_dir.filePath(u"nav-"_s + size + u".json"_s);
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--size"_s, size, u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = readJson(path);
+    for (const QString &name : present)
+        QVERIFY2(!findNamed(scene, name).isEmpty(), qPrintable(name));
+    for (const QString &name : absent)
+        QVERIFY2(findNamed(scene, name).isEmpty(), qPrintable(name));
+    if (size == u"1401x800"_s) {
+        QList<QJsonObject> labels;
+        collect(scene, u"text"_s, u"DarkMode Switch"_s, labels);
+        QVERIFY(!labels.isEmpty());
+    }
+}
+
+void TestZelvano::screenOption()
+{
+    for (int screen = 0; screen < 4; ++screen) {
+        const QString path = m_dir.filePath(u"screen%1.json"_s.arg(screen));
+        const Run run =
+            zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, QString::number(screen), u"--dump-scene"_s, path});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QJsonObject scene = readJson(path);
+        for (int other = 0; other < 4; ++other)
+            QCOMPARE(!findNamed(scene, u"AppScreen%1"_s.arg(other + 1)).isEmpty(), other == screen);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZelvano)
