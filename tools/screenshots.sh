@@ -18,4 +18,13 @@ shoot() { # name, then zelvano options
 }
 
 shoot splash-1s --at 1000 --size 1180x760
-shoot after-splash --at 4000 --size 1180x760
+for theme in light dark; do
+    for size in 900x700 1400x900; do
+        for screen in 0 1 2 3; do
+            shoot "screen$screen-$theme-$size" --look linux --theme "$theme" --size "$size" --screen "$screen"
+        done
+    done
+done
+for look in ios macos; do
+    shoot "$look" --look "$look" --size 1280x860
+done
