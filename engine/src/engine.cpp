@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -317,7 +318,9 @@ int ViewController::run()
 void ViewController::runCapture()
 {
     const CaptureOptions &options = m_engine->capture();
-    m_clock->advanceTo(options.atMs);
+    // The last two frames before the capture run after the wait below, so what arrived then is laid out.
+    constexpr qint64 settleMs = 32;
+    m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
 
     // Images load on worker threads; give them a moment to arrive so the capture shows them.
     QElapsedTimer waited;
@@ -329,8 +332,14 @@ void ViewController::runCapture()
             return index >= 0 && item->property("status").toInt() == 2; // Image.Loading
         });
     };
-    while (loading() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Work handed to the thread pool (font files, for one) is waited for the same way; what it finishes
+    // takes effect on this thread, so events are processed until both are done.
+    auto busy = [&loading] { return loading() || QThreadPool::globalInstance()->activeThreadCount() > 0; };
+    while (busy() && waited.elapsed() < 5000) {
+        QThreadPool::globalInstance()->waitForDone(20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    m_clock->advanceTo(options.atMs);
 
     bool ok = m_root != nullptr;
     if (!m_root)

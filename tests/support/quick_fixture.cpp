@@ -74,9 +74,8 @@ QQuickItem *QuickFixture::place(QObject *object, const QString &what, const QLis
 
 QQuickItem *QuickFixture::load(const QString &type, const QVariantMap &properties)
 {
-    QQmlComponent component(m_engine.get(), QUrl(u"qrc:/qt/qml/Zelvano/"_s + type + u".qml"_s));
-    QObject *object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
-    return place(object, type, component.errors());
+    // By type name, wherever in the module the component's file lies.
+    return loadQml("import Zelvano\n" + type.toUtf8() + " {}\n", properties);
 }
 
 QQuickItem *QuickFixture::loadQml(const QByteArray &qml, const QVariantMap &properties)

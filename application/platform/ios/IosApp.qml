@@ -1,12 +1,48 @@
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zelvano
 
-// The tab shell of iOS.
+// The tab shell of iOS: the page of the selected tab above a bottom tab bar. Each tab keeps a page stack of its own.
 Item {
+    id: shell
+
     objectName: "IosApp"
 
-    Label {
-        anchors.centerIn: parent
-        text: parent.objectName
+    Component.onCompleted: IosShellStyle.startTypefaceLoads()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        StackLayout {
+            objectName: "iosTabViews"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabBar.currentIndex
+
+            CupertinoStackView {
+                objectName: "iosTabView0"
+                initialItem: IOSScreen1 {}
+            }
+            CupertinoStackView {
+                objectName: "iosTabView1"
+                initialItem: IOSScreen2 {}
+            }
+            CupertinoStackView {
+                objectName: "iosTabView2"
+                initialItem: IOSScreen3 {}
+            }
+            CupertinoStackView {
+                objectName: "iosTabView3"
+                initialItem: IOSScreen4 {}
+            }
+        }
+
+        IosTabBar {
+            id: tabBar
+
+            Layout.fillWidth: true
+            isDark: SystemBrightness.isDark
+        }
     }
 }

@@ -1,12 +1,62 @@
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zelvano
 
-// The sidebar shell of macOS.
+// The sidebar shell of macOS: a window with the screen list in a sidebar on the left and the selected page beside
+// it, inside the platform menu bar.
 Item {
+    id: shell
+
     objectName: "MacApp"
 
-    Label {
-        anchors.centerIn: parent
-        text: parent.objectName
+    MacAppState {
+        id: macState
+
+        windowWidth: shell.width
+    }
+
+    MacPlatformMenuBar {
+        anchors.fill: parent
+        menus: MacosPlatformMenu.menuBarItems()
+
+        MacSidebar {
+            id: sidebar
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: macState.sidebarWidth
+            visible: macState.isSidebarShown
+            pageIndex: macState.pageIndex
+            isDark: SystemBrightness.isDark
+            onSelected: index => macState.pageIndex = index
+            onDragged: width => macState.dragSidebarTo(width)
+        }
+
+        StackLayout {
+            objectName: "macContent"
+            anchors.left: sidebar.visible ? sidebar.right : parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.max(MacShellStyle.contentMinWidth, parent.width - x)
+            currentIndex: macState.pageIndex
+
+            // Entry 0 keeps a page stack of its own.
+            CupertinoStackView {
+                objectName: "macHomeStack"
+                initialItem: MacScreen1 {
+                    shellState: macState
+                }
+            }
+            MacScreen2 {
+                shellState: macState
+            }
+            MacScreen3 {
+                shellState: macState
+            }
+            MacScreen4 {
+                shellState: macState
+            }
+        }
     }
 }

@@ -1,12 +1,18 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Zelvano
 
-// Screen 2; its content comes with the screen's own pieces.
+// The showroom: the gallery of bouquets in a page frame (a Material page, except on macOS).
 Page {
     objectName: "AppScreen2"
+    padding: 0
+    background: Rectangle {
+        visible: !OS.mac
+        color: CurrentTheme.pageBackgroundColor
+    }
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTrId("menuScreen2")
+    Screen2Content {
+        anchors.fill: parent
+        images: AppScreen2Images.allImagePaths()
     }
 }

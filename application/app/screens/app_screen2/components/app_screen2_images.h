@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// One photograph of the showroom gallery.
+struct AppScreen2Image {
+    Q_GADGET
+    QML_VALUE_TYPE(appScreen2Image)
+    Q_PROPERTY(QString imagePath MEMBER imagePath CONSTANT)
+
+public:
+    QString imagePath;
+
+    friend bool operator==(const AppScreen2Image &, const AppScreen2Image &) = default;
+};
+
+/// The showroom's gallery and the grid it is laid out in: two, four or five columns by the width class,
+/// cells of a fixed width-to-height ratio, no spacing, and a margin under each photograph.
+class AppScreen2Images : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double photoBottomMargin READ photoBottomMargin CONSTANT)
+
+public:
+    static AppScreen2Images *create(QQmlEngine *, QJSEngine *) { return new AppScreen2Images; }
+
+    /// The twenty bouquets, "assets/images/flowers/Zelvano_Boeket_01.jpg" to "_20.jpg", as a new list.
+    [[nodiscard]] static QList<AppScreen2Image> allImages();
+    /// The same as asset paths, for the views.
+    [[nodiscard]] Q_INVOKABLE static QStringList allImagePaths();
+
+    /// Columns of the grid at a view width: 2 small, 4 medium, 5 large.
+    [[nodiscard]] Q_INVOKABLE static int columns(double viewWidth);
+    /// Width : height of a cell at a view width: 0.76 small, 0.78 medium, 0.77 large.
+    [[nodiscard]] Q_INVOKABLE static double cellAspectRatio(double viewWidth);
+    /// The rows that `count` entries fill at a view width.
+    [[nodiscard]] Q_INVOKABLE static int rows(int count, double viewWidth);
+    [[nodiscard]] static double photoBottomMargin() { return 25; }
+    /// The size a photograph is shown at in a box: scaled down to fit, keeping its aspect ratio, never enlarged.
+    [[nodiscard]] static QSizeF fit(QSizeF natural, QSizeF box);
+    /// fit() for an asset, whose natural size is read from its file once.
+    [[nodiscard]] Q_INVOKABLE static QSizeF fittedSize(const QString &assetPath, double boxWidth, double boxHeight);
+
+private:
+    AppScreen2Images() = default;
+};

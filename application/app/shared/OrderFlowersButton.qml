@@ -1,0 +1,21 @@
+import QtQuick
+import Zelvano
+
+// The Home screen's order button: a promotional button that opens the web shop's order page.
+MaterialCard {
+    objectName: "OrderFlowersButton"
+
+    PromoButton {
+        objectName: "orderFlowersPromo"
+        target: OrderFlowersStyle.target
+
+        Text {
+            objectName: "orderFlowersLabel"
+            padding: OrderFlowersStyle.labelMargin
+            text: qsTrId("orderFlower")
+            font: OrderFlowersStyle.labelStyle.font
+            color: OrderFlowersStyle.labelStyle.color
+            horizontalAlignment: OrderFlowersStyle.isLabelCentered ? Text.AlignHCenter : Text.AlignLeft
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "constants/os_type.h"
+#include "current_theme.h"
+#include "text_style.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// The label of the Home screen's order button and the address it opens, per platform.
+class OrderFlowersStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(TextStyle labelStyle READ labelStyle NOTIFY styleChanged)
+    Q_PROPERTY(double labelMargin READ labelMargin CONSTANT)
+    Q_PROPERTY(bool isLabelCentered READ isLabelCentered CONSTANT)
+    Q_PROPERTY(QUrl target READ target CONSTANT)
+
+public:
+    static OrderFlowersStyle *create(QQmlEngine *, QJSEngine *);
+
+    /// On Material looks the Title Small role in white Oswald 500 upright at `scaledSize` (the scalable font size
+    /// of 14 at this layout); on iOS and macOS the macOS-style Title 3 in white.
+    [[nodiscard]] static TextStyle labelStyleFor(const OsFlags &flags, const CurrentTheme &theme, double scaledSize);
+    [[nodiscard]] static TextStyle labelStyle();
+    /// 6 on every side on Apple looks, none elsewhere.
+    [[nodiscard]] static double labelMarginFor(const OsFlags &flags) { return flags.isApple() ? 6 : 0; }
+    [[nodiscard]] static double labelMargin() { return labelMarginFor(OS::flags()); }
+    [[nodiscard]] static bool isLabelCentered() { return OS::isApple(); }
+    [[nodiscard]] static QUrl target();
+
+    static constexpr int labelNominalSize = 14;
+
+signals:
+    void styleChanged();
+
+private:
+    // Private, so that QML takes its instance from create() instead of making its own.
+    OrderFlowersStyle();
+};

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zelvano
+
+// The iOS-style bottom tab bar: one item per screen, a hairline on top; it holds the selected tab.
+Rectangle {
+    id: bar
+
+    property int currentIndex: 0
+    property bool isDark: false
+
+    objectName: "iosTabBar"
+    implicitHeight: IosShellStyle.tabBarHeight
+    color: Material.background
+
+    Rectangle {
+        objectName: "iosTabBarBorder"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: IosShellStyle.hairline(Screen.devicePixelRatio)
+        color: IosShellStyle.tabBarBorderColor(bar.isDark)
+        z: 1
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Repeater {
+            model: Destinations.appDestinations
+
+            AbstractButton {
+                id: tab
+
+                required property var modelData
+                readonly property color tint: bar.currentIndex === modelData.index
+                                              ? TessivaTheme.primaryColor(bar.isDark)
+                                              : IosShellStyle.inactiveColor(bar.isDark)
+
+                objectName: "iosTab" + modelData.index
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: qsTrId(modelData.labelKey)
+                onClicked: bar.currentIndex = modelData.index
+
+                contentItem: Column {
+                    spacing: 0
+                    topPadding: 2
+
+                    Text {
+                        objectName: "iosTabIcon"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tab.modelData.iconGlyph
+                        font.family: tab.modelData.iconFamily
+                        font.pixelSize: IosShellStyle.tabIconSize
+                        color: tab.tint
+                    }
+                    Text {
+                        objectName: "iosTabLabel"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tab.text
+                        font: TessivaTheme.theme(bar.isDark).textTheme.tabLabelTextStyle.font
+                        color: tab.tint
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// An iOS-style page: a navigation bar with the logo 10 px below its top edge and a hairline under it, above the body.
+Page {
+    padding: 0
+
+    header: Item {
+        objectName: "iosNavigationBar"
+        implicitHeight: Math.max(IosShellStyle.navigationBarHeight,
+                                 IosShellStyle.navigationBarTitleGap + logo.implicitHeight)
+
+        Column {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.leftMargin: 8
+
+            Item {
+                width: 1
+                height: IosShellStyle.navigationBarTitleGap
+            }
+            AppBarTitle {
+                id: logo
+
+                objectName: "iosNavigationTitle"
+            }
+        }
+
+        Rectangle {
+            objectName: "iosNavigationBarBorder"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: IosShellStyle.hairline(Screen.devicePixelRatio)
+            color: IosShellStyle.navigationBarBorderColor
+        }
+    }
+}

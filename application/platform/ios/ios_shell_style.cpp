@@ -1,0 +1,52 @@
+#include "ios_shell_style.h"
+
+#include "theme/font_provider.h"
+
+#include <QJSEngine>
+
+using namespace Qt::StringLiterals;
+
+IosShellStyle *IosShellStyle::instance()
+{
+    static auto *style = new IosShellStyle;
+    return style;
+}
+
+IosShellStyle *IosShellStyle::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+QColor IosShellStyle::inactiveColor(bool isDark)
+{
+    return QColor::fromRgba(isDark ? inactiveDark : inactiveLight);
+}
+
+QColor IosShellStyle::tabBarBorderColor(bool isDark)
+{
+    return QColor::fromRgba(isDark ? tabBarBorderDark : tabBarBorderLight);
+}
+
+double IosShellStyle::hairline(double devicePixelRatio)
+{
+    return devicePixelRatio > 0 ? 1.0 / devicePixelRatio : 1.0;
+}
+
+QStringList IosShellStyle::typefaces()
+{
+    return {u"Work Sans"_s, u"Ubuntu"_s, u"Oswald"_s, u"Lato"_s, u"Montserrat"_s};
+}
+
+void IosShellStyle::startTypefaceLoads(FontProvider &provider)
+{
+    for (const QString &family : typefaces())
+        provider.load(family);
+    // The outcome is never looked at: text drawn before a face arrives falls back to another one.
+    [[maybe_unused]] const FontLoad *pending = provider.pendingLoads();
+}
+
+void IosShellStyle::startTypefaceLoads() const
+{
+    startTypefaceLoads(*FontProvider::instance());
+}

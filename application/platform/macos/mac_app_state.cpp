@@ -1,0 +1,68 @@
+#include "mac_app_state.h"
+
+#include "mac_shell_style.h"
+
+#include <algorithm>
+
+MacAppState::MacAppState(QObject *parent)
+    : QObject(parent)
+    , m_sidebarWidth(MacShellStyle::minSidebarWidth)
+{}
+
+void MacAppState::setPageIndex(int index)
+{
+    if (index < 0 || index > 3 || index == m_pageIndex)
+        return;
+    m_pageIndex = index;
+    emit pageIndexChanged();
+}
+
+void MacAppState::setWindowWidth(double width)
+{
+    if (width == m_windowWidth)
+        return;
+    const bool wasNarrow = isTooNarrowForSidebar(m_windowWidth);
+    m_windowWidth = width;
+    if (isTooNarrowForSidebar(width) && !wasNarrow)
+        m_isShownWhileNarrow = false;
+    emit sidebarChanged();
+}
+
+bool MacAppState::isSidebarShown() const
+{
+    return m_isOpen && (!isTooNarrowForSidebar(m_windowWidth) || m_isShownWhileNarrow);
+}
+
+void MacAppState::toggleSidebar()
+{
+    const bool show = !isSidebarShown();
+    m_isOpen = show;
+    m_isShownWhileNarrow = show && isTooNarrowForSidebar(m_windowWidth);
+    emit sidebarChanged();
+}
+
+void MacAppState::dragSidebarTo(double width)
+{
+    if (closesSidebar(width)) {
+        m_isOpen = false;
+        m_isShownWhileNarrow = false;
+    } else {
+        m_sidebarWidth = clampedSidebarWidth(width);
+    }
+    emit sidebarChanged();
+}
+
+double MacAppState::clampedSidebarWidth(double width)
+{
+    return std::clamp(width, MacShellStyle::minSidebarWidth, MacShellStyle::maxSidebarWidth);
+}
+
+bool MacAppState::closesSidebar(double width)
+{
+    return width < MacShellStyle::minSidebarWidth - MacShellStyle::closeDragMargin;
+}
+
+bool MacAppState::isTooNarrowForSidebar(double width)
+{
+    return width <= MacShellStyle::hideSidebarAtOrBelow;
+}

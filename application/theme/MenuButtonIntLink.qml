@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Zelvano
+
+// A thinly bordered box that runs an action of the app when tapped.
+Item {
+    id: link
+
+    // Emitted once per tap; the action is the caller's (`onTap: ...`).
+    signal tap
+
+    default property alias content: holder.data
+
+    objectName: "MenuButtonIntLink"
+    implicitWidth: holder.childrenRect.width + 2 * DesignElements.menuLinkPadding
+    implicitHeight: holder.childrenRect.height + 2 * DesignElements.menuLinkPadding
+
+    AbstractButton {
+        id: button
+
+        objectName: "menuLinkButton"
+        anchors.fill: parent
+        onClicked: link.tap()
+
+        background: Rectangle {
+            color: "transparent"
+            radius: DesignElements.menuLinkRadius
+            border.width: DesignElements.menuLinkBorderWidth
+            border.color: DesignElements.menuLinkBorderColor
+
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clip: true
+                clipRadius: DesignElements.menuLinkRadius
+                pressed: button.pressed
+                anchor: button
+                active: button.down || button.visualFocus
+                color: button.Material.rippleColor
+            }
+        }
+    }
+
+    // Above the button; it takes no input, so taps reach the button.
+    Item {
+        id: holder
+
+        x: DesignElements.menuLinkPadding
+        y: DesignElements.menuLinkPadding
+        width: link.width - 2 * DesignElements.menuLinkPadding
+        height: link.height - 2 * DesignElements.menuLinkPadding
+    }
+}

@@ -1,0 +1,8 @@
+import Zelvano
+
+// The business's Instagram profile.
+ContactIconButton {
+    objectName: "InstagramButton"
+    contact: ContactButtonStyle.Instagram
+    name: "Instagram"
+}

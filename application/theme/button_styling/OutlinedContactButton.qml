@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Zelvano
+
+// An outlined contact button: a coloured icon and a short label; a tap hands the contact's address to the system.
+Item {
+    id: control
+
+    required property int contact
+    property string label
+
+    readonly property double inset: ContactButtonStyle.innerPadding
+
+    implicitWidth: row.implicitWidth + 2 * (ContactButtonStyle.horizontalPadding + control.inset)
+    implicitHeight: row.implicitHeight + 2 * (ContactButtonStyle.verticalPadding + control.inset)
+
+    AbstractButton {
+        id: button
+
+        objectName: "contactButton"
+        anchors.fill: parent
+        Accessible.name: control.label
+        onClicked: LinkLauncher.open(ContactButtonStyle.address(control.contact))
+
+        background: Rectangle {
+            objectName: "contactButtonFrame"
+            color: ContactButtonStyle.background
+            radius: ContactButtonStyle.radius
+            border.width: 1
+            border.color: ContactButtonStyle.borderColor
+
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clip: true
+                clipRadius: ContactButtonStyle.radius
+                pressed: button.pressed
+                anchor: button
+                active: button.down || button.visualFocus
+                color: button.Material.rippleColor
+            }
+        }
+    }
+
+    // Above the button; it takes no input, so taps reach the button.
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth,
+                        control.width - 2 * (ContactButtonStyle.horizontalPadding + control.inset))
+        spacing: ContactButtonStyle.iconSpacing
+
+        Text {
+            objectName: "contactIcon"
+            anchors.verticalCenter: row.verticalCenter
+            text: ContactButtonStyle.glyph(control.contact)
+            font.family: ContactButtonStyle.iconFamily(control.contact)
+            font.pixelSize: ContactButtonStyle.iconSize
+            color: ContactButtonStyle.iconColor(control.contact)
+        }
+        Text {
+            objectName: "contactLabel"
+            anchors.verticalCenter: row.verticalCenter
+            width: Math.min(implicitWidth, row.width - row.spacing - ContactButtonStyle.iconSize)
+            text: control.label
+            font: ContactButtonStyle.labelStyle.font
+            color: ContactButtonStyle.labelStyle.color
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            elide: ContactButtonStyle.isLabelElided ? Text.ElideRight : Text.ElideNone
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import Zelvano
+
+// A WhatsApp chat with the business; its label is "App" in every language.
+OutlinedContactButton {
+    objectName: "WhatsAppButton"
+    contact: ContactButtonStyle.WhatsApp
+    label: "App"
+}

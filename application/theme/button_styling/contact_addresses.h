@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// Every address the app hands to the system to reach the business, built from the build settings.
+class ContactAddresses : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QUrl call READ call CONSTANT)
+    Q_PROPERTY(QUrl email READ email CONSTANT)
+    Q_PROPERTY(QUrl whatsApp READ whatsApp CONSTANT)
+    Q_PROPERTY(QUrl sms READ sms CONSTANT)
+    Q_PROPERTY(QUrl facebook READ facebook CONSTANT)
+    Q_PROPERTY(QUrl instagram READ instagram CONSTANT)
+    Q_PROPERTY(QUrl orderPage READ orderPage CONSTANT)
+
+public:
+    static ContactAddresses *create(QQmlEngine *, QJSEngine *) { return new ContactAddresses; }
+
+    /// "tel:" and the phone number in international form.
+    [[nodiscard]] static QUrl call();
+    /// "mailto:" with the fixed subject; its spaces travel as %20.
+    [[nodiscard]] static QUrl email();
+    /// The WhatsApp chat: the phone number without its plus sign.
+    [[nodiscard]] static QUrl whatsApp();
+    /// "sms:" and the phone number in international form.
+    [[nodiscard]] static QUrl sms();
+    [[nodiscard]] static QUrl facebook();
+    [[nodiscard]] static QUrl instagram();
+    /// The web shop's order page.
+    [[nodiscard]] static QUrl orderPage();
+
+private:
+    // Private, so that QML takes its instance from create() instead of making its own.
+    ContactAddresses() = default;
+};

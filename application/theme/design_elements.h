@@ -1,0 +1,89 @@
+#pragma once
+
+#include "constants/os_type.h"
+#include "current_theme.h"
+#include "text_style.h"
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// The numbers and rules of the shared cards, the divider and the link boxes of the content screens.
+class DesignElements : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double cardMargin READ cardMargin CONSTANT)
+    Q_PROPERTY(double cardPadding READ cardPadding CONSTANT)
+    Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
+    Q_PROPERTY(double cardBorderWidth READ cardBorderWidth CONSTANT)
+    Q_PROPERTY(QColor cardFill READ cardFill CONSTANT)
+    Q_PROPERTY(QColor cardBorderColor READ cardBorderColor NOTIFY themeChanged)
+    Q_PROPERTY(double titleGap READ titleGap CONSTANT)
+    Q_PROPERTY(TextStyle titleStyle READ titleStyle NOTIFY themeChanged)
+    Q_PROPERTY(double dividerWidth READ dividerWidth CONSTANT)
+    Q_PROPERTY(double dividerHeight READ dividerHeight CONSTANT)
+    Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    Q_PROPERTY(double materialCardMargin READ materialCardMargin CONSTANT)
+    Q_PROPERTY(double materialCardRadius READ materialCardRadius NOTIFY themeChanged)
+    Q_PROPERTY(double materialCardBorderWidth READ materialCardBorderWidth NOTIFY themeChanged)
+    Q_PROPERTY(QColor materialCardBorderColor READ materialCardBorderColor NOTIFY themeChanged)
+    Q_PROPERTY(double menuLinkPadding READ menuLinkPadding CONSTANT)
+    Q_PROPERTY(double menuLinkBorderWidth READ menuLinkBorderWidth CONSTANT)
+    Q_PROPERTY(QColor menuLinkBorderColor READ menuLinkBorderColor CONSTANT)
+    Q_PROPERTY(double menuLinkRadius READ menuLinkRadius CONSTANT)
+    Q_PROPERTY(double promoHorizontalPadding READ promoHorizontalPadding CONSTANT)
+    Q_PROPERTY(double promoVerticalPadding READ promoVerticalPadding CONSTANT)
+    Q_PROPERTY(QColor promoColor READ promoColor CONSTANT)
+
+public:
+    static DesignElements *create(QQmlEngine *, QJSEngine *);
+
+    [[nodiscard]] static double cardMargin() { return 9; }
+    [[nodiscard]] static double cardPadding() { return 9; }
+    [[nodiscard]] static double cardRadius() { return 6; }
+    [[nodiscard]] static double cardBorderWidth() { return 1; }
+    /// Grey at 10 %, over whatever lies behind.
+    [[nodiscard]] static QColor cardFill() { return QColor::fromRgba(0x1A9E9E9E); }
+    /// The outline of the theme in effect at 30 %.
+    [[nodiscard]] static QColor cardBorderColor();
+    /// The space above the title, between title and divider and between divider and content.
+    [[nodiscard]] static double titleGap() { return 12; }
+    [[nodiscard]] static double dividerWidth() { return 120; }
+    [[nodiscard]] static double dividerHeight() { return 1; }
+    [[nodiscard]] static QColor dividerColor() { return QColor::fromRgba(0xFFA7AB1D); }
+
+    /// The toolkit's default card margin; the themes set none.
+    [[nodiscard]] static double materialCardMargin() { return 4; }
+    /// The card shape of the Material theme in effect, or the toolkit's default card shape where none is.
+    [[nodiscard]] static double materialCardRadius();
+    [[nodiscard]] static double materialCardBorderWidth();
+    [[nodiscard]] static QColor materialCardBorderColor();
+
+    [[nodiscard]] static double menuLinkPadding() { return 9; }
+    [[nodiscard]] static double menuLinkBorderWidth() { return 0.5; }
+    [[nodiscard]] static QColor menuLinkBorderColor() { return QColor::fromRgba(0x809E9E9E); }
+    [[nodiscard]] static double menuLinkRadius() { return 4; }
+    [[nodiscard]] static double promoHorizontalPadding() { return 15; }
+    [[nodiscard]] static double promoVerticalPadding() { return 10; }
+    [[nodiscard]] static QColor promoColor() { return QColor::fromRgba(0xFF8E1F13); }
+
+    /// The card title style of a platform: the Material Title Large role on Android, the web, Windows and Linux;
+    /// the macOS-style Title 2 role at weight 700 on iOS and macOS; the default text at 15 elsewhere.
+    [[nodiscard]] static TextStyle titleStyleFor(const OsFlags &flags, const CurrentTheme &theme);
+    [[nodiscard]] static TextStyle titleStyle() { return titleStyleFor(OS::flags(), *CurrentTheme::instance()); }
+
+    /// The toolkit's default text colour (black at 87 %).
+    static constexpr QRgb defaultTextColor = 0xDD000000;
+    static constexpr double defaultTextSize = 15;
+
+signals:
+    void themeChanged();
+
+private:
+    // Private, so that QML takes its instance from create() instead of making its own.
+    DesignElements();
+};

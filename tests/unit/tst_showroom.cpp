@@ -1,0 +1,80 @@
+#include "app_screen2_images.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestShowroom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twentyBouquetsInOrder();
+    void gridByWidth_data();
+    void gridByWidth();
+    void photosShrinkButNeverGrow_data();
+    void photosShrinkButNeverGrow();
+};
+
+void TestShowroom::twentyBouquetsInOrder()
+{
+    const QList<AppScreen2Image> images = AppScreen2Images::allImages();
+    QCOMPARE(images.size(), 20);
+    QCOMPARE(images.first().imagePath, u"assets/images/flowers/Zelvano_Boeket_01.jpg"_s);
+    QCOMPARE(images.at(9).imagePath, u"assets/images/flowers/Zelvano_Boeket_10.jpg"_s);
+    QCOMPARE(images.last().imagePath, u"assets/images/flowers/Zelvano_Boeket_20.jpg"_s);
+    for (const AppScreen2Image &image : images)
+        QVERIFY2(QFile::exists(QStringLiteral(ZELVANO_SOURCE_DIR "/") + image.imagePath), qPrintable(image.imagePath));
+    // A new list at every call.
+    QList<AppScreen2Image> changed = AppScreen2Images::allImages();
+    changed.removeLast();
+    QCOMPARE(AppScreen2Images::allImages().size(), 20);
+}
+
+void TestShowroom::gridByWidth_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("949") << 949.0 << 2 << 0.76 << 10;
+    QTest::newRow("950") << 950.0 << 4 << 0.78 << 5;
+    QTest::newRow("1399") << 1399.0 << 4 << 0.78 << 5;
+    QTest::newRow("1400") << 1400.0 << 5 << 0.77 << 4;
+}
+
+void TestShowroom::gridByWidth()
+{
+    QFETCH(double, width);
+    QFETCH(int, columns);
+    QFETCH(double, ratio);
+    QFETCH(int, rows);
+    QCOMPARE(AppScreen2Images::columns(width), columns);
+    QCOMPARE(AppScreen2Images::cellAspectRatio(width), ratio);
+    QCOMPARE(AppScreen2Images::rows(20, width), rows);
+    QCOMPARE(AppScreen2Images::rows(0, width), 0);
+    QCOMPARE(AppScreen2Images::rows(columns + 1, width), 2);
+}
+
+void TestShowroom::photosShrinkButNeverGrow_data()
+{
+    QTest::addColumn<QSizeF>("natural");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<QSizeF>("shown");
+    QTest::newRow("wider than the box") << QSizeF(760, 1000) << QSizeF(380, 2000) << QSizeF(380, 500);
+    QTest::newRow("taller than the box") << QSizeF(760, 1000) << QSizeF(760, 500) << QSizeF(380, 500);
+    QTest::newRow("smaller than the box") << QSizeF(100, 50) << QSizeF(400, 400) << QSizeF(100, 50);
+    QTest::newRow("no box") << QSizeF(100, 50) << QSizeF(0, 400) << QSizeF();
+    QTest::newRow("unreadable photo") << QSizeF() << QSizeF(400, 400) << QSizeF();
+}
+
+void TestShowroom::photosShrinkButNeverGrow()
+{
+    QFETCH(QSizeF, natural);
+    QFETCH(QSizeF, box);
+    QFETCH(QSizeF, shown);
+    QCOMPARE(AppScreen2Images::fit(natural, box), shown);
+}
+
+QTEST_GUILESS_MAIN(TestShowroom)
+#include "tst_showroom.moc"
