@@ -15,7 +15,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
