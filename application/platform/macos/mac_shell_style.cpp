@@ -1,11 +1,9 @@
 #include "mac_shell_style.h"
 
-#include "build_settings.h"
-#include "logging.h"
-#include "services/platform_services.h"
+#include "services/link_launcher.h"
+#include "theme/button_styling/contact_addresses.h"
 
 #include <QJSEngine>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -28,19 +26,10 @@ QColor MacShellStyle::toggleIconColor(bool isDark)
 
 QUrl MacShellStyle::orderPage()
 {
-    QUrl url;
-    url.setScheme(u"https"_s);
-    url.setHost(QString::fromUtf8(BuildSettings::webDomain));
-    url.setPath(u"/webshop/item/bloemen-bestellen"_s);
-    return url;
+    return ContactAddresses::orderPage();
 }
 
 void MacShellStyle::openOrderPage()
 {
-    const QString address = orderPage().toString();
-    PlatformServices::channel().call(u"url_launcher"_s, u"launch"_s, {{u"url"_s, address}, {u"newWindow"_s, true}},
-                                     [address](bool ok, const QJsonValue &) {
-                                         if (!ok)
-                                             qCWarning(lcLinks).noquote() << "Could not launch link" << address;
-                                     });
+    LinkLauncher::open(orderPage());
 }
