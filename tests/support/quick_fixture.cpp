@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +70,7 @@ QQuickItem *QuickFixture::place(QObject *object, const QString &what, const QLis
     QObject::connect(content, &QQuickItem::heightChanged, item,
                      [item, content] { item->setHeight(content->height()); });
     m_clock->advanceBy(0);
+    settle();
     return item;
 }
 
@@ -90,6 +92,19 @@ void QuickFixture::resize(QSize size)
 {
     m_window->resize(size);
     m_clock->advanceBy(0);
+    settle();
+}
+
+void QuickFixture::advance(qint64 ms)
+{
+    m_clock->advanceBy(ms);
+    settle();
+}
+
+void QuickFixture::settle()
+{
+    if (!QQuickTest::qWaitForPolish(m_window.get()))
+        qWarning("the window did not place its items in time");
 }
 
 void QuickFixture::changeLocale(const QString &locale)
@@ -97,7 +112,7 @@ void QuickFixture::changeLocale(const QString &locale)
     m_locale = locale;
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    m_clock->advanceBy(16);
+    advance(16);
 }
 
 QQuickItem *QuickFixture::findItem(QQuickItem *from, const QString &objectName)

@@ -33,7 +33,10 @@ public:
 
     void resize(QSize size);
     /// Advances the virtual clock by `ms`, ticking animations every frame.
-    void advance(qint64 ms) { m_clock->advanceBy(ms); }
+    void advance(qint64 ms);
+    /// Lets the window place its items (positioners and layouts are placed when the window polishes before
+    /// a frame, which the platform requests on a wall-clock timer).
+    void settle();
     /// Changes the locale as a system language change would, and lets it take effect.
     void changeLocale(const QString &locale);
 
