@@ -1,6 +1,9 @@
 #include "assets.h"
 
 #include <QDir>
+#include <QHash>
+#include <QImageReader>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,4 +33,23 @@ QUrl Assets::url(const QString &assetPath)
 {
     const QString file = filePath(assetPath);
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}
+
+QSize Assets::naturalSize(const QString &assetPath)
+{
+    static QHash<QString, QSize> known;
+    auto found = known.constFind(assetPath);
+    if (found == known.cend()) {
+        const QString file = filePath(assetPath);
+        found = known.insert(assetPath, file.isEmpty() ? QSize() : QImageReader(file).size());
+    }
+    return *found;
+}
+
+QSizeF Assets::sizeWithin(const QString &assetPath, double maxWidth)
+{
+    const QSizeF natural = naturalSize(assetPath);
+    if (natural.isEmpty() || !(maxWidth > 0))
+        return {};
+    return natural * std::min(1.0, maxWidth / natural.width());
 }

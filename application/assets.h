@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,12 @@ public:
     /// The file URL of an asset path; an empty URL for a path that leaves the asset folder.
     [[nodiscard]] Q_INVOKABLE static QUrl url(const QString &assetPath);
     [[nodiscard]] static QString filePath(const QString &assetPath);
+
+    /// The pixel size of an image asset, read from its header once and remembered; empty when it cannot be read.
+    [[nodiscard]] Q_INVOKABLE static QSize naturalSize(const QString &assetPath);
+    /// The size an image asset is shown at in a column `maxWidth` wide: its natural size, scaled down (never up)
+    /// to the width at its own aspect ratio. Empty when the image cannot be read.
+    [[nodiscard]] Q_INVOKABLE static QSizeF sizeWithin(const QString &assetPath, double maxWidth);
 
 private:
     using QObject::QObject;

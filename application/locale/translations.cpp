@@ -83,6 +83,7 @@ QHash<QString, QString> dutch()
         {u"leerplekText"_s, u"Op een leerplek draait het om allebei: ervaring opdoen én je leerdoelen halen."_s},
         {u"contactUs"_s, u"Neem contact op"_s},
         {u"thisApp"_s, u"Over deze App"_s},
+        {u"back"_s, u"Terug"_s},
     };
 }
 
@@ -152,6 +153,7 @@ QHash<QString, QString> britishEnglish()
         {u"leerplekText"_s, u"A learning place is about both: gaining experience and reaching your learning goals."_s},
         {u"contactUs"_s, u"Contact us"_s},
         {u"thisApp"_s, u"About this app"_s},
+        {u"back"_s, u"Back"_s},
     };
 }
 

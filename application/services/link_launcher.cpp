@@ -33,14 +33,21 @@ LinkLauncher *LinkLauncher::create(QQmlEngine *, QJSEngine *)
 
 void LinkLauncher::open(const QUrl &url)
 {
-    PlatformChannel &channel = PlatformServices::channel();
-    if (!channel.hasService(launcherService)) {
-        reportFailure(url);
-        return;
-    }
-    const QJsonObject arguments{{u"url"_s, url.toString(QUrl::FullyEncoded)}, {u"newWindow"_s, true}};
-    channel.call(launcherService, u"launch"_s, arguments, [url](bool success, const QJsonValue &) {
-        if (!success)
+    launch(url, Target::NewWindow, [url](bool opened) {
+        if (!opened)
             reportFailure(url);
     });
+}
+
+void LinkLauncher::launch(const QUrl &url, Target target, std::function<void(bool opened)> done)
+{
+    PlatformChannel &channel = PlatformServices::channel();
+    if (!channel.hasService(launcherService)) {
+        done(false);
+        return;
+    }
+    const QJsonObject arguments{{u"url"_s, url.toString(QUrl::FullyEncoded)},
+                                {u"newWindow"_s, target == Target::NewWindow}};
+    channel.call(launcherService, u"launch"_s, arguments,
+                 [done = std::move(done)](bool success, const QJsonValue &) { done(success); });
 }

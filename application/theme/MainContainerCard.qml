@@ -1,7 +1,8 @@
 import QtQuick
 import Zelvano
 
-// A titled content card: the title on one line, the brand divider, then the content, centred in the card.
+// A titled content card: the title on one line, the brand divider, then the content in a column as wide as the
+// card's inside (children fill it or centre themselves in it).
 FocusScope {
     id: card
 
@@ -63,7 +64,7 @@ FocusScope {
                 id: body
 
                 objectName: "cardContent"
-                anchors.horizontalCenter: column.horizontalCenter
+                width: column.width
             }
         }
     }

@@ -325,12 +325,18 @@ void ViewController::runCapture()
     // Images load on worker threads; give them a moment to arrive so the capture shows them.
     QElapsedTimer waited;
     waited.start();
+    // Items made by loaders and page stacks are not QObject children of the window's content, so the visual
+    // item tree is walked.
     auto loading = [this] {
-        const auto images = m_window->contentItem()->findChildren<QQuickItem *>();
-        return std::any_of(images.begin(), images.end(), [](const QQuickItem *item) {
-            const int index = item->metaObject()->indexOfProperty("progress");
-            return index >= 0 && item->property("status").toInt() == 2; // Image.Loading
-        });
+        QList<const QQuickItem *> pending{m_window->contentItem()};
+        while (!pending.isEmpty()) {
+            const QQuickItem *item = pending.takeLast();
+            if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
+                return true; // Image.Loading
+            for (const QQuickItem *child : item->childItems())
+                pending.append(child);
+        }
+        return false;
     };
     // Work handed to the thread pool (font files, for one) is waited for the same way; what it finishes
     // takes effect on this thread, so events are processed until both are done.

@@ -190,7 +190,7 @@ void TestMaterialShell::labelsKeepTheirFirstLanguage()
     scene->changeLocale(u"nl_NL"_s);
     // The screen follows the language; the destination labels keep the language of their first build.
     QCOMPARE(label(), u"Work"_s);
-    QVERIFY(QuickFixture::texts(scene->find(u"AppScreen3"_s)).contains(u"Werken"_s));
+    QVERIFY(QuickFixture::texts(scene->find(u"AppScreen3"_s)).contains(u"Werk en Leren"_s));
     scene->changeLocale(u"en_GB"_s);
 }
 

@@ -12,7 +12,8 @@ Item {
 
     readonly property double inset: ContactButtonStyle.innerPadding
 
-    implicitWidth: row.implicitWidth + 2 * (ContactButtonStyle.horizontalPadding + control.inset)
+    implicitWidth: icon.implicitWidth + row.spacing + label.implicitWidth
+                   + 2 * (ContactButtonStyle.horizontalPadding + control.inset)
     implicitHeight: row.implicitHeight + 2 * (ContactButtonStyle.verticalPadding + control.inset)
 
     AbstractButton {
@@ -47,12 +48,16 @@ Item {
     Row {
         id: row
 
+        // The label gives way (elided where the style says so) when the button is narrower than its content;
+        // widths follow from the texts' natural widths only, so the row never measures itself.
+        readonly property double room: control.width - 2 * (ContactButtonStyle.horizontalPadding + control.inset)
+
         anchors.centerIn: parent
-        width: Math.min(implicitWidth,
-                        control.width - 2 * (ContactButtonStyle.horizontalPadding + control.inset))
         spacing: ContactButtonStyle.iconSpacing
 
         Text {
+            id: icon
+
             objectName: "contactIcon"
             anchors.verticalCenter: row.verticalCenter
             text: ContactButtonStyle.glyph(control.contact)
@@ -61,9 +66,11 @@ Item {
             color: ContactButtonStyle.iconColor(control.contact)
         }
         Text {
+            id: label
+
             objectName: "contactLabel"
             anchors.verticalCenter: row.verticalCenter
-            width: Math.min(implicitWidth, row.width - row.spacing - ContactButtonStyle.iconSize)
+            width: Math.max(0, Math.min(implicitWidth, row.room - row.spacing - icon.implicitWidth))
             text: control.label
             font: ContactButtonStyle.labelStyle.font
             color: ContactButtonStyle.labelStyle.color

@@ -1,12 +1,10 @@
-import QtQuick
-import QtQuick.Controls.Material
+import Zelvano
 
-// Screen 1; its content comes with the screen's own pieces.
-Page {
+// The Home screen: the foundation in one sentence, the order button, photographs and how to reach the shops.
+ContentPage {
     objectName: "AppScreen1"
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTrId("menuScreen1")
+    Screen1Content {
+        anchors.fill: parent
     }
 }

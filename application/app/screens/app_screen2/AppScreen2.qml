@@ -1,15 +1,8 @@
-import QtQuick
-import QtQuick.Controls.Material
 import Zelvano
 
-// The showroom: the gallery of bouquets in a page frame (a Material page, except on macOS).
-Page {
+// The showroom: the gallery of bouquets in the content screens' page frame.
+ContentPage {
     objectName: "AppScreen2"
-    padding: 0
-    background: Rectangle {
-        visible: !OS.mac
-        color: CurrentTheme.pageBackgroundColor
-    }
 
     Screen2Content {
         anchors.fill: parent

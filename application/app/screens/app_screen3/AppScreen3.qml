@@ -1,12 +1,10 @@
-import QtQuick
-import QtQuick.Controls.Material
+import Zelvano
 
-// Screen 3; its content comes with the screen's own pieces.
-Page {
+// The Work screen: day activities, work placements and learning places, and how to get in touch.
+ContentPage {
     objectName: "AppScreen3"
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTrId("menuScreen3")
+    Screen3Content {
+        anchors.fill: parent
     }
 }

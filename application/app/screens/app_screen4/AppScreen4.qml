@@ -1,12 +1,10 @@
-import QtQuick
-import QtQuick.Controls.Material
+import Zelvano
 
-// Screen 4; its content comes with the screen's own pieces.
-Page {
+// The Company screen: the foundation's story, how to reach both branches and when they are open.
+ContentPage {
     objectName: "AppScreen4"
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTrId("menuScreen4")
+    Screen4Content {
+        anchors.fill: parent
     }
 }

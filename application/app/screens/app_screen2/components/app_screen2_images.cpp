@@ -3,8 +3,6 @@
 #include "assets.h"
 #include "constants/screen_size.h"
 
-#include <QHash>
-#include <QImageReader>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -59,9 +57,5 @@ QSizeF AppScreen2Images::fit(QSizeF natural, QSizeF box)
 
 QSizeF AppScreen2Images::fittedSize(const QString &assetPath, double boxWidth, double boxHeight)
 {
-    static QHash<QString, QSize> naturalSizes;
-    auto known = naturalSizes.constFind(assetPath);
-    if (known == naturalSizes.cend())
-        known = naturalSizes.insert(assetPath, QImageReader(Assets::filePath(assetPath)).size());
-    return fit(QSizeF(*known), QSizeF(boxWidth, boxHeight));
+    return fit(QSizeF(Assets::naturalSize(assetPath)), QSizeF(boxWidth, boxHeight));
 }

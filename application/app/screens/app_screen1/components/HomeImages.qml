@@ -1,0 +1,37 @@
+import QtQuick
+import Zelvano
+
+// Two portrait photographs side by side, each half the card wide at every width.
+ItemContainerCard {
+    id: card
+
+    objectName: "HomeImages"
+
+    Row {
+        width: parent.width
+
+        Repeater {
+            model: ["assets/images/speciale-mensen-vertikaal-02.jpg", "assets/images/speciale-mensen-vertikaal-03.jpg"]
+
+            delegate: Item {
+                id: cell
+
+                required property string modelData
+
+                objectName: "homeImageCell"
+                width: parent.width * ContentLayout.homeImageSpan / ContentLayout.gridSegments
+                height: photo.height + 2 * ContentLayout.photoInset
+
+                Photo {
+                    id: photo
+
+                    objectName: "homeImage"
+                    x: ContentLayout.photoInset
+                    y: ContentLayout.photoInset
+                    maxWidth: cell.width - 2 * ContentLayout.photoInset
+                    path: cell.modelData
+                }
+            }
+        }
+    }
+}

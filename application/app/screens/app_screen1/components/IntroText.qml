@@ -1,0 +1,9 @@
+import QtQuick
+import Zelvano
+
+// The foundation in one sentence.
+StyledText {
+    objectName: "IntroText"
+    text: qsTrId("specialist")
+    textStyle: ContentStyles.introduction
+}

@@ -1,0 +1,7 @@
+import Zelvano
+
+// The day-activities option.
+WorkOption {
+    objectName: "Dagbesteding"
+    text: qsTrId("dagbestedingText")
+}

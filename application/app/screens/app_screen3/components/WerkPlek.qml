@@ -1,0 +1,7 @@
+import Zelvano
+
+// The work-placement option.
+WorkOption {
+    objectName: "WerkPlek"
+    text: qsTrId("werkplekText")
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Zelvano
+
+// The Company screen's button that opens the About page on the nearest page stack.
+MaterialCard {
+    id: aboutButton
+
+    objectName: "AboutThisAppButton"
+
+    MenuButtonIntLink {
+        objectName: "aboutLink"
+        Accessible.name: qsTrId("thisApp")
+        onTap: {
+            const stack = Navigator.nearestStack(aboutButton);
+            if (stack)
+                stack.push(aboutPage);
+        }
+
+        StyledText {
+            objectName: "aboutLabel"
+            padding: ContentStyles.aboutLabelMargin
+            text: qsTrId("thisApp")
+            textStyle: ContentStyles.aboutLabel
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    Component {
+        id: aboutPage
+
+        ThisApp {}
+    }
+}

@@ -1,0 +1,65 @@
+#include "about_page_style.h"
+
+#include "app_info.h"
+
+using namespace Qt::StringLiterals;
+
+AboutPageStyle::AboutPageStyle()
+{
+    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &AboutPageStyle::changed);
+}
+
+AboutPageStyle *AboutPageStyle::create(QQmlEngine *, QJSEngine *)
+{
+    return new AboutPageStyle;
+}
+
+namespace {
+
+/// A plain text of the Material page: the body text's typeface at the given size, regular, in `color`.
+TextStyle plain(const CurrentTheme &theme, double pixelSize, const QColor &color)
+{
+    TextStyle style = theme.material().textTheme.bodyMedium;
+    style.pixelSize = pixelSize;
+    style.weight = 400;
+    style.color = color;
+    return style;
+}
+
+TextStyle bold(TextStyle style)
+{
+    style.weight = 700;
+    return style;
+}
+
+} // namespace
+
+TextStyle AboutPageStyle::nameStyleFor(const OsFlags &flags, const CurrentTheme &theme)
+{
+    return flags.isApple() ? bold(theme.typography().title1) : plain(theme, 20, theme.material().canvasColor);
+}
+
+TextStyle AboutPageStyle::appIdStyleFor(const OsFlags &flags, const CurrentTheme &theme)
+{
+    return flags.isApple() ? bold(theme.typography().body) : plain(theme, 14, theme.material().canvasColor);
+}
+
+TextStyle AboutPageStyle::versionStyleFor(const OsFlags &flags, const CurrentTheme &theme)
+{
+    if (flags.isApple()) {
+        TextStyle style = bold(theme.typography().title3);
+        style.color = QColor::fromRgba(0xFF007AFF);
+        return style;
+    }
+    return plain(theme, 14, theme.material().pageBackgroundColor);
+}
+
+TextStyle AboutPageStyle::noticeStyleFor(const OsFlags &flags, const CurrentTheme &theme)
+{
+    return flags.isApple() ? bold(theme.typography().title2) : plain(theme, 14, theme.material().canvasColor);
+}
+
+QString AboutPageStyle::versionLabel()
+{
+    return u"Versie: "_s + AppInfo::version();
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Zelvano
+
+// The Company screen's content: the story on the left; the addresses, opening hours and the About button on
+// the right, or under the story on small screens.
+ContentColumns {
+    id: content
+
+    objectName: "Screen4Content"
+
+    Item {
+        width: 1
+        height: ContentLayout.gap
+    }
+    Photo {
+        objectName: "companyHeader"
+        anchors.horizontalCenter: parent.horizontalCenter
+        path: "assets/images/company-header.jpg"
+    }
+    Item {
+        width: 1
+        height: ContentLayout.headerGap
+    }
+    ItemContainerCard {
+        objectName: "storyCard"
+        width: parent.width
+
+        Screen4Text {
+            width: parent.width
+        }
+    }
+
+    side: [
+        MainContainerCard {
+            objectName: "addressCard"
+            width: parent.width
+            title: qsTrId("foundation")
+
+            AddressSocials {
+                width: parent.width
+            }
+        },
+        MainContainerCard {
+            objectName: "openingHoursCard"
+            width: parent.width
+            title: qsTrId("openinghours")
+
+            OpeningHours {
+                width: parent.width
+            }
+        },
+        Item {
+            width: 1
+            height: ContentLayout.smallGap
+        },
+        AboutThisAppButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+        },
+        Item {
+            objectName: "gapUnderAbout"
+            width: 1
+            height: ContentLayout.smallGap
+            visible: content.isSmall
+        }
+    ]
+}

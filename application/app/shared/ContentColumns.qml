@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Zelvano
+
+// The scrolling body of a content screen: the main column, and the side column beside it (equally wide) on
+// medium and large screens or under it on small ones, so that every piece is shown exactly once.
+Flickable {
+    id: view
+
+    default property alias main: mainColumn.data
+    property alias side: sideColumn.data
+    readonly property bool isSmall: ScreenSize.isSmall(Window.width)
+
+    contentWidth: width
+    contentHeight: isSmall ? mainColumn.height + sideColumn.height : Math.max(mainColumn.height, sideColumn.height)
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ScrollBar.vertical: ScrollBar {}
+
+    Column {
+        id: mainColumn
+
+        objectName: "mainColumn"
+        width: view.isSmall ? view.width : view.width / 2
+    }
+    Column {
+        id: sideColumn
+
+        objectName: "sideColumn"
+        x: view.isSmall ? 0 : mainColumn.width
+        y: view.isSmall ? mainColumn.height : 0
+        width: view.isSmall ? view.width : view.width - mainColumn.width
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Zelvano
+
+// A text of the content screens in one of their styles (ContentStyles), wrapping at word boundaries.
+Text {
+    property contentText textStyle
+
+    font: textStyle.style.font
+    color: textStyle.style.color
+    horizontalAlignment: textStyle.isCentered ? Text.AlignHCenter : Text.AlignLeft
+    wrapMode: Text.Wrap
+}

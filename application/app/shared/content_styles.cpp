@@ -1,0 +1,72 @@
+#include "content_styles.h"
+
+ContentStyles::ContentStyles()
+{
+    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &ContentStyles::changed);
+}
+
+ContentStyles *ContentStyles::create(QQmlEngine *, QJSEngine *)
+{
+    return new ContentStyles;
+}
+
+namespace {
+
+ContentText centred(TextStyle style)
+{
+    return {.style = std::move(style), .isCentered = true};
+}
+
+ContentText atStart(TextStyle style)
+{
+    return {.style = std::move(style), .isCentered = false};
+}
+
+TextStyle withWeight(TextStyle style, int weight)
+{
+    style.weight = weight;
+    return style;
+}
+
+} // namespace
+
+ContentText ContentStyles::textFor(Role role, const OsFlags &flags, const CurrentTheme &theme)
+{
+    const TextTheme material = theme.material().textTheme;
+    const MacTextTheme mac = theme.typography();
+    // Apple looks take the macOS-style typography; the Company story gives iOS the Material styles too.
+    const bool apple = flags.isApple();
+    switch (role) {
+    case Role::Introduction:
+        return centred(apple ? mac.headline : material.bodyLarge);
+    case Role::StoryHeading:
+        return centred(flags.mac ? mac.title2 : material.headlineMedium);
+    case Role::StoryText:
+        return atStart(flags.mac ? mac.body : material.bodyMedium);
+    case Role::WorkHeading:
+        return centred(apple ? mac.title2 : material.headlineMedium);
+    case Role::WorkText:
+        return atStart(apple ? mac.body : material.bodyMedium);
+    case Role::Option:
+        return apple ? centred(mac.headline) : atStart(material.bodyLarge);
+    case Role::ContactLabel: {
+        if (!apple)
+            return centred(material.bodyLarge);
+        TextStyle style = mac.headline;
+        style.color = theme.material().primaryColor;
+        return centred(style);
+    }
+    case Role::Address:
+        return centred(apple ? mac.body : material.bodyMedium);
+    case Role::HoursHeading:
+        return atStart(apple ? withWeight(mac.title3, 700) : material.titleSmall);
+    case Role::HoursDay:
+    case Role::HoursText:
+        return atStart(apple ? mac.caption2 : material.bodySmall);
+    case Role::HoursSeparator:
+        return atStart(apple ? mac.body : material.bodySmall);
+    case Role::AboutLabel:
+        return apple ? centred(mac.title3) : atStart(material.titleSmall);
+    }
+    return {};
+}

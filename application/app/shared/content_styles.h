@@ -1,0 +1,108 @@
+#pragma once
+
+#include "constants/os_type.h"
+#include "current_theme.h"
+#include "text_style.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// How one kind of text of the content screens is drawn: its style and its horizontal alignment.
+struct ContentText {
+    Q_GADGET
+    QML_VALUE_TYPE(contentText)
+    Q_PROPERTY(TextStyle style MEMBER style CONSTANT)
+    Q_PROPERTY(bool isCentered MEMBER isCentered CONSTANT)
+
+public:
+    TextStyle style{};
+    /// Centred; otherwise aligned to the start edge.
+    bool isCentered = false;
+
+    friend bool operator==(const ContentText &, const ContentText &) = default;
+};
+
+/// The text styles of the content screens (Home, Work, Company, the opening hours and the About page), chosen
+/// per platform from the Material theme in effect or the macOS-style typography in effect.
+///
+/// Most texts take the Material style on Android, the web, Windows and Linux and the macOS-style one on iOS and
+/// macOS; the Company story takes the Material style on iOS as well.
+class ContentStyles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ContentText introduction READ introduction NOTIFY changed)
+    Q_PROPERTY(ContentText storyHeading READ storyHeading NOTIFY changed)
+    Q_PROPERTY(ContentText storyText READ storyText NOTIFY changed)
+    Q_PROPERTY(ContentText workHeading READ workHeading NOTIFY changed)
+    Q_PROPERTY(ContentText workText READ workText NOTIFY changed)
+    Q_PROPERTY(ContentText option READ option NOTIFY changed)
+    Q_PROPERTY(double optionGapBelowLast READ optionGapBelowLast CONSTANT)
+    Q_PROPERTY(ContentText contactLabel READ contactLabel NOTIFY changed)
+    Q_PROPERTY(ContentText address READ address NOTIFY changed)
+    Q_PROPERTY(ContentText hoursHeading READ hoursHeading NOTIFY changed)
+    Q_PROPERTY(ContentText hoursDay READ hoursDay NOTIFY changed)
+    Q_PROPERTY(ContentText hoursSeparator READ hoursSeparator NOTIFY changed)
+    Q_PROPERTY(ContentText hoursText READ hoursText NOTIFY changed)
+    Q_PROPERTY(double dayBoxWidth READ dayBoxWidth CONSTANT)
+    Q_PROPERTY(ContentText aboutLabel READ aboutLabel NOTIFY changed)
+    Q_PROPERTY(double aboutLabelMargin READ aboutLabelMargin CONSTANT)
+
+public:
+    /// Every kind of text the content screens draw.
+    enum class Role {
+        Introduction,   ///< the Home screen's one-sentence introduction
+        StoryHeading,   ///< the founder's introduction on the Company screen
+        StoryText,      ///< the Company screen's story paragraphs
+        WorkHeading,    ///< the Work screen's heading
+        WorkText,       ///< the Work screen's introductory texts
+        Option,         ///< the texts of the three Work options
+        ContactLabel,   ///< the label of the Work screen's WhatsApp button
+        Address,        ///< the branch addresses of the address block
+        HoursHeading,   ///< a branch's name above its opening hours
+        HoursDay,       ///< the day name of an opening-hours row
+        HoursSeparator, ///< the " : " between day and hours
+        HoursText,      ///< the hours of an opening-hours row
+        AboutLabel,     ///< the label of the button that opens the About page
+    };
+    Q_ENUM(Role)
+
+    static ContentStyles *create(QQmlEngine *, QJSEngine *);
+
+    [[nodiscard]] static ContentText textFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
+    [[nodiscard]] static ContentText text(Role role) { return textFor(role, OS::flags(), *CurrentTheme::instance()); }
+
+    [[nodiscard]] static ContentText introduction() { return text(Role::Introduction); }
+    [[nodiscard]] static ContentText storyHeading() { return text(Role::StoryHeading); }
+    [[nodiscard]] static ContentText storyText() { return text(Role::StoryText); }
+    [[nodiscard]] static ContentText workHeading() { return text(Role::WorkHeading); }
+    [[nodiscard]] static ContentText workText() { return text(Role::WorkText); }
+    [[nodiscard]] static ContentText option() { return text(Role::Option); }
+    [[nodiscard]] static ContentText contactLabel() { return text(Role::ContactLabel); }
+    [[nodiscard]] static ContentText address() { return text(Role::Address); }
+    [[nodiscard]] static ContentText hoursHeading() { return text(Role::HoursHeading); }
+    [[nodiscard]] static ContentText hoursDay() { return text(Role::HoursDay); }
+    [[nodiscard]] static ContentText hoursSeparator() { return text(Role::HoursSeparator); }
+    [[nodiscard]] static ContentText hoursText() { return text(Role::HoursText); }
+    [[nodiscard]] static ContentText aboutLabel() { return text(Role::AboutLabel); }
+
+    /// The space under the last of the Work options: 10 on Material looks, none on Apple looks.
+    [[nodiscard]] static double optionGapBelowLastFor(const OsFlags &flags) { return flags.isApple() ? 0 : 10; }
+    [[nodiscard]] static double optionGapBelowLast() { return optionGapBelowLastFor(OS::flags()); }
+    /// The fixed width of the day name in an opening-hours row.
+    [[nodiscard]] static double dayBoxWidthFor(const OsFlags &flags) { return flags.isApple() ? 58 : 75; }
+    [[nodiscard]] static double dayBoxWidth() { return dayBoxWidthFor(OS::flags()); }
+    /// The margin around the About button's label: 6 on every side on Apple looks, none elsewhere.
+    [[nodiscard]] static double aboutLabelMarginFor(const OsFlags &flags) { return flags.isApple() ? 6 : 0; }
+    [[nodiscard]] static double aboutLabelMargin() { return aboutLabelMarginFor(OS::flags()); }
+
+signals:
+    void changed();
+
+private:
+    // Private, so that QML takes its instance from create() instead of making its own.
+    ContentStyles();
+};
