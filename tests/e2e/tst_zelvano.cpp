@@ -82,6 +82,7 @@ private slots:
     void navigationByWidth_data();
     void navigationByWidth();
     void screenOption();
+    void companyScreenInDutch();
 
 private:
     QTemporaryDir m_dir;
@@ -257,6 +258,25 @@ void TestZelvano::screenOption()
         for (int other = 0; other < 4; ++other)
             QCOMPARE(!findNamed(scene, u"AppScreen%1"_s.arg(other + 1)).isEmpty(), other == screen);
     }
+}
+
+void TestZelvano::companyScreenInDutch()
+{
+    const QString path = m_dir.filePath(u"company.json"_s);
+    const Run run =
+        zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, u"3"_s, u"--locale"_s, u"nl_NL"_s, u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = readJson(path);
+    for (const QString &piece : {u"Screen4Text"_s, u"addressCard"_s, u"OpeningHours"_s, u"AboutThisAppButton"_s})
+        QVERIFY2(findNamed(scene, piece).size() == 1, qPrintable(piece));
+    // The first row of the first branch, in Dutch.
+    QList<QJsonObject> texts;
+    collect(findNamed(scene, u"OpeningHoursElsward"_s).value(0), u"objectName"_s, u"dayName"_s, texts);
+    QCOMPARE(texts.value(0).value(u"text"_s).toString(), u"Maandag"_s);
+    QList<QJsonObject> hours;
+    collect(findNamed(scene, u"OpeningHoursElsward"_s).value(0), u"objectName"_s, u"dayHours"_s, hours);
+    QCOMPARE(hours.value(0).value(u"text"_s).toString(), u"13:00 tot 18:00"_s);
+    QCOMPARE(hours.value(6).value(u"text"_s).toString(), u"GESLOTEN"_s);
 }
 
 QTEST_GUILESS_MAIN(TestZelvano)

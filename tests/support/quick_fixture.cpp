@@ -101,6 +101,14 @@ void QuickFixture::advance(qint64 ms)
     settle();
 }
 
+void QuickFixture::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    advance(16);
+}
+
 void QuickFixture::settle()
 {
     if (!QQuickTest::qWaitForPolish(m_window.get()))

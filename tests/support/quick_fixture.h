@@ -37,6 +37,8 @@ public:
     /// Lets the window place its items (positioners and layouts are placed when the window polishes before
     /// a frame, which the platform requests on a wall-clock timer).
     void settle();
+    /// Clicks the middle of `item` (a test failure when it is null) and lets one frame pass.
+    void click(QQuickItem *item);
     /// Changes the locale as a system language change would, and lets it take effect.
     void changeLocale(const QString &locale);
 

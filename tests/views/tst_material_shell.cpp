@@ -26,14 +26,6 @@ bool shown(QQuickItem *item)
     return item && item->isVisible();
 }
 
-void click(QuickFixture &scene, QQuickItem *item)
-{
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
-    scene.advance(16);
-}
-
 QString currentScreen(QuickFixture &scene)
 {
     for (const QString &name : {u"AppScreen1"_s, u"AppScreen2"_s, u"AppScreen3"_s, u"AppScreen4"_s}) {
@@ -159,16 +151,16 @@ void TestMaterialShell::selectionSurvivesResize()
     auto scene = startShell(QSize(900, 800));
     QVERIFY(scene);
     QCOMPARE(currentScreen(*scene), u"AppScreen1"_s);
-    click(*scene, scene->find(u"barDestination2"_s));
+    scene->click(scene->find(u"barDestination2"_s));
     QCOMPARE(currentScreen(*scene), u"AppScreen3"_s);
 
     scene->resize(QSize(1200, 800));
     scene->advance(1100);
     QCOMPARE(currentScreen(*scene), u"AppScreen3"_s);
-    click(*scene, scene->find(u"railDestination3"_s));
+    scene->click(scene->find(u"railDestination3"_s));
     QCOMPARE(currentScreen(*scene), u"AppScreen4"_s);
     // Choosing the selected destination again changes nothing.
-    click(*scene, scene->find(u"railDestination3"_s));
+    scene->click(scene->find(u"railDestination3"_s));
     QCOMPARE(currentScreen(*scene), u"AppScreen4"_s);
 
     scene->resize(QSize(900, 800));
@@ -185,7 +177,7 @@ void TestMaterialShell::labelsKeepTheirFirstLanguage()
         return QuickFixture::findItem(scene->find(u"barDestination2"_s), u"barLabel"_s)->property("text").toString();
     };
     QCOMPARE(label(), u"Work"_s);
-    click(*scene, scene->find(u"barDestination2"_s));
+    scene->click(scene->find(u"barDestination2"_s));
 
     scene->changeLocale(u"nl_NL"_s);
     // The screen follows the language; the destination labels keep the language of their first build.
@@ -203,13 +195,13 @@ void TestMaterialShell::brightnessThroughEveryControl()
     };
     QVERIFY(!CurrentTheme::instance()->isDark());
     const QString darkModeIcon = icon(u"appBarBrightnessButton"_s);
-    click(*scene, QuickFixture::findItem(scene->find(u"appBarBrightnessButton"_s), u"brightnessIconButton"_s));
+    scene->click(QuickFixture::findItem(scene->find(u"appBarBrightnessButton"_s), u"brightnessIconButton"_s));
     QVERIFY(CurrentTheme::instance()->isDark());
     QVERIFY(icon(u"appBarBrightnessButton"_s) != darkModeIcon);
 
     scene->resize(QSize(1200, 800));
     scene->advance(1100);
-    click(*scene, QuickFixture::findItem(scene->find(u"railBrightnessButton"_s), u"brightnessIconButton"_s));
+    scene->click(QuickFixture::findItem(scene->find(u"railBrightnessButton"_s), u"brightnessIconButton"_s));
     QVERIFY(!CurrentTheme::instance()->isDark());
     QCOMPARE(icon(u"railBrightnessButton"_s), darkModeIcon);
 
@@ -218,10 +210,10 @@ void TestMaterialShell::brightnessThroughEveryControl()
     QQuickItem *toggle = scene->find(u"darkModeSwitch"_s);
     QVERIFY(toggle);
     QVERIFY(toggle->property("checked").toBool()); // on means light
-    click(*scene, toggle);
+    scene->click(toggle);
     QVERIFY(CurrentTheme::instance()->isDark());
     QVERIFY(!toggle->property("checked").toBool());
-    click(*scene, toggle);
+    scene->click(toggle);
     QVERIFY(!CurrentTheme::instance()->isDark());
 }
 

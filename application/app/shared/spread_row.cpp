@@ -6,6 +6,7 @@ SpreadRow::SpreadRow(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents, false);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 
 QList<double> SpreadRow::positions(const QList<double> &widths, double rowWidth)
@@ -59,6 +60,10 @@ QList<QQuickItem *> SpreadRow::shownChildren() const
 
 void SpreadRow::updatePolish()
 {
+    // While the row itself is hidden (a page covered by another) every child reads as hidden; the last
+    // layout stands until it is shown again.
+    if (!isVisible())
+        return;
     const QList<QQuickItem *> children = shownChildren();
     QList<double> widths;
     double totalWidth = 0;

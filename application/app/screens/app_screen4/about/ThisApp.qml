@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Material
 import Zelvano
@@ -18,66 +16,6 @@ Page {
     Loader {
         width: page.width
         focus: true
-        sourceComponent: AboutPageStyle.usesMaterialPage ? materialLayout : appleLayout
-    }
-
-    Component {
-        id: materialLayout
-
-        Column {
-            objectName: "aboutMaterialLayout"
-
-            Item {
-                width: 1
-                height: AboutPageStyle.topGap
-            }
-            Leading {
-                focus: true
-            }
-            Item {
-                objectName: "spaceAboveDetails"
-                width: 1
-                height: page.Window.height * AboutPageStyle.spaceRatio
-            }
-            ItemContainerCard {
-                width: page.width
-
-                Item {
-                    width: 1
-                    height: AboutPageStyle.cardTopGap
-                }
-                AboutDetails {
-                    width: page.width - 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
-                }
-            }
-        }
-    }
-
-    Component {
-        id: appleLayout
-
-        Column {
-            objectName: "aboutAppleLayout"
-
-            MaterialCard {
-                width: page.width
-
-                Item {
-                    width: 1
-                    height: AboutPageStyle.topGap
-                }
-                Leading {
-                    focus: true
-                }
-                Item {
-                    objectName: "spaceAboveDetails"
-                    width: 1
-                    height: page.Window.height * AboutPageStyle.spaceRatio
-                }
-            }
-            AboutDetails {
-                width: page.width
-            }
-        }
+        source: AboutPageStyle.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
     }
 }

@@ -1,0 +1,29 @@
+import QtQuick
+import Zelvano
+
+// The About page on Apple looks: the back control in a card, then the details straight on the window.
+Column {
+    id: layout
+
+    objectName: "aboutAppleLayout"
+
+    MaterialCard {
+        width: layout.width
+
+        Item {
+            width: 1
+            height: AboutPageStyle.topGap
+        }
+        Leading {
+            focus: true
+        }
+        Item {
+            objectName: "spaceAboveDetails"
+            width: 1
+            height: layout.Window.height * AboutPageStyle.spaceRatio
+        }
+    }
+    AboutDetails {
+        width: layout.width
+    }
+}

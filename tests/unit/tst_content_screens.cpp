@@ -1,0 +1,302 @@
+#include "about_page_style.h"
+#include "assets.h"
+#include "constants/responsive.h"
+#include "content_styles.h"
+#include "fake_channel.h"
+#include "opening_hours_table.h"
+#include "spread_row.h"
+#include "whatsapp_launcher.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Role = ContentStyles::Role;
+
+namespace {
+
+/// A text style of a gadget (a Material text theme or a macOS-style typography) by property name.
+template<typename Theme> TextStyle styleNamed(const Theme &theme, const char *name)
+{
+    const QMetaObject &meta = Theme::staticMetaObject;
+    const int index = meta.indexOfProperty(name);
+    return index < 0 ? TextStyle{} : meta.property(index).readOnGadget(&theme).template value<TextStyle>();
+}
+
+/// "material.bodyLarge" or "mac.title3" in the theme in effect, with the weight replaced where one is given.
+TextStyle expectedStyle(const QString &source, int weight)
+{
+    const CurrentTheme &theme = *CurrentTheme::instance();
+    const QStringList parts = source.split(u'.');
+    TextStyle style = parts.at(0) == u"material"_s ? styleNamed(theme.material().textTheme, qPrintable(parts.at(1)))
+                                                   : styleNamed(theme.typography(), qPrintable(parts.at(1)));
+    if (weight > 0)
+        style.weight = weight;
+    return style;
+}
+
+} // namespace
+
+/// Tests of the rules behind the Home, Work and Company screens: text styles per platform, the opening hours,
+/// the even row, photograph sizes and the WhatsApp button's launch.
+class TestContentScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void textStyles_data();
+    void textStyles();
+    void contactLabelTakesThePrimaryColourOnAppleLooks();
+    void aboutPageStyles_data();
+    void aboutPageStyles();
+    void openingHours();
+    void spreadPositions_data();
+    void spreadPositions();
+    void photoSizes_data();
+    void photoSizes();
+    void whatsAppLaunch_data();
+    void whatsAppLaunch();
+
+private:
+    FakeChannel m_channel;
+};
+
+void TestContentScreens::initTestCase()
+{
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    // The Material text sizes scale with the view, so they need a layout before their first read.
+    Responsive::instance()->update(1280, 720, 1);
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
+}
+
+void TestContentScreens::cleanup()
+{
+    PlatformServices::setChannel(nullptr);
+}
+
+void TestContentScreens::textStyles_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<Role>("role");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("centred");
+
+    struct Row {
+        Role role;
+        const char *material;
+        const char *apple;
+        int appleWeight;
+        bool materialCentred;
+        bool appleCentred;
+    };
+    // The texts whose style is the same on iOS and macOS.
+    const Row rows[] = {
+        {Role::Introduction, "material.bodyLarge", "mac.headline", 0, true, true},
+        {Role::WorkHeading, "material.headlineMedium", "mac.title2", 0, true, true},
+        {Role::WorkText, "material.bodyMedium", "mac.body", 0, false, false},
+        {Role::Option, "material.bodyLarge", "mac.headline", 0, false, true},
+        {Role::Address, "material.bodyMedium", "mac.body", 0, true, true},
+        {Role::HoursHeading, "material.titleSmall", "mac.title3", 700, false, false},
+        {Role::HoursDay, "material.bodySmall", "mac.caption2", 0, false, false},
+        {Role::HoursSeparator, "material.bodySmall", "mac.body", 0, false, false},
+        {Role::HoursText, "material.bodySmall", "mac.caption2", 0, false, false},
+        {Role::AboutLabel, "material.titleSmall", "mac.title3", 0, false, true},
+    };
+    const QMetaEnum roles = QMetaEnum::fromType<Role>();
+    for (const Row &row : rows) {
+        for (Platform platform : {Platform::Android, Platform::Web, Platform::Windows, Platform::Linux}) {
+            QTest::addRow("%s %d", roles.valueToKey(int(row.role)), int(platform))
+                << platform << row.role << QString::fromLatin1(row.material) << 0 << row.materialCentred;
+        }
+        for (Platform platform : {Platform::IOS, Platform::MacOS}) {
+            QTest::addRow("%s %d", roles.valueToKey(int(row.role)), int(platform))
+                << platform << row.role << QString::fromLatin1(row.apple) << row.appleWeight << row.appleCentred;
+        }
+    }
+    // The Company story gives iOS the Material styles; only macOS takes the macOS-style ones.
+    QTest::newRow("story heading on iOS")
+        << Platform::IOS << Role::StoryHeading << u"material.headlineMedium"_s << 0 << true;
+    QTest::newRow("story heading on macOS") << Platform::MacOS << Role::StoryHeading << u"mac.title2"_s << 0 << true;
+    QTest::newRow("story heading on Windows")
+        << Platform::Windows << Role::StoryHeading << u"material.headlineMedium"_s << 0 << true;
+    QTest::newRow("story text on iOS") << Platform::IOS << Role::StoryText << u"material.bodyMedium"_s << 0 << false;
+    QTest::newRow("story text on macOS") << Platform::MacOS << Role::StoryText << u"mac.body"_s << 0 << false;
+}
+
+void TestContentScreens::textStyles()
+{
+    QFETCH(Platform, platform);
+    QFETCH(Role, role);
+    QFETCH(QString, source);
+    QFETCH(int, weight);
+    QFETCH(bool, centred);
+    const ContentText text = ContentStyles::textFor(role, OsFlags::forPlatform(platform), *CurrentTheme::instance());
+    const TextStyle expected = expectedStyle(source, weight);
+    QVERIFY(expected.pixelSize > 0);
+    QCOMPARE(text.style, expected);
+    QCOMPARE(text.isCentered, centred);
+}
+
+void TestContentScreens::contactLabelTakesThePrimaryColourOnAppleLooks()
+{
+    const CurrentTheme &theme = *CurrentTheme::instance();
+    const ContentText apple = ContentStyles::textFor(Role::ContactLabel, OsFlags::forPlatform(Platform::IOS), theme);
+    TextStyle headline = theme.typography().headline;
+    headline.color = theme.material().primaryColor;
+    QCOMPARE(apple.style, headline);
+    QVERIFY(apple.isCentered);
+    const ContentText windows =
+        ContentStyles::textFor(Role::ContactLabel, OsFlags::forPlatform(Platform::Windows), theme);
+    QCOMPARE(windows.style, theme.material().textTheme.bodyLarge);
+}
+
+void TestContentScreens::aboutPageStyles_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestContentScreens::aboutPageStyles()
+{
+    QFETCH(bool, dark);
+    CurrentTheme &theme = *CurrentTheme::instance();
+    theme.select(CurrentTheme::Kind::Material, dark);
+    const OsFlags windows = OsFlags::forPlatform(Platform::Windows);
+    const QColor canvas = theme.material().canvasColor;
+
+    const TextStyle name = AboutPageStyle::nameStyleFor(windows, theme);
+    QCOMPARE(name.pixelSize, 20.0);
+    QCOMPARE(name.weight, 400);
+    QCOMPARE(name.color, canvas);
+    const TextStyle version = AboutPageStyle::versionStyleFor(windows, theme);
+    QCOMPARE(version.pixelSize, 14.0);
+    QCOMPARE(version.color, theme.material().pageBackgroundColor);
+    QCOMPARE(AboutPageStyle::noticeStyleFor(windows, theme).color, canvas);
+    QCOMPARE(AboutPageStyle::appIdStyleFor(windows, theme).pixelSize, 14.0);
+
+    const OsFlags mac = OsFlags::forPlatform(Platform::MacOS);
+    TextStyle title1 = theme.typography().title1;
+    title1.weight = 700;
+    QCOMPARE(AboutPageStyle::nameStyleFor(mac, theme), title1);
+    const TextStyle appleVersion = AboutPageStyle::versionStyleFor(mac, theme);
+    QCOMPARE(appleVersion.color, QColor::fromRgba(0xFF007AFF));
+    QCOMPARE(appleVersion.weight, 700);
+    QCOMPARE(appleVersion.pixelSize, theme.typography().title3.pixelSize);
+
+    // The version label is not translated.
+    QCOMPARE(AboutPageStyle::versionLabel(), u"Versie: 2.0.0"_s);
+    theme.select(CurrentTheme::Kind::Material, false);
+}
+
+void TestContentScreens::openingHours()
+{
+    using Branch = OpeningHoursTable::Branch;
+    const QStringList days{u"monday"_s, u"tuesday"_s,  u"wednesday"_s, u"thursday"_s,
+                           u"friday"_s, u"saturday"_s, u"sunday"_s};
+    const QStringList elsward{u"shortday"_s, u"longday"_s,    u"longday"_s, u"longday"_s,
+                              u"longday"_s,  u"weekendday"_s, u"closed"_s};
+    const QStringList moorvliet{u"closed"_s,
+                                u"closed"_s,
+                                u"moorvlietLongday"_s,
+                                u"moorvlietLongday"_s,
+                                u"moorvlietLongday"_s,
+                                u"moorvlietWeekendday"_s,
+                                u"closed"_s};
+    for (const auto &[branch, hours] : {std::pair{Branch::Elsward, elsward}, std::pair{Branch::Moorvliet, moorvliet}}) {
+        const QList<OpeningHoursDay> week = OpeningHoursTable::week(branch);
+        QCOMPARE(week.size(), 7);
+        for (qsizetype i = 0; i < week.size(); ++i) {
+            QCOMPARE(week.at(i).dayKey, days.at(i));
+            QCOMPARE(week.at(i).hoursKey, hours.at(i));
+        }
+        QCOMPARE(OpeningHoursTable::weekList(branch).first().value<OpeningHoursDay>(), week.first());
+    }
+    QCOMPARE(OpeningHoursTable::heading(Branch::Elsward), u"Elsward"_s);
+    QCOMPARE(OpeningHoursTable::heading(Branch::Moorvliet), u"Moorvliet"_s);
+    QCOMPARE(OpeningHoursTable::separator(), u" : "_s);
+}
+
+void TestContentScreens::spreadPositions_data()
+{
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<double>("rowWidth");
+    QTest::addColumn<QList<double>>("positions");
+    // Free space shared equally by the gaps before, between and after the children.
+    QTest::newRow("two") << QList<double>{100, 200} << 600.0 << QList<double>{100, 300};
+    QTest::newRow("four") << QList<double>{10, 10, 10, 10} << 90.0 << QList<double>{10, 30, 50, 70};
+    QTest::newRow("one is centred") << QList<double>{50} << 150.0 << QList<double>{50};
+    // Too wide: no gaps, side by side from the start.
+    QTest::newRow("too wide") << QList<double>{80, 80} << 100.0 << QList<double>{0, 80};
+    QTest::newRow("none") << QList<double>{} << 100.0 << QList<double>{};
+}
+
+void TestContentScreens::spreadPositions()
+{
+    QFETCH(QList<double>, widths);
+    QFETCH(double, rowWidth);
+    QFETCH(QList<double>, positions);
+    QCOMPARE(SpreadRow::positions(widths, rowWidth), positions);
+}
+
+void TestContentScreens::photoSizes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("maxWidth");
+    QTest::addColumn<QSizeF>("size");
+    // The Home header is 1600 × 700.
+    QTest::newRow("scaled down") << u"assets/images/homeheader.jpg"_s << 604.0 << QSizeF(604, 264.25);
+    QTest::newRow("never enlarged") << u"assets/images/homeheader.jpg"_s << 3000.0 << QSizeF(1600, 700);
+    QTest::newRow("no room") << u"assets/images/homeheader.jpg"_s << 0.0 << QSizeF();
+    QTest::newRow("missing") << u"assets/images/none.jpg"_s << 600.0 << QSizeF();
+    QTest::newRow("outside the assets") << u"../CMakeLists.txt"_s << 600.0 << QSizeF();
+}
+
+void TestContentScreens::photoSizes()
+{
+    QFETCH(QString, path);
+    QFETCH(double, maxWidth);
+    QFETCH(QSizeF, size);
+    QCOMPARE(Assets::sizeWithin(path, maxWidth), size);
+}
+
+void TestContentScreens::whatsAppLaunch_data()
+{
+    QTest::addColumn<bool>("hasLauncher");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("opened") << true << false;
+    QTest::newRow("refused") << true << true;
+    QTest::newRow("no launcher") << false << false;
+}
+
+void TestContentScreens::whatsAppLaunch()
+{
+    QFETCH(bool, hasLauncher);
+    QFETCH(bool, fails);
+    m_channel.calls.clear();
+    m_channel.services = hasLauncher ? QSet<QString>{u"url_launcher"_s} : QSet<QString>{};
+    m_channel.failing = fails ? QSet<QString>{u"url_launcher.launch"_s} : QSet<QString>{};
+    PlatformServices::setChannel(&m_channel);
+
+    WhatsAppLauncher launcher;
+    QSignalSpy failed(&launcher, &WhatsAppLauncher::failed);
+    launcher.launchWhatsAppURL();
+    const bool opened = hasLauncher && !fails;
+    QCOMPARE(failed.size(), opened ? 0 : 1);
+    if (!opened)
+        QCOMPARE(failed.first().first().toString(), u"Could not launch whatsapp://send?phone=31612345678"_s);
+    if (hasLauncher) {
+        QCOMPARE(m_channel.calls.size(), 1);
+        // The launcher's default mode: not marked for a new window.
+        QCOMPARE(m_channel.calls.first().arguments.value(u"newWindow"_s).toBool(), false);
+        QCOMPARE(m_channel.calls.first().arguments.value(u"url"_s).toString(), u"whatsapp://send?phone=31612345678"_s);
+    }
+    // The same address every time.
+    QCOMPARE(WhatsAppLauncher::whatsAppURL(), WhatsAppLauncher::whatsAppURL());
+}
+
+QTEST_MAIN(TestContentScreens)
+#include "tst_content_screens.moc"
