@@ -26,10 +26,10 @@ printf '%-34s %10s %10s %8s %8s\n' "figure" "floor" "app" "ratio" "target"
 printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to first frame (ms)" "$floor" "$app" \
     "$(awk -v a="$app" -v f="$floor" 'BEGIN {print a / f}')" "<= 1.30"
 
-frames() { # prints "median p95" over the runs' medians and p95s
-    local i
-    for ((i = 0; i < 3; i++)); do "$bin/bench_frames" "$@" 2>/dev/null; done |
-        awk '{m[NR]=$1; p[NR]=$2} END {n=asort(m); asort(p); print m[int((n+1)/2)], p[int((n+1)/2)]}'
+frames() { # prints "median p95": the medians of the runs' medians and of their p95s
+    local i out
+    out=$(for ((i = 0; i < 3; i++)); do "$bin/bench_frames" "$@" 2>/dev/null; done)
+    echo "$(awk '{print $1}' <<<"$out" | median) $(awk '{print $2}' <<<"$out" | median)"
 }
 read -r floor_median floor_p95 < <(frames floor)
 read -r app_median app_p95 < <(frames app "$(cd "$(dirname "$0")/.." && pwd)")
@@ -37,3 +37,16 @@ printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, median (ms)" "$floor_media
     "$(awk -v a="$app_median" -v f="$floor_median" 'BEGIN {print a / f}')" "-"
 printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, 95th percentile (ms)" "$floor_p95" "$app_p95" \
     "$(awk -v a="$app_p95" -v f="$floor_p95" 'BEGIN {print a / f}')" "<= 16.7 ms"
+
+memory() { # prints the median resident size in KiB
+    local i
+    for ((i = 0; i < 3; i++)); do "$bin/bench_memory" "$@" 2>/dev/null; done | median
+}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+floor_kib=$(memory floor)
+app_kib=$(memory app "$root")
+gallery_kib=$(memory app "$root" 200)
+printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 20 photos (KiB)" "$floor_kib" "$app_kib" \
+    "$(awk -v a="$app_kib" -v f="$floor_kib" 'BEGIN {print a / f}')" "<= 2.00"
+printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
+    "$(awk -v a="$gallery_kib" -v f="$app_kib" 'BEGIN {print a / f}')" "< 1.50"

@@ -1,0 +1,127 @@
+// Resident memory after visiting the four content screens and the About page at 1400 × 900, against the
+// floor: an empty Qt Quick Material window of the same size. The gallery can be given more entries than the
+// app's twenty (its list repeated) to see what each photograph costs.
+// Prints the resident set size in KiB once everything has been shown and every photograph has arrived.
+// Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES]
+#include "app/shared/tinted_svg_provider.h"
+#include "app_screen2_images.h"
+#include "assets.h"
+#include "constants/responsive.h"
+#include "locale/app_translator.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+bool loading(const QQuickItem *item)
+{
+    if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
+        return true; // Image.Loading
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return loading(child); });
+}
+
+/// Lets the window draw until every image under it has arrived (at most ten seconds), then a little more.
+void settle(QQuickWindow &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (loading(window.contentItem()) && waited.elapsed() < 10000);
+    for (int frame = 0; frame < 5; ++frame)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const bool floor = qstrcmp(argv[1], "floor") == 0;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickStyle::setStyle(u"Material"_s);
+
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    QQuickWindow window;
+    window.resize(1400, 900);
+    window.show();
+
+    auto show = [&](const QByteArray &qml, const QVariantMap &properties = {}) -> QQuickItem * {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+        settle(window);
+        return item;
+    };
+
+    if (floor) {
+        if (!show("import QtQuick\nimport QtQuick.Controls.Material\nPage {}\n"))
+            return 1;
+        std::printf("%ld\n", residentKiB());
+        return 0;
+    }
+    if (argc < 3)
+        return 2;
+    Assets::setRoot(QString::fromLocal8Bit(argv[2]));
+    const int entries = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
+    Responsive::instance()->update(1400, 900, 1);
+    engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+    auto *translator = new AppTranslator(&engine);
+    translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
+    QCoreApplication::installTranslator(translator);
+
+    QStringList gallery;
+    while (gallery.size() < entries)
+        gallery += AppScreen2Images::allImagePaths();
+    gallery.resize(entries);
+
+    // Each screen in turn, as the shell shows them: the one before is gone when the next comes.
+    delete show("import Zelvano\nAppScreen1 {}\n");
+    delete show("import QtQuick\nimport Zelvano\n"
+                "ContentPage { id: page; property var gallery: []\n"
+                "  Screen2Content { anchors.fill: parent; images: page.gallery } }\n",
+                {{u"gallery"_s, gallery}});
+    delete show("import Zelvano\nAppScreen3 {}\n");
+    QQuickItem *company = show("import Zelvano\nCupertinoStackView { initialItem: AppScreen4 {} }\n");
+    if (!company)
+        return 1;
+    // The About page, opened as its button opens it.
+    QObject *about = company->findChild<QObject *>(u"aboutLink"_s);
+    if (!about || !QMetaObject::invokeMethod(about, "tap"))
+        return 1;
+    settle(window);
+    std::printf("%ld\n", residentKiB());
+    return 0;
+}
