@@ -1,0 +1,133 @@
+#include "current_theme.h"
+#include "fake_channel.h"
+#include "quick_fixture.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+/// Tests of the shared cards, the divider and the two tappable boxes as drawn.
+class TestDesignElements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void longTitleIsElided();
+    void emptyCardKeepsItsFrame();
+    void cardColoursFollowTheTheme_data();
+    void cardColoursFollowTheTheme();
+    void menuLinkRunsItsActionOncePerTap();
+    void promoButtonFailureIsLogged();
+
+private:
+    FakeChannel m_channel;
+};
+
+void TestDesignElements::init()
+{
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
+}
+
+void TestDesignElements::cleanup()
+{
+    PlatformServices::setChannel(nullptr);
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
+}
+
+void TestDesignElements::longTitleIsElided()
+{
+    QuickFixture scene(QSize(300, 400));
+    QQuickItem *card = scene.loadQml("import QtQuick\nimport Zelvano\nItem { MainContainerCard { width: 300; "
+                                     "title: 'A title far too long to stand on one line of a narrow card' } }\n");
+    QVERIFY(card);
+    QQuickItem *title = scene.find(u"cardTitle"_s);
+    QVERIFY(title);
+    QCOMPARE(title->property("lineCount").toInt(), 1);
+    QVERIFY(title->property("truncated").toBool());
+    // The divider stays 120 wide and centred in the card.
+    QQuickItem *divider = scene.find(u"DivLine120"_s);
+    QVERIFY(divider);
+    QCOMPARE(divider->width(), 120.0);
+    const QPointF centre = divider->mapToScene(QPointF(divider->width() / 2, 0));
+    QCOMPARE(centre.x(), 150.0);
+}
+
+void TestDesignElements::emptyCardKeepsItsFrame()
+{
+    QuickFixture scene(QSize(400, 400));
+    QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nItem { MainContainerCard { width: 400; title: 'T' } }\n"));
+    QQuickItem *card = scene.find(u"MainContainerCard"_s);
+    QQuickItem *title = scene.find(u"cardTitle"_s);
+    QVERIFY(card && title);
+    // Margin and padding of 9 on both sides, three gaps of 12, the title and the one-pixel divider.
+    QCOMPARE(card->height(), 2 * 9 + 2 * 9 + 3 * 12 + title->height() + 1);
+    QCOMPARE(title->mapToItem(card, QPointF()).y(), 9 + 9 + 12.0);
+}
+
+void TestDesignElements::cardColoursFollowTheTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("border");
+    QTest::newRow("light") << false << QColor::fromRgba(0x4D72787F);
+    QTest::newRow("dark") << true << QColor::fromRgba(0x4D8C9198);
+}
+
+void TestDesignElements::cardColoursFollowTheTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, border);
+    QuickFixture scene(QSize(400, 400));
+    QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nColumn { width: 400\n"
+                          "  MainContainerCard { width: 400; title: 'T' }\n"
+                          "  ItemContainerCard { width: 400 } }\n"));
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+    scene.advance(16);
+    const QList<QQuickItem *> frames = QuickFixture::findItems(scene.window().contentItem(), u"cardFrame"_s);
+    QCOMPARE(frames.size(), 2);
+    for (QQuickItem *frame : frames) {
+        QCOMPARE(frame->property("border").value<QObject *>()->property("color").value<QColor>(), border);
+        QCOMPARE(frame->property("color").value<QColor>(), QColor::fromRgba(0x1A9E9E9E));
+        QCOMPARE(frame->property("radius").toDouble(), 6.0);
+    }
+}
+
+void TestDesignElements::menuLinkRunsItsActionOncePerTap()
+{
+    QuickFixture scene(QSize(400, 400));
+    QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\nItem { property int taps: 0\n"
+                                     "  MenuButtonIntLink { objectName: 'link'; onTap: parent.taps++\n"
+                                     "    Text { text: 'Monday' } } }\n");
+    QVERIFY(root);
+    QQuickItem *link = scene.find(u"link"_s);
+    QVERIFY(link);
+    scene.click(link);
+    QCOMPARE(root->property("taps").toInt(), 1);
+    scene.click(link);
+    QCOMPARE(root->property("taps").toInt(), 2);
+}
+
+void TestDesignElements::promoButtonFailureIsLogged()
+{
+    m_channel.services = {u"url_launcher"_s};
+    m_channel.failing = {u"url_launcher.launch"_s};
+    PlatformServices::setChannel(&m_channel);
+    QuickFixture scene(QSize(400, 400));
+    QVERIFY(scene.load(u"OrderFlowersButton"_s));
+    const QString target = u"https://www.zelvano.example/webshop/item/bloemen-bestellen"_s;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not launch link "_s + target));
+    scene.click(scene.find(u"promoButton"_s));
+    QCOMPARE(m_channel.calls.size(), 1);
+    QCOMPARE(m_channel.calls.first().arguments.value(u"url"_s).toString(), target);
+    QCOMPARE(m_channel.calls.first().arguments.value(u"newWindow"_s).toBool(), true);
+    // Still usable: a second tap tries again.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not launch link "_s + target));
+    scene.click(scene.find(u"promoButton"_s));
+    QCOMPARE(m_channel.calls.size(), 2);
+}
+
+QTEST_MAIN(TestDesignElements)
+#include "tst_design_elements.moc"
