@@ -19,6 +19,7 @@ constexpr int logicalHeight = 720;
 
 void registerPlatformPlugins(TavrinEngineRef engine)
 {
+    MacosWindowUtilsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "macos_window_utils"));
     WindowEffectsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "window_effects"));
     ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "screen_info"));
     UrlLauncherPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "url_launcher"));

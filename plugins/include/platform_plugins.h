@@ -20,6 +20,7 @@ extern "C" {
 
 PLATFORM_PLUGIN_API void DesktopWindowSizingPluginRegister(TavrinPluginRegistrarRef registrar);
 PLATFORM_PLUGIN_API void WindowEffectsPluginRegister(TavrinPluginRegistrarRef registrar);
+PLATFORM_PLUGIN_API void MacosWindowUtilsPluginRegister(TavrinPluginRegistrarRef registrar);
 PLATFORM_PLUGIN_API void ScreenInfoPluginRegister(TavrinPluginRegistrarRef registrar);
 PLATFORM_PLUGIN_API void SystemThemePluginRegister(TavrinPluginRegistrarRef registrar);
 PLATFORM_PLUGIN_API void UrlLauncherPluginRegister(TavrinPluginRegistrarRef registrar);

@@ -16,9 +16,11 @@ struct Run {
     QByteArray err;
 };
 
-Run zelvano(const QStringList &arguments)
+Run zelvano(const QStringList &arguments,
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProgram(QStringLiteral(ZELVANO_PROGRAM));
     process.setArguments(arguments);
     process.start();
@@ -61,6 +63,15 @@ QList<QJsonObject> findNamed(const QJsonObject &scene, const QString &objectName
     return found;
 }
 
+// The texts of the items of that name, in scene order.
+QStringList textsNamed(const QJsonObject &scene, const QString &objectName)
+{
+    QStringList texts;
+    for (const QJsonObject &item : findNamed(scene, objectName))
+        texts << item.value(u"text"_s).toString();
+    return texts;
+}
+
 } // namespace
 
 class TestZelvano : public QObject {
@@ -83,6 +94,9 @@ private slots:
     void navigationByWidth();
     void screenOption();
     void companyScreenInDutch();
+    void appleShells_data();
+    void appleShells();
+    void macWindowConfigured();
 
 private:
     QTemporaryDir m_dir;
@@ -277,6 +291,83 @@ void TestZelvano::companyScreenInDutch()
     collect(findNamed(scene, u"OpeningHoursElsward"_s).value(0), u"objectName"_s, u"dayHours"_s, hours);
     QCOMPARE(hours.value(0).value(u"text"_s).toString(), u"13:00 tot 18:00"_s);
     QCOMPARE(hours.value(6).value(u"text"_s).toString(), u"GESLOTEN"_s);
+}
+
+void TestZelvano::appleShells_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("order"); // the sidebar's order button
+    const QStringList ios{u"--look"_s, u"ios"_s};
+    const QStringList mac{u"--look"_s, u"macos"_s, u"--size"_s, u"1280x860"_s};
+    const QStringList english{u"Home"_s, u"Showroom"_s, u"Work"_s, u"Company"_s};
+    const QStringList dutch{u"Home"_s, u"Showroom"_s, u"Werken"_s, u"Bedrijf"_s};
+    // Types shown once each.
+    const QStringList iosHome{u"IosTabBar"_s, u"IOSScreen1"_s, u"AppBarTitle"_s, u"AppScreen1"_s};
+    const QStringList macHome{u"MacSidebar"_s, u"MacScreen1"_s, u"AppScreen1"_s};
+    QTest::newRow("ios en_GB") << ios + QStringList{u"--locale"_s, u"en_GB"_s} << u"iosTabLabel"_s << english << iosHome
+                               << QString();
+    QTest::newRow("ios nl_NL") << ios + QStringList{u"--locale"_s, u"nl_NL"_s} << u"iosTabLabel"_s << dutch << iosHome
+                               << QString();
+    QTest::newRow("macos en_GB") << mac + QStringList{u"--locale"_s, u"en_GB"_s} << u"macSidebarLabel"_s << english
+                                 << macHome << u"Order Flowers"_s;
+    QTest::newRow("macos nl_NL") << mac + QStringList{u"--locale"_s, u"nl_NL"_s} << u"macSidebarLabel"_s << dutch
+                                 << macHome << u"Bloemen Bestellen"_s;
+}
+
+void TestZelvano::appleShells()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, labelName);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, present);
+    QFETCH(QString, order);
+    const QString path = m_dir.filePath(u"apple.json"_s);
+    const Run run = zelvano(arguments + QStringList{u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QJsonObject scene = readJson(path);
+    QCOMPARE(textsNamed(scene, labelName), labels);
+    for (const QString &type : present)
+        QVERIFY2(findAll(scene, type).size() == 1, qPrintable(type));
+    // The Home screen sits under the logo bar (iOS) or the toolbar (macOS), in the first tab or page.
+    if (labelName == u"iosTabLabel"_s) {
+        const QJsonObject page = findAll(scene, u"IOSScreen1"_s).value(0);
+        QCOMPARE(findAll(page, u"AppBarTitle"_s).size(), 1);
+        QCOMPARE(findAll(page, u"AppScreen1"_s).size(), 1);
+    } else {
+        QCOMPARE(textsNamed(scene, u"macOrderButton"_s), QStringList{order});
+        const QJsonObject page = findAll(scene, u"MacScreen1"_s).value(0);
+        QCOMPARE(textsNamed(page, u"macToolbarTitle"_s), QStringList{labels.first()});
+        QCOMPARE(findAll(page, u"AppScreen1"_s).size(), 1);
+    }
+}
+
+void TestZelvano::macWindowConfigured()
+{
+    // The macOS start-up sequence hands its window configuration to the window utilities, which record it here.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_LOGGING_RULES"_s, u"zelvano.plugins.macos_window_utils.debug=true"_s);
+    const Run run = zelvano({u"--look"_s, u"macos"_s, u"--self-test"_s}, environment);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QList<QByteArray> lines = run.err.split('\n');
+    QByteArray recorded;
+    for (const QByteArray &line : lines) {
+        if (line.contains("window configuration: "))
+            recorded = line.mid(line.indexOf('{'));
+    }
+    QVERIFY2(!recorded.isEmpty(), run.err.constData());
+    const QJsonObject configuration = QJsonDocument::fromJson(recorded).object();
+    QCOMPARE(configuration.value(u"toolbarStyle"_s).toString(), u"unified"_s);
+    QCOMPARE(configuration.value(u"titleHidden"_s).toBool(), true);
+    QCOMPARE(configuration.value(u"fullSizeContentView"_s).toBool(), true);
+
+    // Other looks do not touch them.
+    const Run windows = zelvano({u"--look"_s, u"windows"_s, u"--self-test"_s}, environment);
+    QVERIFY2(windows.exitCode == 0, windows.err.constData());
+    QVERIFY2(!windows.err.contains("window configuration"), windows.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestZelvano)
