@@ -1,0 +1,228 @@
+// The macOS sidebar shell as it is drawn: sidebar items and toolbar titles, selection, the sidebar toggle and the
+// narrow-window rule, the toggle's colours and the order button.
+#include "constants/os_type.h"
+#include "fake_channel.h"
+#include "quick_fixture.h"
+#include "services/platform_services.h"
+#include "theme/system_brightness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList textsOf(const QList<QQuickItem *> &items)
+{
+    QStringList texts;
+    for (QQuickItem *item : items)
+        texts << item->property("text").toString();
+    return texts;
+}
+
+QStringList sidebarLabels(QuickFixture &scene)
+{
+    return textsOf(QuickFixture::findItems(scene.find(u"macSidebar"_s), u"macSidebarLabel"_s));
+}
+
+// Each page's toolbar title, in page order.
+QStringList toolbarTitles(QuickFixture &scene)
+{
+    QStringList titles;
+    for (int page = 1; page <= 4; ++page)
+        titles << textsOf(QuickFixture::findItems(scene.find(u"MacScreen%1"_s.arg(page)), u"macToolbarTitle"_s));
+    return titles;
+}
+
+int currentPage(QuickFixture &scene)
+{
+    return scene.find(u"macContent"_s)->property("currentIndex").toInt();
+}
+
+// The toggle in the toolbar of the page shown.
+QQuickItem *visibleToggle(QuickFixture &scene)
+{
+    for (QQuickItem *toggle : QuickFixture::findItems(scene.window().contentItem(), u"macSidebarToggle"_s)) {
+        if (toggle->isVisible())
+            return toggle;
+    }
+    return nullptr;
+}
+
+bool sidebarShown(QuickFixture &scene)
+{
+    return scene.find(u"macSidebar"_s)->isVisible();
+}
+
+} // namespace
+
+class TestMacShell : public QObject {
+    Q_OBJECT
+
+public:
+    // The look is fixed once per process, before anything reads it.
+    TestMacShell() { OS::choosePlatform(Platform::MacOS); }
+
+private slots:
+    void initTestCase() { QVERIFY(OS::mac()); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        SystemBrightness::instance()->setOverride(false);
+    }
+    void cleanup()
+    {
+        SystemBrightness::instance()->setOverride(std::nullopt);
+        PlatformServices::setChannel(nullptr);
+    }
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
+    void selection();
+    void toggleHidesAndShows();
+    void narrowWindowHidesTheSidebar_data();
+    void narrowWindowHidesTheSidebar();
+    void toggleIconColour_data();
+    void toggleIconColour();
+    void orderButtonOpensTheOrderPage();
+
+private:
+    std::unique_ptr<QuickFixture> startShell(QSize size = QSize(1280, 860), const QString &locale = u"en_GB"_s);
+};
+
+std::unique_ptr<QuickFixture> TestMacShell::startShell(QSize size, const QString &locale)
+{
+    auto scene = std::make_unique<QuickFixture>(size, locale);
+    if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}) || !scene->find(u"MacApp"_s))
+        return nullptr;
+    scene->advance(16);
+    return scene;
+}
+
+void TestMacShell::textsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("en_GB") << u"en_GB"_s << QStringList{u"Home"_s, u"Showroom"_s, u"Work"_s, u"Company"_s}
+                           << u"Order Flowers"_s;
+    QTest::newRow("nl_NL") << u"nl_NL"_s << QStringList{u"Home"_s, u"Showroom"_s, u"Werken"_s, u"Bedrijf"_s}
+                           << u"Bloemen Bestellen"_s;
+}
+
+void TestMacShell::textsInEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, order);
+    auto scene = startShell(QSize(1280, 860), locale);
+    QVERIFY(scene);
+    QCOMPARE(sidebarLabels(*scene), labels);
+    QCOMPARE(toolbarTitles(*scene), labels);
+    QCOMPARE(scene->find(u"macOrderButton"_s)->property("text").toString(), order);
+}
+
+void TestMacShell::selection()
+{
+    auto scene = startShell();
+    QVERIFY(scene);
+    QCOMPARE(currentPage(*scene), 0);
+    QVERIFY(scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
+
+    scene->click(scene->find(u"macSidebarItem2"_s));
+    QCOMPARE(currentPage(*scene), 2);
+    QVERIFY(scene->find(u"MacScreen3"_s)->isVisible());
+    QVERIFY(!scene->find(u"MacScreen1"_s)->isVisible());
+    QVERIFY(scene->find(u"macSidebarItem2"_s)->property("highlighted").toBool());
+    QVERIFY(!scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
+
+    scene->click(scene->find(u"macSidebarItem0"_s));
+    QCOMPARE(currentPage(*scene), 0);
+    QVERIFY(scene->find(u"MacScreen1"_s)->isVisible());
+}
+
+void TestMacShell::toggleHidesAndShows()
+{
+    auto scene = startShell();
+    QVERIFY(scene);
+    QQuickItem *content = scene->find(u"macContent"_s);
+    const double sidebarWidth = scene->find(u"macSidebar"_s)->width();
+    QCOMPARE(content->x(), sidebarWidth);
+
+    QQuickItem *toggle = visibleToggle(*scene);
+    QVERIFY(toggle);
+    scene->click(toggle);
+    QVERIFY(!sidebarShown(*scene));
+    QCOMPARE(content->x(), 0.0);
+    QCOMPARE(content->width(), 1280.0);
+
+    scene->click(visibleToggle(*scene));
+    QVERIFY(sidebarShown(*scene));
+    QCOMPARE(content->x(), sidebarWidth);
+}
+
+void TestMacShell::narrowWindowHidesTheSidebar_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("556") << 556 << false;
+    QTest::newRow("557") << 557 << true;
+}
+
+void TestMacShell::narrowWindowHidesTheSidebar()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+    auto scene = startShell();
+    QVERIFY(scene);
+    scene->resize(QSize(width, 860));
+    QCOMPARE(sidebarShown(*scene), shown);
+    // The content keeps at least its minimum width.
+    QVERIFY(scene->find(u"macContent"_s)->width() >= 300);
+    scene->resize(QSize(1280, 860));
+    QVERIFY(sidebarShown(*scene));
+}
+
+void TestMacShell::toggleIconColour_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("light") << false << QRgb(0x7F000000);
+    QTest::newRow("dark") << true << QRgb(0x7FFFFFFF);
+}
+
+void TestMacShell::toggleIconColour()
+{
+    QFETCH(bool, dark);
+    QFETCH(QRgb, colour);
+    auto scene = startShell();
+    QVERIFY(scene);
+    SystemBrightness::instance()->setOverride(dark);
+    scene->advance(16);
+    QQuickItem *icon = QuickFixture::findItem(visibleToggle(*scene), u"macSidebarToggleIcon"_s);
+    QVERIFY(icon);
+    QCOMPARE(icon->property("color").value<QColor>().rgba(), colour);
+}
+
+void TestMacShell::orderButtonOpensTheOrderPage()
+{
+    FakeChannel channel;
+    channel.services.insert(u"url_launcher"_s);
+    PlatformServices::setChannel(&channel);
+    auto scene = startShell();
+    QVERIFY(scene);
+    QQuickItem *button = scene->find(u"macOrderButton"_s);
+    QQuickItem *sidebar = scene->find(u"macSidebar"_s);
+    // At the foot of the sidebar, 5 above its bottom.
+    QCOMPARE(button->mapToItem(sidebar, QPointF(0, button->height())).y(), sidebar->height() - 5);
+
+    scene->click(button);
+    QCOMPARE(channel.callNames(), QStringList{u"url_launcher.launch"_s});
+    const QUrl url(channel.calls.first().arguments.value(u"url"_s).toString());
+    QCOMPARE(url.path(), u"/webshop/item/bloemen-bestellen"_s);
+    QCOMPARE(channel.calls.first().arguments.value(u"newWindow"_s), QJsonValue(true));
+}
+
+QTEST_MAIN(TestMacShell)
+#include "tst_mac_shell.moc"
