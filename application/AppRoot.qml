@@ -6,6 +6,14 @@ import Zelvano
 Item {
     id: root
 
+    // Here, not in the splash: a page made from a component of the splash's would stop working when the splash
+    // page is destroyed.
+    readonly property Component starterPage: Component {
+        AppStarter {
+            title: AppInfo.productName
+        }
+    }
+
     objectName: "AppRoot"
     Material.theme: Material.Light
 
@@ -18,7 +26,7 @@ Item {
 
         objectName: "rootNavigator"
         anchors.fill: parent
-        initialItem: splash
+        Component.onCompleted: push(splash, {next: root.starterPage}, StackView.Immediate)
     }
 
     Component {

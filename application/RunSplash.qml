@@ -6,6 +6,10 @@ import Zelvano
 Page {
     id: splash
 
+    /// The page that replaces the splash. It comes from the application root: a page made from a component of the
+    /// splash's own would stop working when the splash is destroyed after the hand-over.
+    required property Component next
+
     objectName: "RunSplash"
 
     RunSplashState {
@@ -24,15 +28,7 @@ Page {
     Timer {
         interval: splashState.handOverDelay
         running: true
-        onTriggered: splash.StackView.view.replace(appStarter)
-    }
-
-    Component {
-        id: appStarter
-
-        AppStarter {
-            title: AppInfo.productName
-        }
+        onTriggered: splash.StackView.view.replace(splash.next)
     }
 
     Component.onCompleted: SystemBars.applyAppStyle()

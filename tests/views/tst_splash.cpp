@@ -1,6 +1,7 @@
 #include "quick_fixture.h"
 #include "run_splash.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -14,6 +15,7 @@ private slots:
     void flowerGrowsOnEaseOut();
     void handsOverAfterThreeSeconds();
     void poweredByStaysAtTheBottom();
+    void appKeepsWorkingOnceTheSplashIsGone();
     void easeOutCurve_data();
     void easeOutCurve();
 };
@@ -68,6 +70,26 @@ void TestSplash::handsOverAfterThreeSeconds()
     // The splash is gone for good: nothing to go back to.
     QCOMPARE(navigator->property("depth").toInt(), 1);
     QVERIFY(!scene.find(u"RunSplash"_s));
+}
+
+void TestSplash::appKeepsWorkingOnceTheSplashIsGone()
+{
+    // The pages after the splash must not depend on it: once it is destroyed, taps still work.
+    QuickFixture scene(QSize(600, 800));
+    QVERIFY(scene.load(u"AppRoot"_s));
+    scene.advance(4000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!scene.find(u"NavBar"_s) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QVERIFY(scene.find(u"NavBar"_s));
+    scene.advance(1100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    scene.click(scene.find(u"barDestination1"_s));
+    scene.advance(1100);
+    QVERIFY(scene.find(u"AppScreen2"_s));
+    QVERIFY(!scene.find(u"AppScreen1"_s));
 }
 
 void TestSplash::poweredByStaysAtTheBottom()
