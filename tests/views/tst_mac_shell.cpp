@@ -80,6 +80,8 @@ private slots:
     void textsInEachLanguage_data();
     void textsInEachLanguage();
     void selection();
+    void pagesFillTheAreaBesideTheSidebar_data();
+    void pagesFillTheAreaBesideTheSidebar();
     void toggleHidesAndShows();
     void narrowWindowHidesTheSidebar_data();
     void narrowWindowHidesTheSidebar();
@@ -140,6 +142,28 @@ void TestMacShell::selection()
     scene->click(scene->find(u"macSidebarItem0"_s));
     QCOMPARE(currentPage(*scene), 0);
     QVERIFY(scene->find(u"MacScreen1"_s)->isVisible());
+}
+
+void TestMacShell::pagesFillTheAreaBesideTheSidebar_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280") << 1280;
+    QTest::newRow("600") << 600;
+}
+
+void TestMacShell::pagesFillTheAreaBesideTheSidebar()
+{
+    QFETCH(int, width);
+    auto scene = startShell(QSize(width, 860));
+    QVERIFY(scene);
+    const double sidebar = scene->find(u"macSidebar"_s)->width();
+    const QRectF area(sidebar, 0, width - sidebar, 860);
+    for (int page = 0; page < 4; ++page) {
+        scene->click(scene->find(u"macSidebarItem%1"_s.arg(page)));
+        QQuickItem *shown = scene->find(u"MacScreen%1"_s.arg(page + 1));
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())), area);
+    }
 }
 
 void TestMacShell::toggleHidesAndShows()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Zelvano
 
 // The sidebar shell of macOS: a window with the screen list in a sidebar on the left and the selected page beside
@@ -33,28 +32,40 @@ Item {
             onDragged: width => macState.dragSidebarTo(width)
         }
 
-        StackLayout {
+        // The selected page fills the area beside the sidebar; the others wait hidden, keeping their state.
+        Item {
+            id: content
+
+            readonly property int currentIndex: macState.pageIndex
+
             objectName: "macContent"
             anchors.left: sidebar.visible ? sidebar.right : parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.max(MacShellStyle.contentMinWidth, parent.width - x)
-            currentIndex: macState.pageIndex
 
             // Entry 0 keeps a page stack of its own.
             CupertinoStackView {
                 objectName: "macHomeStack"
+                anchors.fill: parent
+                visible: content.currentIndex === 0
                 initialItem: MacScreen1 {
                     shellState: macState
                 }
             }
             MacScreen2 {
+                anchors.fill: parent
+                visible: content.currentIndex === 1
                 shellState: macState
             }
             MacScreen3 {
+                anchors.fill: parent
+                visible: content.currentIndex === 2
                 shellState: macState
             }
             MacScreen4 {
+                anchors.fill: parent
+                visible: content.currentIndex === 3
                 shellState: macState
             }
         }
