@@ -8,7 +8,6 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "ItemContainerCard"
-    activeFocusOnTab: true
     implicitWidth: card.Window.width + 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
     implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
 

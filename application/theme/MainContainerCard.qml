@@ -10,7 +10,6 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "MainContainerCard"
-    activeFocusOnTab: true
     implicitWidth: frame.implicitWidth + 2 * DesignElements.cardMargin
     implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
 

@@ -8,7 +8,6 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "MaterialCard"
-    activeFocusOnTab: true
     implicitWidth: body.implicitWidth + 2 * DesignElements.materialCardMargin
     implicitHeight: body.implicitHeight + 2 * DesignElements.materialCardMargin
 

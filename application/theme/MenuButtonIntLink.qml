@@ -10,6 +10,8 @@ Item {
     // Emitted once per tap; the action is the caller's (`onTap: ...`).
     signal tap
 
+    /// What the box says, for assistive technology (its content shows it).
+    property string name
     default property alias content: holder.data
 
     objectName: "MenuButtonIntLink"
@@ -21,6 +23,7 @@ Item {
 
         objectName: "menuLinkButton"
         anchors.fill: parent
+        Accessible.name: link.name
         onClicked: link.tap()
 
         background: Rectangle {
@@ -39,6 +42,10 @@ Item {
                 active: button.down || button.visualFocus
                 color: button.Material.rippleColor
             }
+        }
+
+        FocusRing {
+            control: button
         }
     }
 

@@ -8,6 +8,8 @@ Item {
     id: promo
 
     property url target
+    /// What the button does, for assistive technology (its face shows it in the content).
+    property string name
 
     default property alias content: holder.data
 
@@ -20,6 +22,7 @@ Item {
 
         objectName: "promoButton"
         anchors.fill: parent
+        Accessible.name: promo.name
         onClicked: LinkLauncher.open(promo.target)
 
         background: Rectangle {
@@ -34,6 +37,10 @@ Item {
                 active: button.down || button.visualFocus
                 color: button.Material.rippleColor
             }
+        }
+
+        FocusRing {
+            control: button
         }
     }
 

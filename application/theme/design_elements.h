@@ -2,6 +2,7 @@
 
 #include "constants/os_type.h"
 #include "current_theme.h"
+#include "custom_colors.h"
 #include "text_style.h"
 
 #include <QColor>
@@ -38,6 +39,8 @@ class DesignElements : public QObject {
     Q_PROPERTY(double promoHorizontalPadding READ promoHorizontalPadding CONSTANT)
     Q_PROPERTY(double promoVerticalPadding READ promoVerticalPadding CONSTANT)
     Q_PROPERTY(QColor promoColor READ promoColor CONSTANT)
+    Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT)
+    Q_PROPERTY(double focusRingOffset READ focusRingOffset CONSTANT)
 
 public:
     static DesignElements *create(QQmlEngine *, QJSEngine *);
@@ -70,6 +73,15 @@ public:
     [[nodiscard]] static double promoHorizontalPadding() { return 15; }
     [[nodiscard]] static double promoVerticalPadding() { return 10; }
     [[nodiscard]] static QColor promoColor() { return QColor::fromRgba(0xFF8E1F13); }
+
+    /// The ring drawn around a control that has the keyboard focus, in the palette's focus colour of the
+    /// brightness the control is drawn in, just outside the control's edge.
+    [[nodiscard]] static double focusRingWidth() { return 2; }
+    [[nodiscard]] static double focusRingOffset() { return 2; }
+    [[nodiscard]] Q_INVOKABLE static QColor focusRingColor(bool isDark)
+    {
+        return QColor::fromRgba(isDark ? CustomColors::focusColorDark : CustomColors::focusColorLight);
+    }
 
     /// The card title style of a platform: the Material Title Large role on Android, the web, Windows and Linux;
     /// the macOS-style Title 2 role at weight 700 on iOS and macOS; the default text at 15 elsewhere.

@@ -52,8 +52,12 @@ private slots:
     void aboutPageStyles_data();
     void aboutPageStyles();
     void openingHours();
+    void openingHoursColumns_data();
+    void openingHoursColumns();
     void spreadPositions_data();
     void spreadPositions();
+    void spreadLines_data();
+    void spreadLines();
     void photoSizes_data();
     void photoSizes();
     void whatsAppLaunch_data();
@@ -220,6 +224,22 @@ void TestContentScreens::openingHours()
     QCOMPARE(OpeningHoursTable::separator(), u" : "_s);
 }
 
+void TestContentScreens::openingHoursColumns_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("both fit") << 400.0 << 2;
+    QTest::newRow("just fit") << 394.0 << 2;
+    QTest::newRow("too narrow") << 393.0 << 1;
+}
+
+void TestContentScreens::openingHoursColumns()
+{
+    QFETCH(double, width);
+    QFETCH(int, columns);
+    QCOMPARE(OpeningHoursTable::columnCount(width, 197), columns);
+}
+
 void TestContentScreens::spreadPositions_data()
 {
     QTest::addColumn<QList<double>>("widths");
@@ -240,6 +260,28 @@ void TestContentScreens::spreadPositions()
     QFETCH(double, rowWidth);
     QFETCH(QList<double>, positions);
     QCOMPARE(SpreadRow::positions(widths, rowWidth), positions);
+}
+
+void TestContentScreens::spreadLines_data()
+{
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<double>("rowWidth");
+    QTest::addColumn<QList<qsizetype>>("lengths");
+    QTest::newRow("all fit") << QList<double>{80, 80, 80, 80} << 320.0 << QList<qsizetype>{4};
+    QTest::newRow("last wraps") << QList<double>{80, 80, 80, 80} << 319.0 << QList<qsizetype>{3, 1};
+    QTest::newRow("two a line") << QList<double>{80, 80, 80, 80} << 200.0 << QList<qsizetype>{2, 2};
+    // A child wider than the row still takes a line, alone.
+    QTest::newRow("too wide") << QList<double>{50, 300, 50} << 200.0 << QList<qsizetype>{1, 1, 1};
+    QTest::newRow("no width") << QList<double>{10, 10} << 0.0 << QList<qsizetype>{1, 1};
+    QTest::newRow("none") << QList<double>{} << 100.0 << QList<qsizetype>{};
+}
+
+void TestContentScreens::spreadLines()
+{
+    QFETCH(QList<double>, widths);
+    QFETCH(double, rowWidth);
+    QFETCH(QList<qsizetype>, lengths);
+    QCOMPARE(SpreadRow::lineLengths(widths, rowWidth), lengths);
 }
 
 void TestContentScreens::photoSizes_data()

@@ -18,6 +18,11 @@ Flickable {
 
     ScrollBar.vertical: ScrollBar {}
 
+    // A control reached with the keyboard is scrolled into view.
+    FocusFollower {
+        view: view
+    }
+
     Column {
         id: mainColumn
 

@@ -8,6 +8,7 @@ MaterialCard {
     PromoButton {
         objectName: "orderFlowersPromo"
         target: OrderFlowersStyle.target
+        name: qsTrId("orderFlower")
 
         Text {
             objectName: "orderFlowersLabel"

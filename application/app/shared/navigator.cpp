@@ -1,6 +1,7 @@
 #include "navigator.h"
 
 #include <QQuickItem>
+#include <algorithm>
 
 QQuickItem *Navigator::nearestStack(QQuickItem *item)
 {
@@ -9,4 +10,55 @@ QQuickItem *Navigator::nearestStack(QQuickItem *item)
             return outer;
     }
     return nullptr;
+}
+
+double Navigator::revealingContentY(double contentY, double viewHeight, double contentHeight, double top, double bottom,
+                                    double margin)
+{
+    double y = contentY;
+    if (bottom + margin > y + viewHeight)
+        y = bottom + margin - viewHeight;
+    if (top - margin < y)
+        y = top - margin;
+    return std::clamp(y, 0.0, std::max(0.0, contentHeight - viewHeight));
+}
+
+void Navigator::reveal(QQuickItem *view, QQuickItem *item)
+{
+    auto *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content || !item || !content->isAncestorOf(item))
+        return;
+    // A control focused by a tap is where the user is looking already.
+    if (const QVariant keyboard = item->property("visualFocus"); keyboard.isValid() && !keyboard.toBool())
+        return;
+    const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    const double contentY = view->property("contentY").toDouble();
+    const double y = revealingContentY(contentY, view->height(), view->property("contentHeight").toDouble(), area.top(),
+                                       area.bottom(), revealMargin);
+    if (y != contentY)
+        view->setProperty("contentY", y);
+}
+
+void FocusFollower::setView(QQuickItem *view)
+{
+    if (view == m_view)
+        return;
+    disconnect(m_windowChange);
+    m_view = view;
+    if (view) {
+        m_windowChange = connect(view, &QQuickItem::windowChanged, this, &FocusFollower::watch);
+        watch(view->window());
+    } else {
+        watch(nullptr);
+    }
+    emit viewChanged();
+}
+
+void FocusFollower::watch(QQuickWindow *window)
+{
+    disconnect(m_focusChange);
+    if (!window)
+        return;
+    m_focusChange = connect(window, &QQuickWindow::activeFocusItemChanged, this,
+                            [this, window] { Navigator::reveal(m_view, window->activeFocusItem()); });
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
-/// Finds the page stack a piece of content belongs to, so that it can push a page onto it or close its own.
+/// Finds the page stack a piece of content belongs to, so that it can push a page onto it or close its own, and
+/// brings content that takes the keyboard focus into view.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +23,40 @@ public:
     /// there is none.
     [[nodiscard]] Q_INVOKABLE static QQuickItem *nearestStack(QQuickItem *item);
 
+    /// Scrolls `view` (a Flickable) vertically as little as needed to show `item` whole, with a margin around it,
+    /// when `item` lies in the view's content and, if it is a control, has its focus from the keyboard; does
+    /// nothing otherwise.
+    Q_INVOKABLE static void reveal(QQuickItem *view, QQuickItem *item);
+    /// The content position that shows [top, bottom] of the content (with `margin` around it) in a view of
+    /// `viewHeight`, moving least from `contentY`; the top wins when the range is taller than the view. Within the
+    /// content's bounds.
+    [[nodiscard]] static double revealingContentY(double contentY, double viewHeight, double contentHeight, double top,
+                                                  double bottom, double margin);
+    static constexpr double revealMargin = 8;
+
 private:
     using QObject::QObject;
+};
+
+/// Keeps what takes the keyboard focus inside a scrolling view in sight (`FocusFollower { view: flickable }`).
+class FocusFollower : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] QQuickItem *view() const { return m_view; }
+    void setView(QQuickItem *view);
+
+signals:
+    void viewChanged();
+
+private:
+    void watch(QQuickWindow *window);
+
+    QPointer<QQuickItem> m_view;
+    QMetaObject::Connection m_windowChange;
+    QMetaObject::Connection m_focusChange;
 };

@@ -25,6 +25,21 @@ QList<double> SpreadRow::positions(const QList<double> &widths, double rowWidth)
     return result;
 }
 
+QList<qsizetype> SpreadRow::lineLengths(const QList<double> &widths, double rowWidth)
+{
+    QList<qsizetype> lengths;
+    double used = 0;
+    for (double width : widths) {
+        if (lengths.isEmpty() || (lengths.last() > 0 && used + width > rowWidth)) {
+            lengths.append(0);
+            used = 0;
+        }
+        ++lengths.last();
+        used += width;
+    }
+    return lengths;
+}
+
 void SpreadRow::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemChildAddedChange) {
@@ -67,18 +82,27 @@ void SpreadRow::updatePolish()
     const QList<QQuickItem *> children = shownChildren();
     QList<double> widths;
     double totalWidth = 0;
-    double tallest = 0;
     for (const QQuickItem *child : children) {
         widths.append(child->implicitWidth());
         totalWidth += child->implicitWidth();
-        tallest = std::max(tallest, child->implicitHeight());
     }
-    setImplicitSize(totalWidth, tallest);
 
-    const QList<double> xs = positions(widths, width());
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        QQuickItem *child = children.at(i);
-        child->setSize(QSizeF(widths.at(i), child->implicitHeight()));
-        child->setPosition(QPointF(xs.at(i), (height() - child->implicitHeight()) / 2));
+    double y = 0;
+    qsizetype first = 0;
+    for (const qsizetype length : lineLengths(widths, width())) {
+        const QList<QQuickItem *> line = children.mid(first, length);
+        const QList<double> xs = positions(widths.mid(first, length), width());
+        double tallest = 0;
+        for (const QQuickItem *child : line)
+            tallest = std::max(tallest, child->implicitHeight());
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            QQuickItem *child = line.at(i);
+            child->setSize(QSizeF(widths.at(first + i), child->implicitHeight()));
+            child->setPosition(QPointF(xs.at(i), y + (tallest - child->implicitHeight()) / 2));
+        }
+        y += tallest + lineSpacing;
+        first += length;
     }
+    // Wide enough for all on one line; as high as the lines need at the width given.
+    setImplicitSize(totalWidth, std::max(0.0, y - lineSpacing));
 }

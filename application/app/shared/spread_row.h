@@ -5,7 +5,8 @@
 
 /// A row that spreads its visible children evenly over its width: the free space is shared equally among the
 /// gaps before, between and after them. Each child keeps its implicit width and is centred vertically.
-/// Children wider than the row together keep their widths and sit side by side from the start edge.
+/// Children that do not fit side by side go on to further lines, each spread the same way; a child wider than
+/// the row alone keeps its width on a line of its own, from the start edge.
 class SpreadRow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -13,8 +14,11 @@ class SpreadRow : public QQuickItem {
 public:
     explicit SpreadRow(QQuickItem *parent = nullptr);
 
-    /// The x positions of children of the given widths in a row of `rowWidth`, left to right.
+    /// The x positions of children of the given widths on one line of `rowWidth`, left to right.
     [[nodiscard]] static QList<double> positions(const QList<double> &widths, double rowWidth);
+    /// How many children, in order, go on each line of `rowWidth`: as many as fit, at least one.
+    [[nodiscard]] static QList<qsizetype> lineLengths(const QList<double> &widths, double rowWidth);
+    static constexpr double lineSpacing = 8;
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;

@@ -45,6 +45,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: qsTrId(modelData.labelKey)
+                Accessible.name: text
+                Accessible.role: Accessible.PageTab
                 onClicked: bar.currentIndex = modelData.index
 
                 contentItem: Column {
@@ -66,6 +68,12 @@ Rectangle {
                         font: TessivaTheme.theme(bar.isDark).textTheme.tabLabelTextStyle.font
                         color: tab.tint
                     }
+                }
+
+                // Inside: the tabs fill the bar.
+                FocusRing {
+                    control: tab
+                    offset: -DesignElements.focusRingOffset
                 }
             }
         }

@@ -38,6 +38,7 @@ Rectangle {
                 height: MacShellStyle.sidebarItemHeight
                 highlighted: sidebar.pageIndex === modelData.index
                 text: qsTrId(modelData.labelKey)
+                Accessible.name: text
                 icon.color: "transparent"
                 onClicked: sidebar.selected(modelData.index)
 
@@ -78,6 +79,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.bottomMargin: MacShellStyle.orderButtonBottomGap
         text: qsTrId("orderFlower")
+        Accessible.name: text
         onClicked: MacShellStyle.openOrderPage()
 
         contentItem: Text {

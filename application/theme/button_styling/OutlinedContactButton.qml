@@ -42,6 +42,10 @@ Item {
                 color: button.Material.rippleColor
             }
         }
+
+        FocusRing {
+            control: button
+        }
     }
 
     // Above the button; it takes no input, so taps reach the button.

@@ -59,14 +59,10 @@ FocusScope {
                     visible: destination.selected
                     color: CurrentTheme.material.navigationBar.indicatorColor
                 }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    radius: 4
-                    color: "transparent"
-                    border.width: 2
-                    border.color: CurrentTheme.material.focusColor
-                    visible: destination.visualFocus
+                // Inside: the destinations fill the bar.
+                FocusRing {
+                    control: destination
+                    offset: -DesignElements.focusRingOffset
                 }
                 Label {
                     objectName: "barIcon"

@@ -15,6 +15,7 @@ AbstractButton {
                                                                       MacShellStyle.toggleIconSize + 8))
     opacity: pressed ? MacShellStyle.pressedOpacity : 1
     hoverEnabled: true
+    Accessible.name: qsTrId("sideBarToggle")
     ToolTip.text: qsTrId("sideBarToggle")
     ToolTip.visible: hovered
 
@@ -26,6 +27,10 @@ AbstractButton {
             height: MacShellStyle.toggleIconSize
             color: MacShellStyle.toggleIconColor(toggle.isDark)
         }
+    }
+
+    FocusRing {
+        control: toggle
     }
 
     HoverHandler {

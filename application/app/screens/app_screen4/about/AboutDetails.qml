@@ -66,6 +66,10 @@ Column {
             }
         }
 
+        FocusRing {
+            control: versionButton
+        }
+
         contentItem: Text {
             objectName: "versionLabel"
             text: AboutPageStyle.versionLabel

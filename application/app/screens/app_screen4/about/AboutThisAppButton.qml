@@ -9,7 +9,7 @@ MaterialCard {
 
     MenuButtonIntLink {
         objectName: "aboutLink"
-        Accessible.name: qsTrId("thisApp")
+        name: qsTrId("thisApp")
         onTap: {
             const stack = Navigator.nearestStack(aboutButton);
             if (stack)

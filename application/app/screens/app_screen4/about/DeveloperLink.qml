@@ -34,6 +34,10 @@ Item {
             }
         }
 
+        FocusRing {
+            control: face
+        }
+
         Photo {
             id: badge
 

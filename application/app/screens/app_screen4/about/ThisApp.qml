@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // The About page: the app's logo, name, identifier, version and notice, and a link to its developer. On
-// Material looks a page with the details in a card; on Apple looks the details straight on the window.
+// Material looks a page with the details in a card; on Apple looks the details straight on the window. It
+// scrolls where the window is too low to show it whole.
 Page {
     id: page
 
@@ -13,9 +14,28 @@ Page {
         color: CurrentTheme.pageBackgroundColor
     }
 
-    Loader {
-        width: page.width
-        focus: true
-        source: AboutPageStyle.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
+    Flickable {
+        id: scroller
+
+        objectName: "aboutScrollView"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: layout.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        Loader {
+            id: layout
+
+            width: page.width
+            focus: true
+            source: AboutPageStyle.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
+        }
+
+        FocusFollower {
+            view: scroller
+        }
     }
 }

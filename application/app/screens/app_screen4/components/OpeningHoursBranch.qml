@@ -35,6 +35,7 @@ Column {
                 required property openingHoursDay modelData
 
                 objectName: "dayRow"
+                name: qsTrId(modelData.dayKey) + OpeningHoursTable.separator + qsTrId(modelData.hoursKey)
 
                 Row {
                     StyledText {

@@ -43,6 +43,12 @@ public:
     [[nodiscard]] Q_INVOKABLE static QVariantList weekList(Branch branch);
     /// Between a day's name and its hours, in every language.
     [[nodiscard]] static QString separator() { return QStringLiteral(" : "); }
+    /// The branches stand side by side in two equal columns where both fit (`branchWidth` each), and one above
+    /// the other where they do not.
+    [[nodiscard]] Q_INVOKABLE static int columnCount(double width, double branchWidth)
+    {
+        return width >= 2 * branchWidth ? 2 : 1;
+    }
 
 private:
     using QObject::QObject;

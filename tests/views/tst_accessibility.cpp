@@ -1,0 +1,332 @@
+// What assistive technology and the keyboard reach on every screen of a look (given as `--look NAME`): every
+// control named in the language shown, every control reached with Tab in the order of the screen, and each one
+// showing that it has the focus, in view.
+#include "constants/os_type.h"
+#include "quick_fixture.h"
+#include "theme/system_brightness.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Roles of things a user operates.
+bool isControlRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ListItem:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ComboBox:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isControl(QAccessibleInterface *node)
+{
+    QObject *object = node->object();
+    return isControlRole(node->role()) || (object && object->inherits("QQuickAbstractButton"));
+}
+
+// A name a screen reader can speak: an icon glyph (private use area) alone does not count.
+bool isSpeakable(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber() && c.category() != QChar::Other_PrivateUse)
+            return true;
+    }
+    return false;
+}
+
+QString describe(QAccessibleInterface *node)
+{
+    QObject *object = node->object();
+    QStringList path;
+    for (auto *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            path.prepend(item->objectName());
+    }
+    return path.join(u'/') + u" ("_s + QString::fromLatin1(object ? object->metaObject()->className() : "?") +
+           u", name \""_s + node->text(QAccessible::Name) + u"\")"_s;
+}
+
+// The shown controls in the accessibility tree, in its order.
+void collectControls(QAccessibleInterface *node, QList<QAccessibleInterface *> &controls)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (isControl(node))
+        controls << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectControls(node->child(i), controls);
+}
+
+bool showsFocus(QQuickItem *item)
+{
+    // The app's focus ring, or the Material ripple that the standard controls light while they have the focus.
+    if (item->objectName() == u"focusRing"_s && item->isVisible())
+        return true;
+    if (QByteArray(item->metaObject()->className()).contains("Ripple") && item->property("active").toBool())
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), showsFocus);
+}
+
+// Where a control sits in the window's reading order: the bar on top, the navigation at the side, the page, the
+// navigation at the bottom.
+int regionOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        const QString name = item->objectName();
+        if (name == u"appBar"_s)
+            return 0;
+        if (name == u"RailTransition"_s || name == u"macSidebar"_s)
+            return 1;
+        if (name == u"BarTransition"_s || name == u"iosTabBar"_s)
+            return 3;
+    }
+    return 2;
+}
+
+QQuickItem *firstVisible(QuickFixture &scene, const QString &objectName)
+{
+    for (QQuickItem *item : QuickFixture::findItems(scene.window().contentItem(), objectName)) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+bool inView(QQuickItem *item, const QQuickWindow &window)
+{
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window.width(), window.height()).contains(area))
+        return false;
+    // Inside every clipping view around it.
+    for (QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip() && !outer->mapRectToScene(outer->boundingRect()).contains(area))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        SystemBrightness::instance()->setOverride(false);
+    }
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void keyboardReachesEveryControl_data();
+    void keyboardReachesEveryControl();
+
+private:
+    std::unique_ptr<QuickFixture> start(QSize size, const QString &locale);
+    bool showScreen(QuickFixture &scene, int screen);
+    static QList<QAccessibleInterface *> controls(QuickFixture &scene);
+};
+
+std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString &locale)
+{
+    // From the application root, so that pages open on its navigator as in the app; past the splash.
+    auto scene = std::make_unique<QuickFixture>(size, locale);
+    if (!scene->load(u"AppRoot"_s))
+        return nullptr;
+    scene->advance(4000);
+    // The Material shell shows itself once its typefaces have loaded, off the UI thread.
+    const QString shell = OS::ios() ? u"IosApp"_s : OS::mac() ? u"MacApp"_s : u"NavigationTransition"_s;
+    QElapsedTimer waited;
+    waited.start();
+    while (!scene->find(shell) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!scene->find(shell))
+        return nullptr;
+    scene->advance(1100);
+    return scene;
+}
+
+// Screens 0 to 3 through the shell's own navigation; 4 is the About page, opened from the Company screen.
+bool TestAccessibility::showScreen(QuickFixture &scene, int screen)
+{
+    const int destination = std::min(screen, 3);
+    for (const QString &prefix : {u"barDestination"_s, u"railDestination"_s, u"iosTab"_s, u"macSidebarItem"_s}) {
+        if (QQuickItem *item = firstVisible(scene, prefix + QString::number(destination))) {
+            scene.click(item);
+            break;
+        }
+    }
+    scene.advance(1100);
+    if (screen < 4)
+        return true;
+    QQuickItem *content = firstVisible(scene, u"Screen4Content"_s);
+    if (!content)
+        return false;
+    content->setProperty("contentY", content->property("contentHeight").toDouble() - content->height());
+    scene.advance(16);
+    scene.click(firstVisible(scene, u"aboutLink"_s));
+    scene.advance(1100);
+    return firstVisible(scene, u"ThisApp"_s) != nullptr;
+}
+
+QList<QAccessibleInterface *> TestAccessibility::controls(QuickFixture &scene)
+{
+    // Controls publish their names and roles once assistive technology is active; say it is, for what is shown.
+    QAccessible::setActive(true);
+    QList<QAccessibleInterface *> found;
+    collectControls(QAccessible::queryAccessibleInterface(&scene.window()), found);
+    return found;
+}
+
+void TestAccessibility::controlsAreNamed_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names"); // some names that must be there
+    const QStringList screens{u"home"_s, u"showroom"_s, u"work"_s, u"company"_s, u"about"_s};
+    const QList<QStringList> english{
+        {u"Order Flowers"_s}, {}, {}, {u"Call"_s, u"Facebook"_s, u"About this app"_s}, {u"Back"_s}};
+    const QList<QStringList> dutch{
+        {u"Bloemen Bestellen"_s}, {}, {}, {u"Bel"_s, u"Facebook"_s, u"Over deze App"_s}, {u"Terug"_s}};
+    for (int screen = 0; screen < screens.size(); ++screen) {
+        for (const QSize size : {QSize(600, 900), QSize(1500, 900)}) {
+            const QString row = screens[screen] + u' ' + QString::number(size.width());
+            QTest::addRow("%s en_GB", qPrintable(row)) << screen << size << u"en_GB"_s << english[screen];
+            QTest::addRow("%s nl_NL", qPrintable(row)) << screen << size << u"nl_NL"_s << dutch[screen];
+        }
+    }
+}
+
+void TestAccessibility::controlsAreNamed()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, size);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    auto scene = start(size, locale);
+    QVERIFY(scene);
+    QVERIFY(showScreen(*scene, screen));
+
+    const QList<QAccessibleInterface *> found = controls(*scene);
+    QVERIFY(!found.isEmpty());
+    QStringList unnamed;
+    QStringList shown;
+    for (QAccessibleInterface *control : found) {
+        const QString name = control->text(QAccessible::Name);
+        shown << name;
+        if (!isSpeakable(name))
+            unnamed << describe(control);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(u"unnamed controls:\n  "_s + unnamed.join(u"\n  "_s)));
+    for (const QString &name : names)
+        QVERIFY2(shown.contains(name), qPrintable(name + u" not among "_s + shown.join(u", "_s)));
+}
+
+void TestAccessibility::keyboardReachesEveryControl_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("size");
+    const QStringList screens{u"home"_s, u"showroom"_s, u"work"_s, u"company"_s, u"about"_s};
+    for (int screen = 0; screen < screens.size(); ++screen) {
+        QTest::addRow("%s 600", qPrintable(screens[screen])) << screen << QSize(600, 700);
+        QTest::addRow("%s 1500", qPrintable(screens[screen])) << screen << QSize(1500, 700);
+    }
+}
+
+void TestAccessibility::keyboardReachesEveryControl()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, size);
+    auto scene = start(size, u"en_GB"_s);
+    QVERIFY(scene);
+    QVERIFY(showScreen(*scene, screen));
+
+    // What Tab should reach: the shown controls that take the focus from the keyboard, in the screen's order.
+    QList<QQuickItem *> expected;
+    for (QAccessibleInterface *control : controls(*scene)) {
+        auto *item = qobject_cast<QQuickItem *>(control->object());
+        if (item && item->activeFocusOnTab() && item->isEnabled())
+            expected << item;
+    }
+    QVERIFY(!expected.isEmpty());
+
+    QList<QQuickItem *> reached;
+    QStringList problems;
+    for (int step = 0; step < 3 * expected.size() + 10; ++step) {
+        QTest::keyClick(&scene->window(), Qt::Key_Tab);
+        scene->advance(300); // ripples and scrolling settle
+        QQuickItem *focused = scene->window().activeFocusItem();
+        if (!focused || !expected.contains(focused))
+            continue;
+        if (!reached.isEmpty() && focused == reached.first())
+            break; // round the whole chain
+        if (reached.contains(focused)) {
+            problems << u"reached twice: "_s + focused->objectName();
+            break;
+        }
+        reached << focused;
+        if (!showsFocus(focused))
+            problems << u"no focus shown: "_s + describe(QAccessible::queryAccessibleInterface(focused));
+        if (!inView(focused, scene->window()))
+            problems << u"focused out of view: "_s + describe(QAccessible::queryAccessibleInterface(focused));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+    QStringList missed;
+    for (QQuickItem *item : expected) {
+        if (!reached.contains(item))
+            missed << describe(QAccessible::queryAccessibleInterface(item));
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(u"not reached with Tab:\n  "_s + missed.join(u"\n  "_s)));
+    // In reading order, region by region and each region in its own order, wherever the chain was entered.
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return regionOf(a) < regionOf(b); });
+    const qsizetype start = expected.indexOf(reached.first());
+    QList<QQuickItem *> rotated = expected.mid(start) + expected.mid(0, start);
+    QCOMPARE(reached, rotated);
+}
+
+int main(int argc, char **argv)
+{
+    // `--look NAME` chooses the look, once, before anything reads it; the rest goes to the test runner.
+    std::vector<char *> arguments(argv, argv + argc);
+    Platform platform = Platform::Linux;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        if (std::string_view(*it) == "--look" && it + 1 != arguments.end()) {
+            const auto chosen = OS::platformFromLook(QString::fromLocal8Bit(*(it + 1)));
+            if (!chosen) {
+                std::fprintf(stderr, "unknown look %s\n", *(it + 1));
+                return 2;
+            }
+            platform = *chosen;
+            arguments.erase(it, it + 2);
+            break;
+        }
+    }
+    OS::choosePlatform(platform);
+    int count = static_cast<int>(arguments.size());
+    QGuiApplication app(count, arguments.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAccessibility test;
+    return QTest::qExec(&test, count, arguments.data());
+}
+
+#include "tst_accessibility.moc"
