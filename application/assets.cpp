@@ -1,5 +1,7 @@
 #include "assets.h"
 
+#include "logging.h"
+
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
@@ -41,7 +43,15 @@ QSize Assets::naturalSize(const QString &assetPath)
     auto found = known.constFind(assetPath);
     if (found == known.cend()) {
         const QString file = filePath(assetPath);
-        found = known.insert(assetPath, file.isEmpty() ? QSize() : QImageReader(file).size());
+        QSize size;
+        if (!file.isEmpty()) {
+            QImageReader reader(file);
+            size = reader.size();
+            // The image is left out of the layout; said once, as the answer is remembered.
+            if (!size.isValid())
+                qCWarning(lcAssets).noquote() << "Cannot read the image" << file << "-" << reader.errorString();
+        }
+        found = known.insert(assetPath, size);
     }
     return *found;
 }

@@ -60,8 +60,9 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("QSG_RENDER_LOOP", "basic", 1);
-        // Headless sessions often have no runtime folder; Qt would warn about it on every run.
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // Headless sessions often have no runtime folder; Qt would warn about it on every run. Qt takes an empty
+        // value for none as well.
+        if (const char *given = std::getenv("XDG_RUNTIME_DIR"); !given || !*given) {
             const std::string runtime = "/tmp/zelvano-runtime-" + std::to_string(getuid());
             struct stat info {};
             // Only a folder of our own, closed to others, will do.

@@ -11,6 +11,7 @@
 #include <QJSEngine>
 #include <QPromise>
 #include <QThreadPool>
+#include <QtEndian>
 #include <algorithm>
 #include <memory>
 
@@ -33,6 +34,32 @@ constexpr auto appleStandIn = "Noto Sans"_L1;
     for (const QLatin1String name : names)
         files.append(u"assets/fonts/"_s + folder + u'/' + name);
     return files;
+}
+
+/// Why a TrueType or OpenType file is cut short, or an empty string. Qt registers such a file when its table
+/// directory is intact and then draws blanks where the missing tables held glyphs; refusing it lets the text fall
+/// back to another face. What is no font at all is left for Qt to refuse.
+[[nodiscard]] QString cutShort(const QByteArray &data)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const auto size = quint64(data.size());
+    constexpr quint64 directoryStart = 12;
+    constexpr quint64 recordSize = 16;
+    if (size < directoryStart)
+        return {};
+    const quint32 version = qFromBigEndian<quint32>(bytes);
+    if (version != 0x00010000 && version != 0x4f54544f /* OTTO */ && version != 0x74727565 /* true */)
+        return {};
+    const quint16 tables = qFromBigEndian<quint16>(bytes + 4);
+    // The table directory, then every table it lists, must lie inside the file.
+    quint64 needed = directoryStart + tables * recordSize;
+    for (quint16 i = 0; i < tables && needed <= size; ++i) {
+        const uchar *record = bytes + directoryStart + i * recordSize;
+        needed = std::max(needed, quint64(qFromBigEndian<quint32>(record + 8)) + qFromBigEndian<quint32>(record + 12));
+    }
+    if (needed <= size)
+        return {};
+    return u"the file is cut short (%1 of at least %2 bytes)"_s.arg(size).arg(needed);
 }
 
 } // namespace
@@ -187,6 +214,8 @@ void FontProvider::readFile(const QString &family, const QString &assetPath)
                 read.data = file.readAll();
             if (file.error() != QFileDevice::NoError)
                 read.error = file.errorString();
+            else
+                read.error = cutShort(read.data);
         }
         promise->addResult(std::move(read));
         promise->finish();

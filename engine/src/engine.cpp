@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -20,7 +21,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <limits>
+
+#if defined(Q_OS_LINUX)
+#include <link.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +80,60 @@ CaptureOptions captureOptionsFrom(const QHash<QString, QString> &switches)
         options.atMs = at;
     options.enabled = options.selfTest || !options.screenshotPath.isEmpty() || !options.sceneDumpPath.isEmpty();
     return options;
+}
+
+#if defined(Q_OS_LINUX)
+// Why the dynamic loader must not be handed this library, or an empty string. The loader maps a library's segments
+// without checking that the file holds them all, so a library cut short (an interrupted copy, a full disk) would end
+// the process with SIGBUS instead of failing to load. Files that are not this machine's ELF are left to the loader,
+// which says what is wrong with them.
+QString cutShort(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    ElfW(Ehdr) header{};
+    constexpr unsigned char nativeClass = sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32;
+    constexpr unsigned char nativeOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;
+    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != nativeClass ||
+        header.e_ident[EI_DATA] != nativeOrder || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == PN_XNUM)
+        return {};
+    const quint64 size = quint64(file.size());
+    auto end = [](quint64 offset, quint64 length) {
+        return length > std::numeric_limits<quint64>::max() - offset ? std::numeric_limits<quint64>::max()
+                                                                     : offset + length;
+    };
+    quint64 needed = end(header.e_phoff, quint64(header.e_phnum) * sizeof(ElfW(Phdr)));
+    if (needed <= size && file.seek(qint64(header.e_phoff))) {
+        for (int i = 0; i < header.e_phnum; ++i) {
+            ElfW(Phdr) segment{};
+            if (file.read(reinterpret_cast<char *>(&segment), sizeof segment) != sizeof segment)
+                break;
+            if (segment.p_type == PT_LOAD)
+                needed = std::max(needed, end(segment.p_offset, segment.p_filesz));
+        }
+    }
+    if (needed <= size)
+        return {};
+    return u"is cut short (%1 of at least %2 bytes)"_s.arg(size).arg(needed);
+}
+#endif
+
+// Without its asset folder the application would fail on every image and font one by one: one clear error instead.
+bool hasAssetFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    const char *problem = nullptr;
+    if (!folder.exists())
+        problem = "is missing";
+    else if (!folder.isDir())
+        problem = "is not a folder";
+    else if (!folder.isReadable() || !folder.isExecutable())
+        problem = "cannot be read";
+    if (problem)
+        qCCritical(lcEngine).noquote() << "The asset folder" << QDir::toNativeSeparators(path) << problem;
+    return problem == nullptr;
 }
 
 struct PendingReply {
@@ -226,7 +287,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
             Qt::QueuedConnection);
     }
 
-    if (!view->loadApplication())
+    if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
     g_currentView = view.get();
     // The entry runs on the next turn of the loop, after the host has registered the plugins.
@@ -252,7 +313,21 @@ ViewController *ViewController::current()
 
 bool ViewController::loadApplication()
 {
-    m_library.setFileName(m_engine->appLibraryPath());
+    const QString path = m_engine->appLibraryPath();
+    // QLibrary goes on to try other names ("libapp.so") when a file does not load and reports the last of them, so
+    // what it cannot say right is said first.
+    const QFileInfo file(path);
+    if (const char *problem = !file.exists() ? "is missing" : !file.isReadable() ? "cannot be read" : nullptr) {
+        qCCritical(lcEngine).noquote() << "The application library" << QDir::toNativeSeparators(path) << problem;
+        return false;
+    }
+#if defined(Q_OS_LINUX)
+    if (const QString problem = cutShort(path); !problem.isEmpty()) {
+        qCCritical(lcEngine).noquote() << "The application library" << path << problem;
+        return false;
+    }
+#endif
+    m_library.setFileName(path);
     if (!m_library.load()) {
         qCCritical(lcEngine).noquote() << "Cannot load the application library:" << m_library.errorString();
         return false;

@@ -85,6 +85,9 @@ void TestFontProvider::initTestCase()
     QVERIFY(write(u"garbage.ttf"_s, QByteArray("This is no font, only text in a file named like one.\n").repeated(40)));
     QVERIFY(write(u"empty.ttf"_s, {}));
     QVERIFY(write(u"truncated.ttf"_s, real.read(64)));
+    // Its table directory whole, its tables not: Qt would register it and draw blanks.
+    QVERIFY(real.seek(0));
+    QVERIFY(write(u"half.ttf"_s, real.read(real.size() / 2)));
 }
 
 void TestFontProvider::init()
@@ -249,7 +252,12 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning_data()
     QTest::newRow("empty file") << QStringList{u"assets/fonts/broken/empty.ttf"_s}
                                 << u"^Cannot load the font file .*/empty\\.ttf - not a font"_s << QString();
     QTest::newRow("cut-off font") << QStringList{u"assets/fonts/broken/truncated.ttf"_s}
-                                  << u"^Cannot load the font file .*/truncated\\.ttf - not a font"_s << QString();
+                                  << u"^Cannot read the font file .*/truncated\\.ttf - the file is cut short"_s
+                                  << QString();
+    QTest::newRow("font cut inside its tables")
+        << QStringList{u"assets/fonts/broken/half.ttf"_s}
+        << u"^Cannot read the font file .*/half\\.ttf - the file is cut short \\(\\d+ of at least \\d+ bytes\\)$"_s
+        << QString();
     QTest::newRow("another family's file") << QStringList{oswaldRegular}
                                            << u"^The font file .*/Oswald-Regular\\.ttf holds Oswald instead of "
                                               "Comfortaa$"_s

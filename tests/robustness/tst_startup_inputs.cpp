@@ -1,0 +1,716 @@
+// The zelvano program started with bad input: malformed options, device languages it has no texts for, a damaged
+// program folder and a desktop without its services. Every case ends the way the program promises: it starts on a
+// fallback, or it refuses with one line saying why. It never dies of a signal and never hangs.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A start takes a second or two; only a hang comes near this.
+constexpr int hangTimeoutMs = 60000;
+
+// What the program refuses a bad option value with: the reason, then this hint.
+constexpr QByteArrayView helpHint = "Try 'zelvano --help'.";
+
+struct Run {
+    bool finished = false; // false: still running at the timeout, and killed
+    bool crashed = false;  // ended by a signal
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+               const QString &workingFolder)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.start();
+    Run run;
+    if (!process.waitForStarted(hangTimeoutMs)) {
+        run.err = "could not start " + program.toLocal8Bit() + ": " + process.errorString().toLocal8Bit();
+        run.finished = true;
+        return run;
+    }
+    if (!process.waitForFinished(hangTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+    run.finished = true;
+    run.crashed = process.exitStatus() == QProcess::CrashExit;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// What is wrong with the way a run ended, or an empty string: it ends by itself and not by a signal.
+QByteArray endingProblem(const Run &run)
+{
+    if (!run.finished)
+        return "still running after " + QByteArray::number(hangTimeoutMs / 1000) + " s; stderr: " + run.err;
+    if (run.crashed)
+        return "ended by a signal; stderr: " + run.err;
+    return {};
+}
+
+QList<QByteArray> lines(const QByteArray &text)
+{
+    QList<QByteArray> result = text.split('\n');
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+// An environment with changes applied in order: "NAME=value" sets a variable, "-NAME" removes it.
+QProcessEnvironment changedEnvironment(QProcessEnvironment environment, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        if (change.startsWith(u'-')) {
+            environment.remove(change.mid(1));
+        } else {
+            const qsizetype equals = change.indexOf(u'=');
+            environment.insert(change.left(equals), change.mid(equals + 1));
+        }
+    }
+    return environment;
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The items of the scene dump whose `key` is `value`, in scene order.
+void collect(const QJsonObject &node, const QString &key, const QString &value, QList<QJsonObject> &found)
+{
+    if (node.value(key).toString() == value)
+        found.append(node);
+    for (const QJsonValue child : node.value(u"children"_s).toArray())
+        collect(child.toObject(), key, value, found);
+}
+
+QList<QJsonObject> findNamed(const QJsonObject &scene, const QString &objectName)
+{
+    QList<QJsonObject> found;
+    collect(scene, u"objectName"_s, objectName, found);
+    return found;
+}
+
+bool showsText(const QJsonObject &scene, const QString &text)
+{
+    QList<QJsonObject> found;
+    collect(scene, u"text"_s, text, found);
+    return !found.isEmpty();
+}
+
+QStringList textsNamed(const QJsonObject &scene, const QString &objectName)
+{
+    QStringList texts;
+    for (const QJsonObject &item : findNamed(scene, objectName))
+        texts << item.value(u"text"_s).toString();
+    return texts;
+}
+
+// The navigation labels of the iOS tab bar, the shell that shows all four in every width.
+const QStringList english{u"Home"_s, u"Showroom"_s, u"Work"_s, u"Company"_s};
+const QStringList dutch{u"Home"_s, u"Showroom"_s, u"Werken"_s, u"Bedrijf"_s};
+
+// The page background right of the content, as the Windows look draws it.
+const QColor lightBackground(0xFFFCFCFF);
+const QColor darkBackground(0xFF131313);
+
+} // namespace
+
+/// What the language of a start should be.
+enum class Language { English, Dutch, Refused };
+Q_DECLARE_METATYPE(Language)
+
+/// One thing done to a copy of the program folder.
+struct Damage {
+    enum Kind {
+        Remove,        // the file or folder is gone
+        Garbage,       // a file of the same name holding random bytes
+        CutShort,      // only the first `keep` bytes are left
+        Empty,         // an empty file
+        ReplaceWith,   // a copy of another file of the program folder, `other`
+        FileForFolder, // a plain file where a folder belongs
+        Unreadable,    // no permissions at all
+    };
+    Damage() = default;
+    Damage(Kind kind, qint64 keep = 0, QString other = {})
+        : kind(kind)
+        , keep(keep)
+        , other(std::move(other))
+    {}
+
+    Kind kind = Remove;
+    qint64 keep = 0;
+    QString other;
+};
+Q_DECLARE_METATYPE(Damage)
+
+class TestStartupInputs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void badOptionValues_data();
+    void badOptionValues();
+    void repeatedOptions_data();
+    void repeatedOptions();
+    void deviceLanguage_data();
+    void deviceLanguage();
+    void damagedProgramFolder_data();
+    void damagedProgramFolder();
+    void desktopWithoutServices_data();
+    void desktopWithoutServices();
+
+private:
+    [[nodiscard]] Run zelvano(const QStringList &arguments, const QProcessEnvironment &environment) const
+    {
+        return runProgram(m_program, arguments, environment, m_row->path());
+    }
+    [[nodiscard]] Run zelvano(const QStringList &arguments) const
+    {
+        return zelvano(arguments, QProcessEnvironment::systemEnvironment());
+    }
+    [[nodiscard]] QString rowPath(const QString &name) const { return m_row->filePath(name); }
+    // Copies the program with everything it loads (the engine, the plugins and data/) into `folder`.
+    [[nodiscard]] bool copyProgramFolder(const QString &folder) const;
+
+    QString m_program;
+    QString m_programFolder;
+    std::unique_ptr<QTemporaryDir> m_row; // a fresh working folder for each run
+};
+
+void TestStartupInputs::initTestCase()
+{
+    m_program = QFileInfo(QStringLiteral(ZELVANO_PROGRAM)).absoluteFilePath();
+    m_programFolder = QFileInfo(m_program).absolutePath();
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY(QFileInfo::exists(m_programFolder + u"/data/app.so"_s));
+    QVERIFY(QFileInfo(m_programFolder + u"/data/tavrin_assets"_s).isDir());
+}
+
+void TestStartupInputs::init()
+{
+    m_row = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_row->isValid());
+}
+
+bool TestStartupInputs::copyProgramFolder(const QString &folder) const
+{
+    // The build folder also holds the test programs; only the program and the libraries it loads are shipped.
+    const QDir source(m_programFolder);
+    QStringList files = source.entryList({u"*.so"_s, u"*.so.*"_s}, QDir::Files);
+    files.append(QFileInfo(m_program).fileName());
+    QDirIterator data(m_programFolder + u"/data"_s, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (data.hasNext())
+        files.append(source.relativeFilePath(data.next()));
+    for (const QString &file : std::as_const(files)) {
+        const QString target = folder + u'/' + file;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source.filePath(file), target))
+            return false;
+    }
+    return true;
+}
+
+// Bad option values and malformed command lines the end-to-end test does not cover: each is refused with exit code
+// 2, one line naming what is wrong and the hint, and nothing on stdout.
+void TestStartupInputs::badOptionValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("named"); // what the line must show
+
+    const QList<QPair<const char *, QStringList>> values{
+        {"--size",
+         {u"-1x5"_s, u"10x"_s, u"x10"_s, u"99999999x1"_s, u"16385x10"_s, u"1e3x2"_s, u""_s, u"12 x 34"_s, u"12X34"_s,
+          u"8x6x4"_s, u"+8x6"_s, u"0x10"_s,
+          // Arabic-Indic and full-width digits
+          u"\u0661\u0662x\u0663\u0664"_s, u"\uff11\uff12x\uff13\uff14"_s}},
+        {"--at", {u"-1"_s, u"600001"_s, u"99999999999"_s, u"soon"_s, u"1.5"_s, u""_s, u"1e3"_s, u"\u0661\u0660"_s}},
+        {"--screen", {u"4"_s, u"-1"_s, u"two"_s, u""_s, u"1.0"_s, u" 1"_s}},
+        {"--look", {u""_s, u"Android"_s, u"beos"_s, u"ios "_s}},
+        {"--theme", {u""_s, u"Dark"_s, u"auto"_s}},
+    };
+    for (const auto &[option, list] : values) {
+        const QString name = QString::fromLatin1(option);
+        for (const QString &value : list) {
+            QTest::addRow("%s '%s'", option, qPrintable(value))
+                << QStringList{name, value} << QByteArray("'" + value.toUtf8() + "' for " + option);
+        }
+    }
+    QTest::newRow("--size= empty inline") << QStringList{u"--size="_s} << QByteArray("'' for --size");
+
+    for (const char *option :
+         {"--size", "--at", "--screen", "--look", "--theme", "--locale", "--screenshot", "--dump-scene"}) {
+        QTest::addRow("%s without a value", option) << QStringList{u"--self-test"_s, QString::fromLatin1(option)}
+                                                    << QByteArray("missing value for " + QByteArray(option));
+    }
+    // A value is whatever follows, so a forgotten value takes the next option for one.
+    QTest::newRow("value taken from the next option")
+        << QStringList{u"--size"_s, u"--self-test"_s} << QByteArray("'--self-test' for --size");
+
+    for (const char *flag : {"--self-test=1", "--help=yes", "--version="})
+        QTest::addRow("%s", flag) << QStringList{QString::fromLatin1(flag)} << QByteArray("takes no value");
+
+    for (const char *unknown :
+         {"-x", "-", "--", "---size", "--Size", "--self_test", "--size-x", "--size:800x600", "picture.png"}) {
+        QTest::addRow("unknown %s", unknown)
+            << QStringList{QString::fromLatin1(unknown)} << QByteArray("unknown option '" + QByteArray(unknown) + "'");
+    }
+    // The first error wins; a good value later does not repair it, nor does --help.
+    QTest::newRow("bad then good size") << QStringList{u"--size"_s, u"0x0"_s, u"--size"_s, u"800x600"_s}
+                                        << QByteArray("'0x0' for --size");
+    QTest::newRow("good then bad size") << QStringList{u"--size"_s, u"800x600"_s, u"--size"_s, u"0x0"_s}
+                                        << QByteArray("'0x0' for --size");
+    QTest::newRow("help after an unknown option")
+        << QStringList{u"--frobnicate"_s, u"--help"_s} << QByteArray("unknown option '--frobnicate'");
+    QTest::newRow("unknown option after help")
+        << QStringList{u"--help"_s, u"--frobnicate"_s} << QByteArray("unknown option '--frobnicate'");
+
+    // Control characters in an argument cannot break the line or reach the terminal.
+    QTest::newRow("line feed in an unknown option")
+        << QStringList{u"--fast\nslow"_s} << QByteArray("unknown option '--fast\\x0aslow'");
+    QTest::newRow("terminal escape in a value")
+        << QStringList{u"--theme"_s, u"\x1b[2Jdark"_s} << QByteArray("'\\x1b[2Jdark' for --theme");
+
+    QTest::newRow("scene into a missing folder")
+        << QStringList{u"--dump-scene"_s, u"no/such/folder/scene.json"_s} << QByteArray("dump-scene");
+    QTest::newRow("screenshot onto a folder") << QStringList{u"--screenshot"_s, u"."_s} << QByteArray("screenshot");
+    QTest::newRow("empty scene path") << QStringList{u"--dump-scene="_s} << QByteArray("dump-scene");
+}
+
+void TestStartupInputs::badOptionValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, named);
+    const Run run = zelvano(arguments);
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    const QList<QByteArray> errLines = lines(run.err);
+    QCOMPARE(errLines.size(), 2);
+    QVERIFY2(errLines[0].startsWith("zelvano: ") && errLines[0].contains(named), run.err.constData());
+    QCOMPARE(errLines[1], helpHint);
+    QVERIFY2(!run.err.contains('\x1b'), run.err.constData());
+    // Nothing was captured.
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// An option given twice: the last value counts, and only the last capture path is written.
+void TestStartupInputs::repeatedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("size");         // of the scene; empty: not checked
+    QTest::addColumn<QStringList>("shown");  // object names or texts in the scene
+    QTest::addColumn<QStringList>("hidden"); // object names or texts not in it
+
+    const QStringList linux{u"--look"_s, u"linux"_s};
+    QTest::newRow("size") << linux + QStringList{u"--size"_s, u"300x200"_s, u"--size"_s, u"640x480"_s}
+                          << QSize(640, 480) << QStringList{u"AppScreen1"_s} << QStringList();
+    QTest::newRow("screen") << linux + QStringList{u"--screen"_s, u"1"_s, u"--screen"_s, u"2"_s} << QSize()
+                            << QStringList{u"AppScreen3"_s} << QStringList{u"AppScreen2"_s};
+    QTest::newRow("look") << QStringList{u"--look"_s, u"ios"_s, u"--look=macos"_s} << QSize()
+                          << QStringList{u"MacApp"_s} << QStringList{u"IosApp"_s};
+    QTest::newRow("locale") << QStringList{u"--look"_s, u"ios"_s, u"--locale"_s, u"nl_NL"_s, u"--locale=en_GB"_s}
+                            << QSize() << QStringList{u"Company"_s} << QStringList{u"Bedrijf"_s};
+    QTest::newRow("scene path") << linux + QStringList{u"--dump-scene"_s, u"earlier.json"_s} << QSize()
+                                << QStringList{u"AppScreen1"_s} << QStringList();
+    QTest::newRow("self-test") << linux + QStringList{u"--self-test"_s, u"--self-test"_s} << QSize()
+                               << QStringList{u"AppScreen1"_s} << QStringList();
+}
+
+void TestStartupInputs::repeatedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    const Run run = zelvano(arguments + QStringList{u"--dump-scene"_s, u"scene.json"_s});
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::Files), QStringList{u"scene.json"_s});
+    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    if (!size.isEmpty())
+        QCOMPARE(QSize(scene.value(u"width"_s).toInt(), scene.value(u"height"_s).toInt()), size);
+    for (const QString &piece : shown)
+        QVERIFY2(!findNamed(scene, piece).isEmpty() || showsText(scene, piece), qPrintable(piece));
+    for (const QString &piece : hidden)
+        QVERIFY2(findNamed(scene, piece).isEmpty() && !showsText(scene, piece), qPrintable(piece));
+}
+
+// The device's language from the environment, and --locale standing in for it. Dutch has texts of its own; every
+// other language, no language at all and names that are no locale get British English.
+void TestStartupInputs::deviceLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("localeOption"); // empty: none given
+    QTest::addColumn<Language>("language");
+
+    // The tests pin LC_ALL and LANG; each row starts from a machine that names no language.
+    const QStringList none{u"-LC_ALL"_s, u"-LC_MESSAGES"_s, u"-LANG"_s, u"-LANGUAGE"_s};
+    const QList<QPair<QString, Language>> names{
+        {u"C"_s, Language::English},           {u"POSIX"_s, Language::English},
+        {u"C.UTF-8"_s, Language::English},     {u"xx_YY"_s, Language::English},
+        {u"sr_RS@latin"_s, Language::English}, {u"iw_IL"_s, Language::English},
+        {u"in_ID"_s, Language::English},       {u"no_NO"_s, Language::English},
+        {u"de_DE.UTF-8"_s, Language::English}, {u"nl_BE.UTF-8"_s, Language::Dutch},
+        {u"nl_NL"_s, Language::Dutch},         {u"nl"_s, Language::Dutch},
+    };
+    for (const auto &[name, language] : names) {
+        QTest::addRow("LANG=%s", qPrintable(name)) << none + QStringList{u"LANG="_s + name} << QString() << language;
+    }
+    QTest::newRow("LANG empty") << none + QStringList{u"LANG="_s} << QString() << Language::English;
+    QTest::newRow("no LANG") << none << QString() << Language::English;
+    // LANGUAGE's first entry counts, but not beside the C locale.
+    QTest::newRow("LANGUAGE=nl:en") << none + QStringList{u"LANG=en_GB.UTF-8"_s, u"LANGUAGE=nl:en"_s} << QString()
+                                    << Language::Dutch;
+    QTest::newRow("LANGUAGE=en:nl") << none + QStringList{u"LANG=nl_NL.UTF-8"_s, u"LANGUAGE=en:nl"_s} << QString()
+                                    << Language::English;
+    QTest::newRow("LANGUAGE=nl:en, LANG=C")
+        << none + QStringList{u"LANG=C"_s, u"LANGUAGE=nl:en"_s} << QString() << Language::English;
+    QTest::newRow("LANGUAGE=nl:en alone") << none + QStringList{u"LANGUAGE=nl:en"_s} << QString() << Language::English;
+    QTest::newRow("LC_ALL over LANG") << none + QStringList{u"LC_ALL=nl_NL.UTF-8"_s, u"LANG=en_GB.UTF-8"_s} << QString()
+                                      << Language::Dutch;
+    QTest::newRow("LC_ALL=C over LANG") << none + QStringList{u"LC_ALL=C"_s, u"LANG=nl_NL.UTF-8"_s} << QString()
+                                        << Language::English;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << none + QStringList{u"LC_MESSAGES=nl_NL.UTF-8"_s, u"LANG=en_GB.UTF-8"_s} << QString() << Language::Dutch;
+
+    // --locale takes a language and a region, not the codeset or modifier of a POSIX name.
+    const QList<QPair<QString, Language>> options{
+        {u"xx_YY"_s, Language::English},       {u"iw_IL"_s, Language::English},
+        {u"in_ID"_s, Language::English},       {u"no_NO"_s, Language::English},
+        {u"sr_RS"_s, Language::English},       {u"nl_BE"_s, Language::Dutch},
+        {u"nl-BE"_s, Language::Dutch},         {u"NL"_s, Language::Dutch},
+        {u"nl_nl"_s, Language::Dutch},         {u"C"_s, Language::Refused},
+        {u"POSIX"_s, Language::Refused},       {u"C.UTF-8"_s, Language::Refused},
+        {u"nl_BE.UTF-8"_s, Language::Refused}, {u"sr_RS@latin"_s, Language::Refused},
+        {u"nl:en"_s, Language::Refused},       {u"zh-Hant-TW"_s, Language::Refused},
+    };
+    for (const auto &[name, language] : options)
+        QTest::addRow("--locale %s", qPrintable(name)) << QStringList() << name << language;
+    // The option wins over the device.
+    QTest::newRow("--locale en_GB on a Dutch device")
+        << none + QStringList{u"LANG=nl_NL.UTF-8"_s} << u"en_GB"_s << Language::English;
+    QTest::newRow("--locale nl_NL on an unknown device")
+        << none + QStringList{u"LANG=xx_YY"_s} << u"nl_NL"_s << Language::Dutch;
+}
+
+void TestStartupInputs::deviceLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, localeOption);
+    QFETCH(Language, language);
+    QStringList arguments{u"--look"_s, u"ios"_s, u"--dump-scene"_s, u"scene.json"_s};
+    if (!localeOption.isNull())
+        arguments << u"--locale"_s << localeOption;
+    const Run run = zelvano(arguments, changedEnvironment(QProcessEnvironment::systemEnvironment(), environment));
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    if (language == Language::Refused) {
+        QCOMPARE(run.exitCode, 2);
+        const QList<QByteArray> errLines = lines(run.err);
+        QCOMPARE(errLines.size(), 2);
+        QVERIFY2(errLines[0].contains(QByteArray("'" + localeOption.toUtf8() + "' for --locale")), run.err.constData());
+        QVERIFY(!QFileInfo::exists(rowPath(u"scene.json"_s)));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    QCOMPARE(textsNamed(scene, u"iosTabLabel"_s), language == Language::Dutch ? dutch : english);
+}
+
+// One thing in a copy of the program folder damaged. Without the application library or the asset folder the
+// program refuses to start with one line naming the problem (and its own closing line); a single font or image
+// gone bad is logged and left out, and the program starts.
+void TestStartupInputs::damagedProgramFolder_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the program folder
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QByteArrayList>("named"); // what one line of stderr must all show
+    QTest::addColumn<int>("maxLines");         // of stderr
+    QTest::addColumn<QString>("shownItem");    // an object name the scene shows when the program starts
+
+    const QStringList selfTest{u"--look"_s, u"linux"_s, u"--self-test"_s};
+    auto refused = [&selfTest](const char *name, const QString &target, const Damage &damage,
+                               const QByteArrayList &named) {
+        QTest::newRow(name) << target << damage << selfTest << false << named << 2 << QString();
+    };
+    auto started = [](const char *name, const QString &target, const Damage &damage, const QStringList &arguments,
+                      const QByteArrayList &named, int maxLines, const QString &shownItem) {
+        QTest::newRow(name) << target << damage << arguments << true << named << maxLines << shownItem;
+    };
+
+    const QString library = u"data/app.so"_s;
+    refused("library missing", library, Damage::Remove, {"data/app.so", "missing"});
+    refused("library garbage", library, Damage::Garbage, {"data/app.so", "ELF"});
+    refused("library empty", library, Damage::Empty, {"data/app.so", "short"});
+    // Cut inside the ELF header, inside the program headers, and inside what the loader maps.
+    refused("library cut inside the header", library, {Damage::CutShort, 40}, {"data/app.so", "short"});
+    refused("library cut inside the program headers", library, {Damage::CutShort, 100}, {"data/app.so", "short"});
+    refused("library cut at 4 KiB", library, {Damage::CutShort, 4096}, {"data/app.so", "short"});
+    refused("library cut at 1 MiB", library, {Damage::CutShort, 1 << 20}, {"data/app.so", "short"});
+    refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libwindow_effects_plugin.so"_s},
+            {"application library", "no entry main"});
+    refused("library unreadable", library, Damage::Unreadable, {"data/app.so", "read"});
+
+    const QString assets = u"data/tavrin_assets"_s;
+    refused("asset folder missing", assets, Damage::Remove, {"data/tavrin_assets", "missing"});
+    refused("asset folder a file", assets, Damage::FileForFolder, {"data/tavrin_assets", "not a folder"});
+    refused("asset folder unreadable", assets, Damage::Unreadable, {"data/tavrin_assets", "read"});
+
+    // A face of the Material shell's typography: the shell waits for its fonts, then shows the Home screen.
+    const QString font = u"data/tavrin_assets/assets/fonts/Ubuntu/Ubuntu-Regular.ttf"_s;
+    const QString home = u"AppScreen1"_s;
+    started("font missing", font, Damage::Remove, selfTest, {"Ubuntu-Regular.ttf", "No such file"}, 1, home);
+    started("font garbage", font, Damage::Garbage, selfTest, {"Ubuntu-Regular.ttf", "not a font"}, 1, home);
+    started("font empty", font, Damage::Empty, selfTest, {"Ubuntu-Regular.ttf", "not a font"}, 1, home);
+    started("font cut short", font, {Damage::CutShort, 100000}, selfTest, {"Ubuntu-Regular.ttf", "cut short"}, 1, home);
+    started("font directory cut short", font, {Damage::CutShort, 20}, selfTest, {"Ubuntu-Regular.ttf", "cut short"}, 1,
+            home);
+    started("font of another family", font,
+            {Damage::ReplaceWith, 0, u"data/tavrin_assets/assets/fonts/Roboto/Roboto-Regular.ttf"_s}, selfTest,
+            {"Ubuntu-Regular.ttf", "Roboto"}, 1, home);
+    started("icon font garbage", u"data/tavrin_assets/assets/fonts/MaterialIcons/MaterialIcons-Regular.otf"_s,
+            Damage::Garbage, selfTest, {"MaterialIcons-Regular.otf", "not a font"}, 1, home);
+
+    // The Home screen's header photograph. Cut short it keeps its header, so it is laid out, and the image decoder
+    // says what is missing.
+    const QString photo = u"data/tavrin_assets/assets/images/homeheader.jpg"_s;
+    const QStringList capture{u"--look"_s, u"linux"_s};
+    started("photo missing", photo, Damage::Remove, capture, {"homeheader.jpg"}, 1, home);
+    started("photo garbage", photo, Damage::Garbage, capture, {"homeheader.jpg"}, 1, home);
+    started("photo empty", photo, Damage::Empty, capture, {"homeheader.jpg"}, 1, home);
+    started("photo cut short", photo, {Damage::CutShort, 20000}, capture, {"Corrupt JPEG data"}, 1, home);
+
+    // The splash's flower, shown in the first second. Its Image names the file; cut short, libpng speaks up too.
+    const QString flower = u"data/tavrin_assets/assets/images/splash/flower.png"_s;
+    const QStringList splash{u"--look"_s, u"linux"_s, u"--at"_s, u"1000"_s};
+    started("flower missing", flower, Damage::Remove, splash, {"flower.png"}, 1, u"flower"_s);
+    started("flower garbage", flower, Damage::Garbage, splash, {"flower.png"}, 1, u"flower"_s);
+    started("flower cut short", flower, {Damage::CutShort, 2000}, splash, {"flower.png"}, 2, u"flower"_s);
+
+    // The app bar's tinted logo: the SVG reader, the tinting provider and the Image each name it once.
+    const QString logo = u"data/tavrin_assets/assets/images/stichtingzelvano.svg"_s;
+    started("logo missing", logo, Damage::Remove, capture, {"stichtingzelvano.svg"}, 3, home);
+    started("logo garbage", logo, Damage::Garbage, capture, {"stichtingzelvano.svg"}, 3, home);
+    started("logo cut short", logo, {Damage::CutShort, 100}, capture, {"stichtingzelvano.svg"}, 3, home);
+}
+
+void TestStartupInputs::damagedProgramFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(Damage, damage);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+    QFETCH(QByteArrayList, named);
+    QFETCH(int, maxLines);
+    QFETCH(QString, shownItem);
+    if (damage.kind == Damage::Unreadable && geteuid() == 0)
+        QSKIP("root reads everything");
+
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    QVERIFY(copyProgramFolder(copy.path()));
+    const QString path = copy.filePath(target);
+    const QFileInfo original(path);
+    QVERIFY2(original.exists(), qPrintable(path));
+    QByteArray content;
+    switch (damage.kind) {
+    case Damage::Remove:
+        break;
+    case Damage::Garbage: {
+        content.resize(64 * 1024);
+        QRandomGenerator random(20240611);
+        random.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / sizeof(quint32));
+        break;
+    }
+    case Damage::CutShort: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.size() > damage.keep, "the file is already shorter than what the case keeps");
+        content = file.read(damage.keep);
+        break;
+    }
+    case Damage::Empty:
+        break;
+    case Damage::ReplaceWith: {
+        QFile other(copy.filePath(damage.other));
+        QVERIFY2(other.open(QIODevice::ReadOnly), qPrintable(damage.other));
+        content = other.readAll();
+        break;
+    }
+    case Damage::FileForFolder:
+        content = "not a folder\n";
+        break;
+    case Damage::Unreadable:
+        QVERIFY(QFile::setPermissions(path, {}));
+        break;
+    }
+    if (damage.kind != Damage::Unreadable) {
+        QVERIFY(original.isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        if (damage.kind != Damage::Remove) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+    }
+
+    const Run run = runProgram(copy.filePath(u"zelvano"_s), arguments + QStringList{u"--dump-scene"_s, u"scene.json"_s},
+                               QProcessEnvironment::systemEnvironment(), m_row->path());
+    // Leave the copy removable.
+    if (damage.kind == Damage::Unreadable)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+
+    const QList<QByteArray> errLines = lines(run.err);
+    QVERIFY2(errLines.size() >= 1 && errLines.size() <= maxLines, run.err.constData());
+    auto names = [&named](const QByteArray &line) {
+        return std::all_of(named.cbegin(), named.cend(),
+                           [&line](const QByteArray &piece) { return line.contains(piece); });
+    };
+    const auto naming = std::count_if(errLines.cbegin(), errLines.cend(), names);
+    if (!starts) {
+        QVERIFY2(run.exitCode != 0, run.err.constData());
+        // The cause in one line, then the program's closing line.
+        QVERIFY2(naming == 1 && names(errLines.first()), run.err.constData());
+        QVERIFY2(errLines.last().startsWith("zelvano: "), run.err.constData());
+        QVERIFY(!QFileInfo::exists(rowPath(u"scene.json"_s)));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(naming >= 1, run.err.constData());
+    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    QVERIFY2(!findNamed(scene, shownItem).isEmpty(), qPrintable(shownItem));
+}
+
+// A desktop without its services: no session bus (or a broken address), a bus without the desktop portal, no
+// programs on PATH, no URL handlers or desktop schemas. The program starts clean and the light/dark setting falls
+// back to the desktop's own setting, else light.
+void TestStartupInputs::desktopWithoutServices_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("privateBus");     // a session bus of the test's own, with no services on it
+    QTest::addColumn<QString>("colorScheme"); // the desktop's own setting, or empty for none
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("no bus") << QStringList() << false << QString() << lightBackground;
+    QTest::newRow("empty bus address") << QStringList{u"DBUS_SESSION_BUS_ADDRESS="_s} << false << QString()
+                                       << lightBackground;
+    QTest::newRow("bus socket missing") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"_s} << false
+                                        << QString() << lightBackground;
+    QTest::newRow("malformed bus address")
+        << QStringList{u"DBUS_SESSION_BUS_ADDRESS=nonsense"_s} << false << QString() << lightBackground;
+    QTest::newRow("bus refusing connections") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=tcp:host=127.0.0.1,port=1"_s}
+                                              << false << QString() << lightBackground;
+    QTest::newRow("bus without a portal") << QStringList() << true << QString() << lightBackground;
+    QTest::newRow("no bus, desktop prefers dark") << QStringList() << false << u"prefer-dark"_s << darkBackground;
+    QTest::newRow("no bus, desktop has no preference") << QStringList() << false << u"default"_s << lightBackground;
+    QTest::newRow("no bus, desktop setting not a scheme") << QStringList() << false << u"sepia"_s << lightBackground;
+    QTest::newRow("no desktop schemas") << QStringList{u"XDG_DATA_DIRS=empty"_s} << false << QString()
+                                        << lightBackground;
+    QTest::newRow("no programs on PATH") << QStringList{u"PATH=empty"_s} << false << QString() << lightBackground;
+    QTest::newRow("no URL handlers") << QStringList{u"XDG_DATA_HOME=empty"_s, u"XDG_DATA_DIRS=empty"_s,
+                                                    u"XDG_CONFIG_DIRS=empty"_s}
+                                     << false << QString() << lightBackground;
+    QTest::newRow("no runtime folder") << QStringList{u"-XDG_RUNTIME_DIR"_s} << false << QString() << lightBackground;
+    QTest::newRow("empty runtime folder")
+        << QStringList{u"XDG_RUNTIME_DIR="_s} << false << QString() << lightBackground;
+}
+
+void TestStartupInputs::desktopWithoutServices()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(bool, privateBus);
+    QFETCH(QString, colorScheme);
+    QFETCH(QColor, background);
+
+    // A home of the test's own, so that no setting of the machine's user counts; "empty" is an empty folder.
+    const QString home = rowPath(u"home"_s);
+    const QString empty = rowPath(u"empty"_s);
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(empty));
+    for (QString &change : environment)
+        change.replace(u"=empty"_s, u'=' + empty);
+    QStringList changes{u"-DBUS_SESSION_BUS_ADDRESS"_s, u"HOME="_s + home,
+                        u"XDG_CONFIG_HOME="_s + home + u"/.config"_s};
+    if (!colorScheme.isEmpty()) {
+        // GLib's key-file settings back end stands in for the desktop's settings store.
+        const QString folder = home + u"/.config/glib-2.0/settings"_s;
+        QVERIFY(QDir().mkpath(folder));
+        QFile keyFile(folder + u"/keyfile"_s);
+        QVERIFY(keyFile.open(QIODevice::WriteOnly));
+        keyFile.write("[org/gnome/desktop/interface]\ncolor-scheme='" + colorScheme.toUtf8() + "'\n");
+        keyFile.close();
+        changes << u"GSETTINGS_BACKEND=keyfile"_s;
+    }
+
+    QProcess bus;
+    if (privateBus) {
+        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
+        if (daemon.isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        // A bus with no service files: nothing can be started on it, the portal included.
+        QFile config(rowPath(u"bus.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:path=" +
+                     rowPath(u"bus"_s).toUtf8() +
+                     "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
+        bus.setProgram(daemon);
+        bus.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+        bus.setStandardErrorFile(QProcess::nullDevice());
+        bus.start();
+        QVERIFY(bus.waitForStarted());
+        QVERIFY(bus.waitForReadyRead(hangTimeoutMs));
+        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + QString::fromUtf8(bus.readLine().trimmed());
+    }
+
+    const Run run = zelvano({u"--look"_s, u"windows"_s, u"--self-test"_s, u"--screenshot"_s, u"shot.png"_s},
+                            changedEnvironment(QProcessEnvironment::systemEnvironment(), changes + environment));
+    if (privateBus) {
+        bus.kill();
+        bus.waitForFinished();
+    }
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QImage image(rowPath(u"shot.png"_s));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), background);
+}
+
+QTEST_GUILESS_MAIN(TestStartupInputs)
+#include "tst_startup_inputs.moc"
