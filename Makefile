@@ -1,10 +1,14 @@
 # Zelvano: `make run` and `make test` are all a fresh Debian 12 machine needs (they install what is missing).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Seconds per fuzz target: `make fuzz`, and the short run inside `make test`.
+FUZZ_SECONDS      ?= 300
+FUZZ_TEST_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan bench screenshots lint format clean
+.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots lint format clean
 
 all: build
 
@@ -28,7 +32,7 @@ run: build
 screenshots: build
 	tools/screenshots.sh $(BUILD)/bin/zelvano $(BUILD)/screenshots
 
-test: build test-asan
+test: build test-asan test-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The unit and view tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -42,8 +46,26 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views'
 
+# libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
+# $(FUZZ_BUILD)/findings/<target>/.
+$(FUZZ_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja
+
+fuzz-build: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-fuzz: fuzz-build
+	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
+
 bench: build
 	bench/run.sh $(BUILD)
+
+# The Debian package (packaging/linux), written to $(BUILD)/zelvano_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 lint: build
 	cmake --build $(BUILD) --target all_qmllint
@@ -52,4 +74,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -50,3 +50,12 @@ printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 20 photos (KiB)" "$floor_
     "$(awk -v a="$app_kib" -v f="$floor_kib" 'BEGIN {print a / f}')" "<= 2.00"
 printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
     "$(awk -v a="$gallery_kib" -v f="$app_kib" 'BEGIN {print a / f}')" "< 1.50"
+
+# The Debian package's size, when one is built (make package, or the packaging tests).
+deb=$(ls -t "$build"/zelvano_*.deb "$build"/tests/packaging/deb/zelvano_*.deb 2>/dev/null | head -n 1 || true)
+if [ -n "$deb" ]; then
+    printf '%-34s %10s %10.1f %8s %8s\n' "package size (.deb, MB)" "-" \
+        "$(awk -v b="$(stat -c %s "$deb")" 'BEGIN {print b / 1048576}')" "-" "<= 15 MB"
+else
+    echo "package size (.deb): no package built, row skipped (make package builds one)"
+fi

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,8 @@ private slots:
     void goodOptions();
     void badValues_data();
     void badValues();
+    void argumentsInErrorsArePrintable_data();
+    void argumentsInErrorsArePrintable();
     void sizes_data();
     void sizes();
     void capturePaths();
@@ -86,6 +89,43 @@ void TestCommandLine::badValues()
     QVERIFY(!result.error.empty());
     QVERIFY2(result.error.find('\n') == std::string::npos, result.error.c_str());
     QVERIFY2(QString::fromStdString(result.error).contains(mentions), result.error.c_str());
+}
+
+void TestCommandLine::argumentsInErrorsArePrintable_data()
+{
+    // Raw bytes, as the system hands arguments over: not always UTF-8, and with any control characters.
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("quoted");
+    QTest::newRow("line feed in an option") << QByteArrayList{"--fast\nmore"} << QByteArray("'--fast\\x0amore'");
+    QTest::newRow("vertical tab in an option") << QByteArrayList{"--\x0b"} << QByteArray("'--\\x0b'");
+    QTest::newRow("terminal escape in a value")
+        << QByteArrayList{"--look", "\x1b[2Jios"} << QByteArray("'\\x1b[2Jios'");
+    QTest::newRow("C1 control in a value") << QByteArrayList{"--locale=nl\xc2\x9bNL"} << QByteArray("'nl\\xc2\\x9bNL'");
+    QTest::newRow("line separator in a value")
+        << QByteArrayList{"--theme", "dark\xe2\x80\xa8light"} << QByteArray("'dark\\xe2\\x80\\xa8light'");
+    QTest::newRow("DEL in a value") << QByteArrayList{"--at", "1\x7f"} << QByteArray("'1\\x7f'");
+    QTest::newRow("not UTF-8 in a path") << QByteArrayList{"--screenshot", "/nonexistent/\xff\xc0\xaf.png"}
+                                         << QByteArray("'/nonexistent/\\xff\\xc0\\xaf.png'");
+    QTest::newRow("cut-off UTF-8") << QByteArrayList{"--size", "800x\xe2\x80"} << QByteArray("'800x\\xe2\\x80'");
+    QTest::newRow("UTF-16 surrogate as UTF-8")
+        << QByteArrayList{"--look", "\xed\xa0\x80"} << QByteArray("'\\xed\\xa0\\x80'");
+    // Printable text that is not ASCII stays as it is.
+    QTest::newRow("accents kept") << QByteArrayList{"--theme", "donkergr\xc3\xbcn"}
+                                  << QByteArray("'donkergr\xc3\xbcn'");
+}
+
+void TestCommandLine::argumentsInErrorsArePrintable()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, quoted);
+    std::vector<std::string> words;
+    for (const QByteArray &argument : arguments)
+        words.push_back(argument.toStdString());
+    const std::string error = parseCommandLine(words).error;
+    QVERIFY2(error.find(quoted.toStdString()) != std::string::npos, error.c_str());
+    QVERIFY2(std::none_of(error.begin(), error.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }),
+             error.c_str());
 }
 
 void TestCommandLine::sizes_data()

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Checks the Debian package built from this tree as a user would get it: its control fields, its size, the
+# files it installs, and the program started from the unpacked root, away from the build tree.
+#
+# check_package.sh --deb-folder DIR --version X.Y.Z --program-dir usr/lib/zelvano --app-id ID
+#                  --icon-sizes "32 48 ..." --depends "pkg pkg ..." --build-program PATH --scratch DIR
+set -euo pipefail
+
+max_bytes=$((15 * 1024 * 1024))
+
+while [ $# -gt 0 ]; do
+    case $1 in
+    --deb-folder) deb_folder=$2 ;;
+    --version) version=$2 ;;
+    --program-dir) program_dir=$2 ;;
+    --app-id) app_id=$2 ;;
+    --icon-sizes) icon_sizes=$2 ;;
+    --depends) depends=$2 ;;
+    --build-program) build_program=$2 ;;
+    --scratch) scratch=$2 ;;
+    *) echo "check_package: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+for name in deb_folder version program_dir app_id icon_sizes depends build_program scratch; do
+    [ -n "${!name:-}" ] || { echo "check_package: --${name//_/-} is missing" >&2; exit 2; }
+done
+
+problems=0
+problem() {
+    echo "FAIL: $*" >&2
+    problems=$((problems + 1))
+}
+
+# --- The package file and its control fields -------------------------------------------------------------
+shopt -s nullglob
+debs=("$deb_folder"/zelvano_"$version"_*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one zelvano_${version}_*.deb in $deb_folder, found ${#debs[@]}" >&2; exit 1; }
+deb=${debs[0]}
+size=$(stat -c %s "$deb")
+echo "package: $deb ($size bytes)"
+[ "$size" -le "$max_bytes" ] || problem "the package is $size bytes, more than $max_bytes"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = zelvano ] || problem "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || problem "Version is '$(field Version)', not $version"
+for name in Maintainer Section Description; do
+    [ -n "$(field "$name")" ] || problem "the control field $name is empty"
+done
+# Depends as a list of package names, without versions or alternatives' separators.
+declared=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
+echo "Depends: $(field Depends)"
+# libqt6quick6 comes from dpkg-shlibdeps reading the libraries; the others are named by the build.
+for pkg in $depends libqt6quick6; do
+    grep -qx "$pkg" <<<"$declared" || problem "Depends lacks $pkg"
+done
+
+# --- The files ----------------------------------------------------------------------------------------------
+rm -rf "$scratch"
+mkdir -p "$scratch"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/$program_dir/zelvano
+
+expected=(
+    "$program_dir/zelvano"
+    "$program_dir/libtavrin_engine.so"
+    "$program_dir/data/app.so"
+    "$program_dir/data/icudtl.dat"
+    "$program_dir/data/tavrin_assets/assets/images/logo.png"
+    "$program_dir/data/tavrin_assets/assets/fonts/README.md"
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+)
+for size in $icon_sizes; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || problem "$file is missing"
+done
+[ -x "$program" ] || problem "$program_dir/zelvano is not executable"
+ls "$root/$program_dir"/lib*_plugin.so >/dev/null 2>&1 || problem "no platform plugin in $program_dir"
+
+# The icons are PNGs of their folder's size: the width and height are bytes 16 to 23, big-endian.
+for size in $icon_sizes; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ -f "$icon" ] || continue
+    read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
+    [ "$width $height" = "$size $size" ] || problem "$(basename "$icon") at ${size}x${size} is ${width}x${height}"
+done
+
+# The command is a relative link to the program, so the package can be unpacked anywhere.
+link=$root/usr/bin/zelvano
+if [ ! -L "$link" ]; then
+    problem "usr/bin/zelvano is not a symbolic link"
+else
+    case $(readlink "$link") in /*) problem "usr/bin/zelvano links to an absolute path" ;; esac
+    [ "$(realpath "$link")" = "$(realpath "$program")" ] || problem "usr/bin/zelvano leads to $(realpath "$link")"
+fi
+
+# Nothing but the program's folder, the command and the desktop metadata; no test or benchmark programs.
+while IFS= read -r file; do
+    case ${file#"$root"/} in
+    "$program_dir"/* | usr/bin/zelvano | usr/share/applications/* | usr/share/metainfo/* | usr/share/icons/hicolor/*) ;;
+    *) problem "unexpected file ${file#"$root"/}" ;;
+    esac
+    case $(basename "$file") in tst_* | bench_* | zelvano_icons) problem "a build or test program: ${file#"$root"/}" ;; esac
+done < <(find "$root" -type f -o -type l)
+
+# Every ELF file is stripped of debug information and finds its libraries through $ORIGIN only.
+while IFS= read -r file; do
+    [ "$(od -An -tx1 -N4 "$file" | tr -d ' \n')" = 7f454c46 ] || continue
+    name=${file#"$root"/}
+    readelf -S --wide "$file" | grep -q ' \.debug_' && problem "$name carries debug information"
+    while IFS= read -r path; do
+        case $path in \$ORIGIN | \$ORIGIN/*) ;; *) problem "$name has the library path $path" ;; esac
+    done < <(readelf -d "$file" | sed -nE 's/.*\((RPATH|RUNPATH)\).*\[(.*)\]/\2/p' | tr ':' '\n')
+done < <(find "$root" -type f)
+
+# The metainfo, the desktop entry and the icons as an installed tree.
+appstreamcli validate-tree --no-net "$root" || problem "appstreamcli validate-tree failed"
+
+# --- The program, started from the unpacked root ---------------------------------------------------------
+# From a folder of its own, with no library path: whatever it loads must come from the root or the system.
+unset LD_LIBRARY_PATH
+work=$scratch/work
+mkdir -p "$work"
+cd "$work"
+
+out=$("$link" --version) || problem "zelvano --version failed"
+[ "$out" = "zelvano $version" ] || problem "zelvano --version printed '$out'"
+"$link" --self-test || problem "zelvano --self-test failed from the unpacked root"
+
+# The same scene as the program in the build tree: same libraries, same data, found from its own folder.
+# Qt names types declared in QML files with a numbered suffix (ItemDelegate_QMLTYPE_26) that changes from
+# run to run; it is dropped before comparing.
+"$link" --dump-scene unpacked.json || problem "zelvano --dump-scene failed from the unpacked root"
+"$build_program" --dump-scene build.json || problem "the build tree's zelvano --dump-scene failed"
+if [ -s unpacked.json ] && [ -s build.json ]; then
+    same_scene() { sed -E 's/_QMLTYPE_[0-9]+//g' "$1"; }
+    cmp -s <(same_scene unpacked.json) <(same_scene build.json) ||
+        problem "the unpacked program shows another scene than the build tree's"
+else
+    problem "a scene dump is missing or empty"
+fi
+
+# Without its application library the unpacked program must fail: it reads its data from the root only.
+mv "$root/$program_dir/data/app.so" "$scratch/app.so.aside"
+if "$link" --self-test >/dev/null 2>&1; then
+    problem "zelvano started without the root's data/app.so, so it loads its data from elsewhere"
+fi
+mv "$scratch/app.so.aside" "$root/$program_dir/data/app.so"
+
+if [ "$problems" -gt 0 ]; then
+    echo "$problems problem(s) with $deb" >&2
+    exit 1
+fi
+echo "package checked: $deb"
