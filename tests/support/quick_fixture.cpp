@@ -1,10 +1,12 @@
 #include "quick_fixture.h"
 
 #include "assets.h"
+#include "constants/os_type.h"
 #include "constants/responsive.h"
 #include "tinted_svg_provider.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QTest>
@@ -72,6 +74,25 @@ QQuickItem *QuickFixture::place(QObject *object, const QString &what, const QLis
     m_clock->advanceBy(0);
     settle();
     return item;
+}
+
+QQuickItem *QuickFixture::startApp()
+{
+    if (!load(u"AppRoot"_s))
+        return nullptr;
+    advance(4000);
+    const QString shell = OS::ios() ? u"IosApp"_s : OS::mac() ? u"MacApp"_s : u"NavigationTransition"_s;
+    QElapsedTimer waited;
+    waited.start();
+    while (!find(shell) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QQuickItem *shown = find(shell);
+    if (!shown) {
+        QTest::qFail(qPrintable(shell + u" did not show"_s), __FILE__, __LINE__);
+        return nullptr;
+    }
+    advance(1100);
+    return shown;
 }
 
 QQuickItem *QuickFixture::load(const QString &type, const QVariantMap &properties)

@@ -30,6 +30,10 @@ public:
     QQuickItem *load(const QString &type, const QVariantMap &properties = {});
     /// Creates an item from QML text (imports included) filling the window.
     QQuickItem *loadQml(const QByteArray &qml, const QVariantMap &properties = {});
+    /// Starts the whole app as it runs: the application root, past the splash, until the shell of the look in
+    /// effect shows (the Material shell waits for its typefaces, which load off the UI thread). The shell, or
+    /// null (and a test failure message) when it does not come.
+    QQuickItem *startApp();
 
     void resize(QSize size);
     /// Advances the virtual clock by `ms`, ticking animations every frame.

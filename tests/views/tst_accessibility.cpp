@@ -1,13 +1,11 @@
 // What assistive technology and the keyboard reach on every screen of a look (given as `--look NAME`): every
 // control named in the language shown, every control reached with Tab in the order of the screen, and each one
 // showing that it has the focus, in view.
-#include "constants/os_type.h"
+#include "look_test_main.h"
 #include "quick_fixture.h"
 #include "theme/system_brightness.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -147,21 +145,8 @@ private:
 
 std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString &locale)
 {
-    // From the application root, so that pages open on its navigator as in the app; past the splash.
     auto scene = std::make_unique<QuickFixture>(size, locale);
-    if (!scene->load(u"AppRoot"_s))
-        return nullptr;
-    scene->advance(4000);
-    // The Material shell shows itself once its typefaces have loaded, off the UI thread.
-    const QString shell = OS::ios() ? u"IosApp"_s : OS::mac() ? u"MacApp"_s : u"NavigationTransition"_s;
-    QElapsedTimer waited;
-    waited.start();
-    while (!scene->find(shell) && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!scene->find(shell))
-        return nullptr;
-    scene->advance(1100);
-    return scene;
+    return scene->startApp() ? std::move(scene) : nullptr;
 }
 
 // Screens 0 to 3 through the shell's own navigation; 4 is the About page, opened from the Company screen.
@@ -304,29 +289,6 @@ void TestAccessibility::keyboardReachesEveryControl()
     QCOMPARE(reached, rotated);
 }
 
-int main(int argc, char **argv)
-{
-    // `--look NAME` chooses the look, once, before anything reads it; the rest goes to the test runner.
-    std::vector<char *> arguments(argv, argv + argc);
-    Platform platform = Platform::Linux;
-    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
-        if (std::string_view(*it) == "--look" && it + 1 != arguments.end()) {
-            const auto chosen = OS::platformFromLook(QString::fromLocal8Bit(*(it + 1)));
-            if (!chosen) {
-                std::fprintf(stderr, "unknown look %s\n", *(it + 1));
-                return 2;
-            }
-            platform = *chosen;
-            arguments.erase(it, it + 2);
-            break;
-        }
-    }
-    OS::choosePlatform(platform);
-    int count = static_cast<int>(arguments.size());
-    QGuiApplication app(count, arguments.data());
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestAccessibility test;
-    return QTest::qExec(&test, count, arguments.data());
-}
+ZELVANO_LOOK_TEST_MAIN(TestAccessibility)
 
 #include "tst_accessibility.moc"

@@ -1,7 +1,6 @@
 #include "quick_fixture.h"
 #include "run_splash.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -76,14 +75,7 @@ void TestSplash::appKeepsWorkingOnceTheSplashIsGone()
 {
     // The pages after the splash must not depend on it: once it is destroyed, taps still work.
     QuickFixture scene(QSize(600, 800));
-    QVERIFY(scene.load(u"AppRoot"_s));
-    scene.advance(4000);
-    QElapsedTimer waited;
-    waited.start();
-    while (!scene.find(u"NavBar"_s) && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QVERIFY(scene.find(u"NavBar"_s));
-    scene.advance(1100);
+    QVERIFY(scene.startApp());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     scene.click(scene.find(u"barDestination1"_s));

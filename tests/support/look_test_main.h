@@ -1,0 +1,41 @@
+// A main for view tests that run once per look: `--look NAME` (taken out of the arguments before the test runner
+// sees them) fixes the platform the app draws itself as, once, before anything reads it; the default is Linux.
+#pragma once
+
+#include "constants/os_type.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+template<typename Test> int runForLook(int argc, char **argv)
+{
+    std::vector<char *> arguments(argv, argv + argc);
+    Platform platform = Platform::Linux;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        if (std::string_view(*it) != "--look" || it + 1 == arguments.end())
+            continue;
+        const auto chosen = OS::platformFromLook(QString::fromLocal8Bit(*(it + 1)));
+        if (!chosen) {
+            std::fprintf(stderr, "unknown look %s\n", *(it + 1));
+            return 2;
+        }
+        platform = *chosen;
+        arguments.erase(it, it + 2);
+        break;
+    }
+    OS::choosePlatform(platform);
+    int count = static_cast<int>(arguments.size());
+    QGuiApplication app(count, arguments.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Test test;
+    return QTest::qExec(&test, count, arguments.data());
+}
+
+#define ZELVANO_LOOK_TEST_MAIN(Test)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        return runForLook<Test>(argc, argv);                                                                           \
+    }
