@@ -39,7 +39,10 @@ QFont TextStyle::font() const
         result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     }
     if (pixelSize > 0) {
-        result.setPointSizeF(pixelSize * pointsPerInch / fontDotsPerInch());
+        // Qt Quick rounds text sizes to half points: anything smaller would become 0 there (a warning, and a font
+        // Qt refuses), as the scaled sizes of a window shrunk to almost nothing do.
+        constexpr double smallestPointSize = 0.5;
+        result.setPointSizeF(std::max(smallestPointSize, pixelSize * pointsPerInch / fontDotsPerInch()));
     }
     return result;
 }

@@ -78,6 +78,7 @@ private slots:
     void textStyleFont_data();
     void textStyleFont();
     void textStyleFontKeepsTheApplicationFontForUnsetParts();
+    void textStyleFontOfAVanishingSizeStaysDrawable();
     void builtThemesKeepTheirSizesAfterAResize();
 };
 
@@ -426,6 +427,15 @@ void TestAppTheme::textStyleFontKeepsTheApplicationFontForUnsetParts()
     QCOMPARE(font.pointSizeF(), defaults.pointSizeF());
     QCOMPARE(font.letterSpacingType(), defaults.letterSpacingType());
     QCOMPARE(font.letterSpacing(), defaults.letterSpacing());
+}
+
+void TestAppTheme::textStyleFontOfAVanishingSizeStaysDrawable()
+{
+    // The scaled sizes of a window shrunk to a pixel; Qt Quick draws half points at the least.
+    for (const double pixelSize : {0.01, 0.2, 0.6}) {
+        const TextStyle style{.family = {}, .pixelSize = pixelSize};
+        QVERIFY2(style.font().pointSizeF() >= 0.5, qPrintable(QString::number(pixelSize)));
+    }
 }
 
 void TestAppTheme::builtThemesKeepTheirSizesAfterAResize()
