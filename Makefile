@@ -35,7 +35,7 @@ screenshots: build
 test: build test-asan test-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The unit and view tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit, view and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON
 
@@ -44,7 +44,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views'
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views|soak'
 
 # libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
 # $(FUZZ_BUILD)/findings/<target>/.
