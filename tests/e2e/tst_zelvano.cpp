@@ -1,4 +1,6 @@
 // The zelvano program as a user or a reviewer runs it, headless.
+#include "scene_dump.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +9,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace scene_dump;
 
 namespace {
 
@@ -30,46 +33,6 @@ Run zelvano(const QStringList &arguments,
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
-}
-
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-void collect(const QJsonObject &node, const QString &key, const QString &value, QList<QJsonObject> &found)
-{
-    if (node.value(key).toString() == value)
-        found.append(node);
-    for (const QJsonValue child : node.value(u"children"_s).toArray())
-        collect(child.toObject(), key, value, found);
-}
-
-// The items of a QML type.
-QList<QJsonObject> findAll(const QJsonObject &scene, const QString &type)
-{
-    QList<QJsonObject> found;
-    collect(scene, u"type"_s, type, found);
-    return found;
-}
-
-QList<QJsonObject> findNamed(const QJsonObject &scene, const QString &objectName)
-{
-    QList<QJsonObject> found;
-    collect(scene, u"objectName"_s, objectName, found);
-    return found;
-}
-
-// The texts of the items of that name, in scene order.
-QStringList textsNamed(const QJsonObject &scene, const QString &objectName)
-{
-    QStringList texts;
-    for (const QJsonObject &item : findNamed(scene, objectName))
-        texts << item.value(u"text"_s).toString();
-    return texts;
 }
 
 } // namespace
@@ -124,7 +87,7 @@ void TestZelvano::splashAtOneSecond()
     const QString path = m_dir.filePath(u"splash.json"_s);
     const Run run = zelvano({u"--dump-scene"_s, path, u"--at"_s, u"1000"_s});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     const auto flowers = findNamed(scene, u"flower"_s);
     QCOMPARE(flowers.size(), 1);
     const QJsonObject flower = flowers.first();
@@ -140,7 +103,7 @@ void TestZelvano::starterAfterSplash()
     const QString path = m_dir.filePath(u"starter.json"_s);
     const Run run = zelvano({u"--dump-scene"_s, path, u"--at"_s, u"4000"_s, u"--size"_s, u"1000x700"_s});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     QCOMPARE(scene.value(u"width"_s).toDouble(), 1000.0);
     QCOMPARE(scene.value(u"height"_s).toDouble(), 700.0);
     QCOMPARE(findAll(scene, u"AppStarter"_s).size(), 1);
@@ -200,7 +163,7 @@ void TestZelvano::shellPerLook()
     const Run run = zelvano({u"--look"_s, look, u"--dump-scene"_s, path});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     QCOMPARE(findNamed(scene, shell).size(), 1);
     for (const QString &other : {u"AndroidApp"_s, u"IosApp"_s, u"MacApp"_s, u"noShellIndicator"_s}) {
         if (other != shell)
@@ -249,7 +212,7 @@ void TestZelvano::navigationByWidth()
     const QString path = m_dir.filePath(u"nav-"_s + size + u".json"_s);
     const Run run = zelvano({u"--look"_s, u"linux"_s, u"--size"_s, size, u"--dump-scene"_s, path});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     for (const QString &name : present)
         QVERIFY2(!findNamed(scene, name).isEmpty(), qPrintable(name));
     for (const QString &name : absent)
@@ -268,7 +231,7 @@ void TestZelvano::screenOption()
         const Run run =
             zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, QString::number(screen), u"--dump-scene"_s, path});
         QVERIFY2(run.exitCode == 0, run.err.constData());
-        const QJsonObject scene = readJson(path);
+        const QJsonObject scene = scene_dump::read(path);
         for (int other = 0; other < 4; ++other)
             QCOMPARE(!findNamed(scene, u"AppScreen%1"_s.arg(other + 1)).isEmpty(), other == screen);
     }
@@ -280,7 +243,7 @@ void TestZelvano::companyScreenInDutch()
     const Run run =
         zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, u"3"_s, u"--locale"_s, u"nl_NL"_s, u"--dump-scene"_s, path});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     for (const QString &piece : {u"Screen4Text"_s, u"addressCard"_s, u"OpeningHours"_s, u"AboutThisAppButton"_s})
         QVERIFY2(findNamed(scene, piece).size() == 1, qPrintable(piece));
     // The first row of the first branch, in Dutch.
@@ -328,7 +291,7 @@ void TestZelvano::appleShells()
     const Run run = zelvano(arguments + QStringList{u"--dump-scene"_s, path});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    const QJsonObject scene = readJson(path);
+    const QJsonObject scene = scene_dump::read(path);
     QCOMPARE(textsNamed(scene, labelName), labels);
     for (const QString &type : present)
         QVERIFY2(findAll(scene, type).size() == 1, qPrintable(type));

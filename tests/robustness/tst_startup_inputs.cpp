@@ -1,6 +1,8 @@
 // The zelvano program started with bad input: malformed options, device languages it has no texts for, a damaged
 // program folder and a desktop without its services. Every case ends the way the program promises: it starts on a
 // fallback, or it refuses with one line saying why. It never dies of a signal and never hangs.
+#include "scene_dump.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace scene_dump;
 
 namespace {
 
@@ -97,43 +100,9 @@ QProcessEnvironment changedEnvironment(QProcessEnvironment environment, const QS
     return environment;
 }
 
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// The items of the scene dump whose `key` is `value`, in scene order.
-void collect(const QJsonObject &node, const QString &key, const QString &value, QList<QJsonObject> &found)
-{
-    if (node.value(key).toString() == value)
-        found.append(node);
-    for (const QJsonValue child : node.value(u"children"_s).toArray())
-        collect(child.toObject(), key, value, found);
-}
-
-QList<QJsonObject> findNamed(const QJsonObject &scene, const QString &objectName)
-{
-    QList<QJsonObject> found;
-    collect(scene, u"objectName"_s, objectName, found);
-    return found;
-}
-
 bool showsText(const QJsonObject &scene, const QString &text)
 {
-    QList<QJsonObject> found;
-    collect(scene, u"text"_s, text, found);
-    return !found.isEmpty();
-}
-
-QStringList textsNamed(const QJsonObject &scene, const QString &objectName)
-{
-    QStringList texts;
-    for (const QJsonObject &item : findNamed(scene, objectName))
-        texts << item.value(u"text"_s).toString();
-    return texts;
+    return !itemsWhere(scene, u"text"_s, text).isEmpty();
 }
 
 // The navigation labels of the iOS tab bar, the shell that shows all four in every width.
@@ -358,7 +327,7 @@ void TestStartupInputs::repeatedOptions()
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QCOMPARE(QDir(m_row->path()).entryList(QDir::Files), QStringList{u"scene.json"_s});
-    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    const QJsonObject scene = scene_dump::read(rowPath(u"scene.json"_s));
     if (!size.isEmpty())
         QCOMPARE(QSize(scene.value(u"width"_s).toInt(), scene.value(u"height"_s).toInt()), size);
     for (const QString &piece : shown)
@@ -445,7 +414,7 @@ void TestStartupInputs::deviceLanguage()
     }
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    const QJsonObject scene = scene_dump::read(rowPath(u"scene.json"_s));
     QCOMPARE(textsNamed(scene, u"iosTabLabel"_s), language == Language::Dutch ? dutch : english);
 }
 
@@ -610,7 +579,7 @@ void TestStartupInputs::damagedProgramFolder()
     }
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(naming >= 1, run.err.constData());
-    const QJsonObject scene = readJson(rowPath(u"scene.json"_s));
+    const QJsonObject scene = scene_dump::read(rowPath(u"scene.json"_s));
     QVERIFY2(!findNamed(scene, shownItem).isEmpty(), qPrintable(shownItem));
 }
 
