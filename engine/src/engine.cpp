@@ -1,11 +1,11 @@
 #include "engine.h"
 
+#include "tavrin/background_work.h"
 #include "tavrin/plugin_qt.h"
 #include "tavrin/scene_dump.h"
 #include "tavrin/virtual_clock.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -17,7 +17,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -398,28 +397,7 @@ void ViewController::runCapture()
     m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
 
     // Images load on worker threads; give them a moment to arrive so the capture shows them.
-    QElapsedTimer waited;
-    waited.start();
-    // Items made by loaders and page stacks are not QObject children of the window's content, so the visual
-    // item tree is walked.
-    auto loading = [this] {
-        QList<const QQuickItem *> pending{m_window->contentItem()};
-        while (!pending.isEmpty()) {
-            const QQuickItem *item = pending.takeLast();
-            if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
-                return true; // Image.Loading
-            for (const QQuickItem *child : item->childItems())
-                pending.append(child);
-        }
-        return false;
-    };
-    // Work handed to the thread pool (font files, for one) is waited for the same way; what it finishes
-    // takes effect on this thread, so events are processed until both are done.
-    auto busy = [&loading] { return loading() || QThreadPool::globalInstance()->activeThreadCount() > 0; };
-    while (busy() && waited.elapsed() < 5000) {
-        QThreadPool::globalInstance()->waitForDone(20);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    waitForBackgroundWork(*m_window, 5000);
     m_clock->advanceTo(options.atMs);
 
     bool ok = m_root != nullptr;

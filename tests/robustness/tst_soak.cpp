@@ -41,11 +41,16 @@ QQuickItem *destination(QuickFixture &scene, int index)
 }
 
 // What is garbage by now goes: objects waiting for deletion, and the script engine's unreachable values.
-void settleMemory(QuickFixture &scene)
+// Images still being decoded for earlier sizes are waited for first: the loop outpaces the decoding thread,
+// and its queue of requests is work in flight, not memory kept.
+// Whether the images finished in time.
+[[nodiscard]] bool settleMemory(QuickFixture &scene)
 {
+    const bool finished = scene.finishBackgroundWork();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scene.engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return finished;
 }
 
 } // namespace
@@ -83,14 +88,14 @@ void TestSoak::longUse()
         // Mostly quick changes, now and then long enough for every transition to end.
         scene.advance(round % 10 == 0 ? 1100 : 50);
         if (round == warmUp) {
-            settleMemory(scene);
+            QVERIFY(settleMemory(scene));
             settled = residentKiB();
         }
     }
     QVERIFY(screensShown > rounds / 2);
     QVERIFY(scene.find(u"AppStarter"_s));
 
-    settleMemory(scene);
+    QVERIFY(settleMemory(scene));
 #if defined(ZELVANO_SANITIZED)
     QSKIP("the sanitizers keep freed memory in quarantine: resident memory says nothing here");
 #else
@@ -98,11 +103,6 @@ void TestSoak::longUse()
     QVERIFY(settled > 0 && last > 0);
     qInfo("resident memory after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", settled, last,
           100.0 * double(last - settled) / double(settled));
-    if (OS::isApple()) {
-        // Known: the Apple shells keep all four screens alive, and resizing them grows resident memory slowly
-        // (about 3 KiB a round, with or without the other changes). Still to be found; the figure is printed.
-        QSKIP("resident memory under resizing in the Apple shells is still being investigated");
-    }
     QVERIFY2(double(last) < 1.05 * double(settled), "resident memory grew by 5 % or more after the warm-up");
 #endif
 }

@@ -11,6 +11,7 @@
 #include <QQuickStyle>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <tavrin/background_work.h>
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +121,13 @@ void QuickFixture::advance(qint64 ms)
 {
     m_clock->advanceBy(ms);
     settle();
+}
+
+bool QuickFixture::finishBackgroundWork(int timeoutMs)
+{
+    const bool finished = tavrin::waitForBackgroundWork(*m_window, timeoutMs);
+    settle();
+    return finished;
 }
 
 void QuickFixture::click(QQuickItem *item)

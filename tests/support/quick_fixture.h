@@ -41,6 +41,9 @@ public:
     /// Lets the window place its items (positioners and layouts are placed when the window polishes before
     /// a frame, which the platform requests on a wall-clock timer).
     void settle();
+    /// Waits (in real time, at most `timeoutMs`) for the work the scene handed to other threads: images
+    /// loading and the thread pool. Whether it all finished.
+    bool finishBackgroundWork(int timeoutMs = 30000);
     /// Clicks the middle of `item` (a test failure when it is null) and lets one frame pass.
     void click(QQuickItem *item);
     /// Changes the locale as a system language change would, and lets it take effect.

@@ -1,3 +1,4 @@
+#include "assets.h"
 #include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
@@ -5,6 +6,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,7 @@ private slots:
     void cardColoursFollowTheTheme();
     void menuLinkRunsItsActionOncePerTap();
     void promoButtonFailureIsLogged();
+    void hiddenPhotoIsNotDecodedAgain();
 
 private:
     FakeChannel m_channel;
@@ -127,6 +130,45 @@ void TestDesignElements::promoButtonFailureIsLogged()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not launch link "_s + target));
     scene.click(scene.find(u"promoButton"_s));
     QCOMPARE(m_channel.calls.size(), 2);
+}
+
+void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
+{
+    // A photograph on a page behind another (the Apple shells keep every tab's page alive) is decoded when it
+    // is first seen and not again while hidden, whatever the window does meanwhile.
+    QuickFixture scene(QSize(600, 400));
+    QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\n"
+                                     "Item { property alias page: page\n"
+                                     "  Item { id: page; visible: false; width: parent.width\n"
+                                     "    Photo { objectName: 'photo'; path: 'assets/images/homeheader.jpg' } } }\n");
+    QVERIFY(root);
+    auto *photo = scene.find(u"photo"_s);
+    QVERIFY(photo);
+    QQuickItem *page = root->property("page").value<QQuickItem *>();
+    QVERIFY(page);
+    const QString path = u"assets/images/homeheader.jpg"_s;
+    auto decodedAt = [&](double width) {
+        const QSizeF shown = Assets::sizeWithin(path, width);
+        return QSize(qCeil(shown.width() * scene.window().effectiveDevicePixelRatio()),
+                     qCeil(shown.height() * scene.window().effectiveDevicePixelRatio()));
+    };
+
+    QCOMPARE(photo->property("source").toUrl(), QUrl()); // never seen, never loaded
+    page->setVisible(true);
+    scene.settle();
+    QCOMPARE(photo->property("source").toUrl(), Assets::url(path));
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
+
+    page->setVisible(false);
+    for (int width : {500, 0, 320})
+        scene.resize(QSize(width, 400));
+    QCOMPARE(photo->property("source").toUrl(), Assets::url(path));
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
+    QCOMPARE(photo->width(), Assets::sizeWithin(path, 320).width()); // laid out at the new size all the same
+
+    page->setVisible(true);
+    scene.settle();
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(320));
 }
 
 QTEST_MAIN(TestDesignElements)

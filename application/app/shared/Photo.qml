@@ -1,21 +1,39 @@
 import QtQuick
 import Zelvano
 
-// A photograph at its own aspect ratio, scaled down (never up) to `maxWidth`, decoded at the size it is shown
-// and loaded off the UI thread.
+// A photograph at its own aspect ratio, scaled down (never up) to `maxWidth` (or shown at a size its user
+// fits it to), decoded at the size it is shown and loaded off the UI thread.
 Image {
     id: photo
 
     required property string path
     property real maxWidth: parent ? parent.width : 0
-    readonly property size shownSize: Assets.sizeWithin(path, maxWidth)
+    property size shownSize: Assets.sizeWithin(path, maxWidth)
+    // The size the picture is decoded at, in pixels. It follows the shown size only while the photograph can
+    // be seen: pages kept alive behind others (the other tabs of the Apple shells) would otherwise decode
+    // every photograph again at each step of a window resize. A hidden photograph keeps its picture, scaled,
+    // until it is shown; one never shown is never decoded.
+    property size decodeSize
 
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
     // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once.
-    source: shownSize.width > 0 ? Assets.url(path) : ""
-    sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-    sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+    source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.url(path) : ""
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
+
+    Binding {
+        target: photo
+        property: "decodeSize"
+        when: photo.visible
+        value: Qt.size(Math.ceil(photo.shownSize.width * Screen.devicePixelRatio),
+                       Math.ceil(photo.shownSize.height * Screen.devicePixelRatio))
+        restoreMode: Binding.RestoreNone
+    }
+    // Through a binding object: the image's size type has whole numbers only.
+    Binding {
+        target: photo
+        property: "sourceSize"
+        value: photo.decodeSize
+    }
 }

@@ -53,15 +53,11 @@ Flickable {
                     anchors.fill: parent
                     anchors.bottomMargin: AppScreen2Images.photoBottomMargin
 
-                    Image {
+                    Photo {
                         objectName: "showroomPhoto"
                         anchors.centerIn: parent
-                        width: space.shown.width
-                        height: space.shown.height
-                        source: Assets.url(cell.modelData)
-                        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-                        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
-                        asynchronous: true
+                        path: cell.modelData
+                        shownSize: space.shown
                     }
                 }
             }

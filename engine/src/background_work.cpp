@@ -1,0 +1,39 @@
+#include "tavrin/background_work.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThreadPool>
+
+namespace tavrin {
+
+bool imagesLoading(const QQuickWindow &window)
+{
+    QList<const QQuickItem *> pending{window.contentItem()};
+    while (!pending.isEmpty()) {
+        const QQuickItem *item = pending.takeLast();
+        // Image, AnimatedImage and BorderImage: the types with a loading `progress`; status 2 is Loading.
+        if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
+            return true;
+        for (const QQuickItem *child : item->childItems())
+            pending.append(child);
+    }
+    return false;
+}
+
+bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    auto busy = [&window] { return imagesLoading(window) || QThreadPool::globalInstance()->activeThreadCount() > 0; };
+    while (busy()) {
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        QThreadPool::globalInstance()->waitForDone(20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+} // namespace tavrin
