@@ -48,6 +48,8 @@ public:
     [[nodiscard]] QColor outlineColor() const;
 
     static constexpr QRgb toolkitLightBackground = 0xFFFAFAFA;
+    /// The toolkit's dark window background (Qt Quick Controls' Material dark background).
+    static constexpr QRgb toolkitDarkBackground = 0xFF303030;
     static constexpr QRgb toolkitLightOutline = 0xFF000000;
 
 signals:

@@ -51,6 +51,8 @@ private slots:
     void contactLabelTakesThePrimaryColourOnAppleLooks();
     void aboutPageStyles_data();
     void aboutPageStyles();
+    void aboutPageColourSuitsItsTexts_data();
+    void aboutPageColourSuitsItsTexts();
     void openingHours();
     void openingHoursColumns_data();
     void openingHoursColumns();
@@ -193,6 +195,41 @@ void TestContentScreens::aboutPageStyles()
 
     // The version label is not translated.
     QCOMPARE(AboutPageStyle::versionLabel(), u"Versie: 2.0.0"_s);
+    theme.select(CurrentTheme::Kind::Material, false);
+}
+
+void TestContentScreens::aboutPageColourSuitsItsTexts_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<CurrentTheme::Kind>("kind");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QRgb>("page");
+    const QRgb light = CurrentTheme::toolkitLightBackground;
+    QTest::newRow("windows light") << Platform::Windows << CurrentTheme::Kind::Material << false << 0u;
+    QTest::newRow("windows dark") << Platform::Windows << CurrentTheme::Kind::Material << true << 0u;
+    // The iOS shell draws the page's texts in the light typography whatever the brightness.
+    QTest::newRow("ios light") << Platform::IOS << CurrentTheme::Kind::Ios << false << light;
+    QTest::newRow("ios dark") << Platform::IOS << CurrentTheme::Kind::Ios << true << light;
+    QTest::newRow("macos light") << Platform::MacOS << CurrentTheme::Kind::Mac << false << light;
+    // The macOS shell's dark typography draws light texts: a light page would hide them.
+    QTest::newRow("macos dark") << Platform::MacOS << CurrentTheme::Kind::Mac << true
+                                << CurrentTheme::toolkitDarkBackground;
+}
+
+void TestContentScreens::aboutPageColourSuitsItsTexts()
+{
+    QFETCH(Platform, platform);
+    QFETCH(CurrentTheme::Kind, kind);
+    QFETCH(bool, dark);
+    QFETCH(QRgb, page);
+    CurrentTheme &theme = *CurrentTheme::instance();
+    theme.select(kind, dark);
+    const OsFlags flags = OsFlags::forPlatform(platform);
+    const QColor expected = page ? QColor::fromRgba(page) : theme.material().pageBackgroundColor;
+    QCOMPARE(AboutPageStyle::pageColorFor(flags, theme), expected);
+    // Light texts on a dark page, dark texts on a light one.
+    const bool lightText = AboutPageStyle::nameStyleFor(flags, theme).color.lightnessF() > 0.5;
+    QCOMPARE(AboutPageStyle::pageColorFor(flags, theme).lightnessF() < 0.5, lightText);
     theme.select(CurrentTheme::Kind::Material, false);
 }
 

@@ -1,13 +1,16 @@
 // What assistive technology and the keyboard reach on every screen of a look (given as `--look NAME`): every
 // control named in the language shown, every control reached with Tab in the order of the screen, and each one
-// showing that it has the focus, in view.
+// showing that it has the focus, in view; and every text standing out from what it is drawn on, light and dark.
 #include "look_test_main.h"
 #include "quick_fixture.h"
 #include "theme/system_brightness.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +102,127 @@ int regionOf(QQuickItem *item)
     return 2;
 }
 
+// WCAG relative luminance of an sRGB colour.
+double luminance(const QColor &colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour drawn most often inside `area` of the picture: behind a line of text, its background.
+QColor dominantColour(const QImage &picture, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+double effectiveOpacity(const QQuickItem *item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+// The part of `item` the window shows: inside the window and every clipping item around it.
+QRectF shownArea(const QQuickItem *item, const QQuickWindow &window)
+{
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    area &= QRectF(0, 0, window.width(), window.height());
+    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            area &= outer->mapRectToScene(outer->boundingRect());
+    }
+    return area;
+}
+
+// A text a reader sees, as drawn: its words, colour against its background and whether it is large by WCAG's
+// measure (at least 24 px, or 18.66 px bold), where 3:1 suffices.
+struct ShownText {
+    QString objectName;
+    QString path;
+    QString text;
+    QColor colour;
+    QColor background;
+    bool large = false;
+};
+
+void collectTexts(QQuickItem *item, const QQuickWindow &window, const QImage &picture, QList<ShownText> &found)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QVariant text = item->property("text");
+    const QVariant colour = item->property("color");
+    const QFont font = item->property("font").value<QFont>();
+    // Texts of controls that cannot be used are exempt, as WCAG has it.
+    if (text.typeId() == QMetaType::QString && colour.canConvert<QColor>() && isSpeakable(text.toString()) &&
+        item->isEnabled() && !item->inherits("QQuickControl")) {
+        const QRect area = shownArea(item, window).toAlignedRect() & picture.rect();
+        if (area.width() > 2 && area.height() > 2) {
+            const QColor background = dominantColour(picture, area);
+            const double opacity = effectiveOpacity(item);
+            QColor drawn = colour.value<QColor>();
+            const double alpha = opacity * drawn.alphaF();
+            drawn = QColor::fromRgbF(alpha * drawn.redF() + (1 - alpha) * background.redF(),
+                                     alpha * drawn.greenF() + (1 - alpha) * background.greenF(),
+                                     alpha * drawn.blueF() + (1 - alpha) * background.blueF());
+            const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+            QStringList path;
+            for (auto *outer = item; outer; outer = outer->parentItem()) {
+                if (!outer->objectName().isEmpty())
+                    path.prepend(outer->objectName());
+            }
+            found << ShownText{item->objectName(),
+                               path.join(u'/'),
+                               text.toString().left(40),
+                               drawn,
+                               background,
+                               pixels >= 24 || (font.weight() >= QFont::DemiBold && pixels >= 18.66)};
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, window, picture, found);
+}
+
+// Texts whose colours the Apple looks' design fixes below WCAG's ratios, each with the ratio that design gives
+// it at the least: it may not get fainter than that, and no other text may join them.
+struct DesignException {
+    QString objectName;
+    double designRatio;
+};
+const QList<DesignException> &appleDesignExceptions()
+{
+    static const QList<DesignException> exceptions{
+        // The tab bar: the system's inactive grey (0xFF999999, 0xFF757575 dark) and tint blue on the bar.
+        {u"iosTabLabel"_s, 2.7},
+        // The contact buttons' labels: bold grey (0xFF9E9E9E) as macOS-style button labels are, and the primary
+        // colour of the Material theme (black in dark mode) on the dark elevated button.
+        {u"contactLabel"_s, 1.8},
+        // The About page's version: 0xFF007AFF on the button filled with the Material canvas colour.
+        {u"versionLabel"_s, 4.2},
+    };
+    return exceptions;
+}
+
 QQuickItem *firstVisible(QuickFixture &scene, const QString &objectName)
 {
     for (QQuickItem *item : QuickFixture::findItems(scene.window().contentItem(), objectName)) {
@@ -136,6 +260,8 @@ private slots:
     void controlsAreNamed();
     void keyboardReachesEveryControl_data();
     void keyboardReachesEveryControl();
+    void textsStandOutFromTheirBackground_data();
+    void textsStandOutFromTheirBackground();
 
 private:
     std::unique_ptr<QuickFixture> start(QSize size, const QString &locale);
@@ -287,6 +413,58 @@ void TestAccessibility::keyboardReachesEveryControl()
     const qsizetype start = expected.indexOf(reached.first());
     QList<QQuickItem *> rotated = expected.mid(start) + expected.mid(0, start);
     QCOMPARE(reached, rotated);
+}
+
+void TestAccessibility::textsStandOutFromTheirBackground_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    const QStringList screens{u"home"_s, u"showroom"_s, u"work"_s, u"company"_s, u"about"_s};
+    for (int screen = 0; screen < screens.size(); ++screen) {
+        for (const QSize size : {QSize(600, 900), QSize(1500, 900)}) {
+            for (const bool dark : {false, true}) {
+                QTest::addRow("%s %d %s", qPrintable(screens[screen]), size.width(), dark ? "dark" : "light")
+                    << screen << size << dark;
+            }
+        }
+    }
+}
+
+void TestAccessibility::textsStandOutFromTheirBackground()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    SystemBrightness::instance()->setOverride(dark);
+    auto scene = start(size, u"en_GB"_s);
+    QVERIFY(scene);
+    QVERIFY(showScreen(*scene, screen));
+    QVERIFY(scene->finishBackgroundWork());
+    scene->advance(16);
+
+    const QImage picture = scene->window().grabWindow().convertToFormat(QImage::Format_RGB32);
+    QList<ShownText> texts;
+    collectTexts(scene->window().contentItem(), scene->window(), picture, texts);
+    QVERIFY(!texts.isEmpty());
+    QStringList faint;
+    for (const ShownText &text : texts) {
+        const double ratio = contrast(text.colour, text.background);
+        double needed = text.large ? 3.0 : 4.5;
+        if (OS::isApple()) {
+            for (const DesignException &exception : appleDesignExceptions()) {
+                if (exception.objectName == text.objectName)
+                    needed = std::min(needed, exception.designRatio);
+            }
+        }
+        if (ratio < needed) {
+            faint << u"%1 \"%2\": %3 on %4, %5:1 (needs %6:1)"_s
+                         .arg(text.path, text.text, text.colour.name(), text.background.name())
+                         .arg(ratio, 0, 'f', 2)
+                         .arg(needed, 0, 'f', 1);
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(u"texts too faint to read:\n  "_s + faint.join(u"\n  "_s)));
 }
 
 ZELVANO_LOOK_TEST_MAIN(TestAccessibility)

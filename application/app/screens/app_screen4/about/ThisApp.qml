@@ -11,7 +11,7 @@ Page {
     objectName: "ThisApp"
     padding: 0
     background: Rectangle {
-        color: CurrentTheme.pageBackgroundColor
+        color: AboutPageStyle.pageColor
     }
 
     Flickable {

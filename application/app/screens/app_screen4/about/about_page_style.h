@@ -25,6 +25,7 @@ class AboutPageStyle : public QObject {
     Q_PROPERTY(double bottomGap READ bottomGap CONSTANT)
     Q_PROPERTY(double logoWidth READ logoWidth CONSTANT)
     Q_PROPERTY(double logoRadius READ logoRadius CONSTANT)
+    Q_PROPERTY(QColor pageColor READ pageColor NOTIFY changed)
     Q_PROPERTY(TextStyle nameStyle READ nameStyle NOTIFY changed)
     Q_PROPERTY(TextStyle appIdStyle READ appIdStyle NOTIFY changed)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
@@ -61,6 +62,12 @@ public:
     [[nodiscard]] static double bottomGap() { return 50; }
     [[nodiscard]] static double logoWidth() { return 250; }
     [[nodiscard]] static double logoRadius() { return 100; }
+
+    /// The page's background: the page background of the theme in effect on Material looks; on Apple looks
+    /// the toolkit's background of the brightness the macOS-style texts are drawn for (dark only in the macOS
+    /// shell in dark mode), so the page's texts stand out from it.
+    [[nodiscard]] static QColor pageColorFor(const OsFlags &flags, const CurrentTheme &theme);
+    [[nodiscard]] static QColor pageColor() { return pageColorFor(OS::flags(), *CurrentTheme::instance()); }
 
     /// The product name: 20 px regular in the canvas colour on Material looks; Title 1 bold on Apple looks.
     [[nodiscard]] static TextStyle nameStyleFor(const OsFlags &flags, const CurrentTheme &theme);
