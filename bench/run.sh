@@ -22,9 +22,18 @@ measure() { # program and arguments; prints the median start-to-first-frame in m
 floor=$(measure "$bin/bench_floor")
 app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
 
+# The shell's first frame after the splash, which hands over a fixed time after start (RunSplashState's
+# handOverDelay): the floor of that row is the empty window's first frame plus the hand-over delay. The Material
+# shell shows once its typefaces have loaded; its navigation is the first thing it draws.
+splash_ms=3000
+shell=$(TAVRIN_BENCH_FRAME_SHOWING=NavigationTransition measure "$bin/zelvano")
+shell_floor=$(awk -v f="$floor" -v s="$splash_ms" 'BEGIN {print f + s}')
+
 printf '%-34s %10s %10s %8s %8s\n' "figure" "floor" "app" "ratio" "target"
 printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to first frame (ms)" "$floor" "$app" \
     "$(awk -v a="$app" -v f="$floor" 'BEGIN {print a / f}')" "<= 1.30"
+printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to shell after splash (ms)" "$shell_floor" "$shell" \
+    "$(awk -v a="$shell" -v f="$shell_floor" 'BEGIN {print a / f}')" "<= 1.30"
 
 frames() { # prints "median p95": the medians of the runs' medians and of their p95s
     local i out

@@ -19,10 +19,12 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <link.h>
@@ -118,6 +120,57 @@ QString cutShort(const QString &path)
     return u"is cut short (%1 of at least %2 bytes)"_s.arg(size).arg(needed);
 }
 #endif
+
+// Benchmarks time the start to a frame from outside: the first frame (TAVRIN_BENCH_FIRST_FRAME set), or the
+// first that shows a visible item of a given name (TAVRIN_BENCH_FRAME_SHOWING=objectName). The moment the frame
+// was presented is printed as "first-frame-ns N" (CLOCK_MONOTONIC) and the program quits.
+void watchFrameForBenchmark(QQuickWindow &window)
+{
+    const QString showing = qEnvironmentVariable("TAVRIN_BENCH_FRAME_SHOWING");
+    if (!qEnvironmentVariableIsSet("TAVRIN_BENCH_FIRST_FRAME") && showing.isEmpty())
+        return;
+    // Waiting for the item, then armed before the scene is synchronised for a frame that shows it (the UI thread
+    // waits meanwhile), then reported once when that frame is presented.
+    enum Stage : int { Waiting, Armed, Reported };
+    auto stage = std::make_shared<std::atomic_int>(showing.isEmpty() ? Armed : Waiting);
+    if (!showing.isEmpty()) {
+        QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&window, stage, showing] {
+            if (*stage != Waiting)
+                return;
+            QList<const QQuickItem *> pending{window.contentItem()};
+            while (!pending.isEmpty()) {
+                const QQuickItem *item = pending.takeLast();
+                if (!item->isVisible())
+                    continue;
+                if (item->objectName() == showing) {
+                    *stage = Armed;
+                    return;
+                }
+                for (const QQuickItem *child : item->childItems())
+                    pending.append(child);
+            }
+        });
+    }
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [stage] {
+            int armed = Armed;
+            if (!stage->compare_exchange_strong(armed, Reported))
+                return;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const long long at = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+            QMetaObject::invokeMethod(
+                qApp,
+                [at] {
+                    std::printf("first-frame-ns %lld\n", at);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
 
 // Without its asset folder the application would fail on every image and font one by one: one clear error instead.
 bool hasAssetFolder(const QString &path)
@@ -272,19 +325,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
         view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
         Qt::DirectConnection);
 
-    // Benchmarks time the start to the first frame from outside: report the moment and quit.
-    if (qEnvironmentVariableIsSet("TAVRIN_BENCH_FIRST_FRAME")) {
-        QObject::connect(
-            view->m_window.get(), &QQuickWindow::frameSwapped, view.get(),
-            [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            },
-            Qt::QueuedConnection);
-    }
+    watchFrameForBenchmark(*view->m_window);
 
     if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
