@@ -8,7 +8,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots lint format clean
+.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots readme-screenshots lint format clean
 
 all: build
 
@@ -31,6 +31,10 @@ run: build
 
 screenshots: build
 	tools/screenshots.sh $(BUILD)/bin/zelvano $(BUILD)/screenshots
+
+# The README's pictures in docs/screenshots/.
+readme-screenshots: build
+	tools/readme-screenshots.sh $(BUILD)/bin/zelvano docs/screenshots
 
 test: build test-asan test-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
