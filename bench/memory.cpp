@@ -8,9 +8,8 @@
 #include "assets.h"
 #include "constants/responsive.h"
 #include "locale/app_translator.h"
+#include "resident_memory.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,39 +17,16 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <cstdio>
+#include <tavrin/background_work.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-bool loading(const QQuickItem *item)
-{
-    if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
-        return true; // Image.Loading
-    const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return loading(child); });
-}
-
 /// Lets the window draw until every image under it has arrived (at most ten seconds), then a little more.
 void settle(QQuickWindow &window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (loading(window.contentItem()) && waited.elapsed() < 10000);
+    tavrin::waitForBackgroundWork(window, 10000);
     for (int frame = 0; frame < 5; ++frame)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
@@ -89,7 +65,7 @@ int main(int argc, char **argv)
     if (floor) {
         if (!show("import QtQuick\nimport QtQuick.Controls.Material\nPage {}\n"))
             return 1;
-        std::printf("%ld\n", residentKiB());
+        std::printf("%ld\n", residentMemoryKiB());
         return 0;
     }
     if (argc < 3)
@@ -122,6 +98,6 @@ int main(int argc, char **argv)
     if (!about || !QMetaObject::invokeMethod(about, "tap"))
         return 1;
     settle(window);
-    std::printf("%ld\n", residentKiB());
+    std::printf("%ld\n", residentMemoryKiB());
     return 0;
 }

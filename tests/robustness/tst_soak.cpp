@@ -3,28 +3,15 @@
 // clock. Nothing may warn, and the memory in use must stay flat once the first rounds have filled the caches.
 #include "look_test_main.h"
 #include "quick_fixture.h"
+#include "resident_memory.h"
 #include "theme/system_brightness.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Resident memory of this process in KiB, or -1 where the system does not say.
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // The navigation control for screen `index` that the shell shows within the window at this size, if any.
 QQuickItem *destination(QuickFixture &scene, int index)
@@ -89,7 +76,7 @@ void TestSoak::longUse()
         scene.advance(round % 10 == 0 ? 1100 : 50);
         if (round == warmUp) {
             QVERIFY(settleMemory(scene));
-            settled = residentKiB();
+            settled = residentMemoryKiB();
         }
     }
     QVERIFY(screensShown > rounds / 2);
@@ -99,7 +86,7 @@ void TestSoak::longUse()
 #if defined(ZELVANO_SANITIZED)
     QSKIP("the sanitizers keep freed memory in quarantine: resident memory says nothing here");
 #else
-    const long last = residentKiB();
+    const long last = residentMemoryKiB();
     QVERIFY(settled > 0 && last > 0);
     qInfo("resident memory after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", settled, last,
           100.0 * double(last - settled) / double(settled));

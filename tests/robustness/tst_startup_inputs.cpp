@@ -1,6 +1,7 @@
 // The zelvano program started with bad input: malformed options, device languages it has no texts for, a damaged
 // program folder and a desktop without its services. Every case ends the way the program promises: it starts on a
 // fallback, or it refuses with one line saying why. It never dies of a signal and never hangs.
+#include "program_run.h"
 #include "scene_dump.h"
 
 #include <QDir>
@@ -31,46 +32,13 @@ constexpr int hangTimeoutMs = 60000;
 // What the program refuses a bad option value with: the reason, then this hint.
 constexpr QByteArrayView helpHint = "Try 'zelvano --help'.";
 
-struct Run {
-    bool finished = false; // false: still running at the timeout, and killed
-    bool crashed = false;  // ended by a signal
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-               const QString &workingFolder)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingFolder);
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.start();
-    Run run;
-    if (!process.waitForStarted(hangTimeoutMs)) {
-        run.err = "could not start " + program.toLocal8Bit() + ": " + process.errorString().toLocal8Bit();
-        run.finished = true;
-        return run;
-    }
-    if (!process.waitForFinished(hangTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = process.readAllStandardError();
-        return run;
-    }
-    run.finished = true;
-    run.crashed = process.exitStatus() == QProcess::CrashExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
+using Run = ProgramRun;
 
 // What is wrong with the way a run ended, or an empty string: it ends by itself and not by a signal.
 QByteArray endingProblem(const Run &run)
 {
+    if (!run.started)
+        return run.err;
     if (!run.finished)
         return "still running after " + QByteArray::number(hangTimeoutMs / 1000) + " s; stderr: " + run.err;
     if (run.crashed)
@@ -163,7 +131,7 @@ private slots:
 private:
     [[nodiscard]] Run zelvano(const QStringList &arguments, const QProcessEnvironment &environment) const
     {
-        return runProgram(m_program, arguments, environment, m_row->path());
+        return runProgram(m_program, arguments, environment, m_row->path(), hangTimeoutMs);
     }
     [[nodiscard]] Run zelvano(const QStringList &arguments) const
     {
