@@ -60,7 +60,7 @@ void TestSoak::longUse()
                              {0, 0},     {1, 1},     {200, 100}, {600, 900},  {1280, 720}};
     constexpr int rounds = 2000;
     constexpr int warmUp = 300;
-    long settled = -1;
+    [[maybe_unused]] long settled = -1; // read only where resident memory means something (not sanitized)
     int screensShown = 0;
     for (int round = 0; round < rounds; ++round) {
         scene.resize(sizes[round % sizes.size()]);
