@@ -8,6 +8,10 @@
 
 namespace tavrin {
 
+namespace {
+
+// Items made by loaders and page stacks are not QObject children of the window's content, so the visual item
+// tree is walked.
 bool imagesLoading(const QQuickWindow &window)
 {
     QList<const QQuickItem *> pending{window.contentItem()};
@@ -21,6 +25,8 @@ bool imagesLoading(const QQuickWindow &window)
     }
     return false;
 }
+
+} // namespace
 
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
 {
