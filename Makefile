@@ -4,19 +4,30 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# ON turns compiler warnings into errors (CI sets it).
+WERROR     ?= OFF
+# The compiler cache, where it is installed.
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Seconds per fuzz target: `make fuzz`, and the short run inside `make test`.
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots readme-screenshots lint format clean
+.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots readme-screenshots lint \
+        format check-format clean FORCE
 
 all: build
 
 deps:
 	@tools/install-deps.sh
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+# Each build folder remembers the arguments it was configured with; other arguments configure it again.
+%/configure-args.txt: FORCE
+	@mkdir -p $*
+	@echo '$(CONFIGURE_ARGS)' | cmp -s - $@ || echo '$(CONFIGURE_ARGS)' >$@
+
+$(BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_WERROR=$(WERROR) $(LAUNCHER)
+$(BUILD)/build.ninja: $(BUILD)/configure-args.txt
+	cmake -S . -B $(BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,12 +47,14 @@ screenshots: build
 readme-screenshots: build
 	tools/readme-screenshots.sh $(BUILD)/bin/zelvano docs/screenshots
 
-test: build test-asan test-fuzz
+test: build lint check-format test-asan test-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The unit, view and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-$(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON
+$(ASAN_BUILD)/build.ninja: CONFIGURE_ARGS = -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DZELVANO_WERROR=$(WERROR) \
+    $(LAUNCHER)
+$(ASAN_BUILD)/build.ninja: $(ASAN_BUILD)/configure-args.txt
+	cmake -S . -B $(ASAN_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -52,8 +65,9 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 
 # libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
 # $(FUZZ_BUILD)/findings/<target>/.
-$(FUZZ_BUILD)/build.ninja:
-	CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja
+$(FUZZ_BUILD)/build.ninja: CONFIGURE_ARGS = $(LAUNCHER)
+$(FUZZ_BUILD)/build.ninja: $(FUZZ_BUILD)/configure-args.txt
+	CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 fuzz-build: deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -71,11 +85,18 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# qmllint over every QML file of the module; a warning fails.
 lint: build
 	cmake --build $(BUILD) --target all_qmllint
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Fails when clang-format would change a tracked C++ file.
+check-format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+FORCE:
