@@ -1,10 +1,10 @@
 #include "system_bars.h"
 
 #include "constants/os_type.h"
+#include "logging.h"
+#include "services/platform_services.h"
 
-namespace {
-SystemBarStyle g_style;
-}
+using namespace Qt::StringLiterals;
 
 SystemBarStyle SystemBarStyle::app(bool android)
 {
@@ -18,12 +18,30 @@ SystemBarStyle SystemBarStyle::app(bool android)
     return style;
 }
 
-void SystemBars::applyAppStyle()
+QJsonObject SystemBarStyle::toArguments() const
 {
-    g_style = SystemBarStyle::app(OS::droid());
+    return {
+        {u"navigationBarColor"_s, double(navigationBarColor.rgba())},
+        {u"navigationBarDividerColor"_s, double(navigationBarDividerColor.rgba())},
+        {u"navigationBarIconsDark"_s, navigationBarIconsDark},
+        {u"statusBarColor"_s, double(statusBarColor.rgba())},
+        {u"statusBarIconsDark"_s, statusBarIconsDark},
+        {u"statusBarBrightnessDark"_s, statusBarBrightnessDark},
+    };
 }
 
-SystemBarStyle SystemBars::current()
+void SystemBars::applyAppStyle()
 {
-    return g_style;
+    apply(SystemBarStyle::app(OS::droid()), PlatformServices::channel());
+}
+
+void SystemBars::apply(const SystemBarStyle &style, PlatformChannel &channel)
+{
+    const QString service = u"system_bars"_s;
+    if (!channel.hasService(service))
+        return;
+    channel.call(service, u"setStyle"_s, style.toArguments(), [](bool success, const QJsonValue &result) {
+        if (!success)
+            qCWarning(lcStartup).noquote() << "Could not style the system bars:" << result.toString();
+    });
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonObject>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
+class PlatformChannel;
 
-/// The style of the system's status and navigation bars (phones); desktops have none, so there it is only
-/// kept.
+/// The style of the system's status and navigation bars, which phones have and desktops do not.
 struct SystemBarStyle {
     Q_GADGET
     Q_PROPERTY(QColor navigationBarColor MEMBER navigationBarColor)
@@ -29,10 +30,14 @@ public:
     /// The app's one style: white navigation bar with dark icons, transparent status bar with dark icons;
     /// status-bar brightness dark on Android, light elsewhere.
     [[nodiscard]] static SystemBarStyle app(bool android);
+    /// The arguments of the `system_bars.setStyle` platform call (colours as ARGB numbers).
+    [[nodiscard]] QJsonObject toArguments() const;
     bool operator==(const SystemBarStyle &) const = default;
 };
 
-/// Sets the system bars' style; the splash screen and every shell set the app's style when they build.
+/// Sets the system bars' style through the platform's `system_bars` service, where the platform has system
+/// bars (its host registers the service); elsewhere there is nothing to style. The splash screen and every
+/// shell set the app's style when they build.
 class SystemBars : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +47,8 @@ public:
     static SystemBars *create(QQmlEngine *, QJSEngine *) { return new SystemBars; }
 
     Q_INVOKABLE static void applyAppStyle();
-    [[nodiscard]] static SystemBarStyle current();
+    /// Hands `style` to the platform's system bars over `channel`, if the platform has any.
+    static void apply(const SystemBarStyle &style, PlatformChannel &channel);
 
 private:
     using QObject::QObject;
