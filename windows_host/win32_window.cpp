@@ -1,9 +1,12 @@
 #include "win32_window.h"
 
+#include "app_mode.h"
 #include "dpi_scale.h"
 
 #include <dwmapi.h>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <tavrin/tavrin_engine.h>
 #include <type_traits>
 
@@ -88,6 +91,13 @@ void EnableNonClientScaling(HWND window)
     }
 }
 
+// WM_SETTINGCHANGE names the changed area in lParam; "ImmersiveColorSet" covers the light and dark app mode.
+bool IsAppModeChange(LPARAM lparam)
+{
+    const auto *area = reinterpret_cast<const wchar_t *>(lparam);
+    return area && std::wstring_view(area) == L"ImmersiveColorSet";
+}
+
 } // namespace
 
 Win32Window::Win32Window()
@@ -154,15 +164,11 @@ RECT Win32Window::ClientRect() const
 
 void Win32Window::ApplyTitleBarTheme(HWND window)
 {
-    DWORD appsUseLightTheme = 0;
-    DWORD size = sizeof appsUseLightTheme;
-    const LSTATUS status =
-        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &appsUseLightTheme, &size);
-    if (status != ERROR_SUCCESS) {
+    const std::optional<bool> dark = windows::AppsUseDarkTitleBar();
+    if (!dark) {
         return;
     }
-    const BOOL useDarkTitleBar = appsUseLightTheme == 0 ? TRUE : FALSE;
+    const BOOL useDarkTitleBar = *dark ? TRUE : FALSE;
     DwmSetWindowAttribute(window, immersiveDarkModeAttribute, &useDarkTitleBar, sizeof useDarkTitleBar);
 }
 
@@ -198,6 +204,12 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     case WM_DWMCOLORIZATIONCOLORCHANGED:
         ApplyTitleBarTheme(window);
         return 0;
+    case WM_SETTINGCHANGE:
+        // A change of the app mode alone comes as this broadcast, without a colourisation change.
+        if (IsAppModeChange(lparam)) {
+            ApplyTitleBarTheme(window);
+        }
+        return DefWindowProcW(window, message, wparam, lparam);
     default:
         return DefWindowProcW(window, message, wparam, lparam);
     }
