@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "command_line.h"
+#include "container_rules.h"
 #include "host_run.h"
 #include "test_log.h"
 #include "win32_window.h"
@@ -808,6 +809,73 @@ void DebugConsole(Checker &check)
     }
 }
 
+// ---- the engine's view container: the rules that need no Qt ----
+
+void EngineContainer(Checker &check)
+{
+    using tavrin::windows::IsBroadcastForView;
+    using tavrin::windows::TopLevelWindowOf;
+    using tavrin::windows::ViewSizeFor;
+
+    struct SizeRow {
+        int width;
+        int height;
+        double ratio;
+        std::string expected; // width,height of the Qt window
+    };
+    const std::vector<SizeRow> sizeRows = {
+        {1280, 720, 1.0, "1280,720"},
+        {1600, 900, 1.25, "1280,720"},
+        {1921, 1081, 1.5, "1281,721"},
+        {1001, 501, 2.0, "501,251"},
+        {0, 0, 2.0, "0,0"},
+        {1000, 500, 0.0, "1000,500"},
+        {1000, 500, -1.0, "1000,500"},
+        {1000, 500, std::nan(""), "1000,500"},
+        {1000, 500, HUGE_VAL, "1000,500"},
+    };
+    for (const SizeRow &row : sizeRows) {
+        check.Section("view size for " + std::to_string(row.width) + " x " + std::to_string(row.height) + " at " +
+                      std::to_string(row.ratio));
+        const auto size = ViewSizeFor(row.width, row.height, row.ratio);
+        check.Equal(std::to_string(size.width) + "," + std::to_string(size.height), row.expected,
+                    "logical size that fills the client area");
+    }
+
+    check.Section("the top-level window of the view's container");
+    {
+        auto make = [](DWORD style, HWND parent) {
+            return CreateWindowExW(0, L"STATIC", L"", style, 0, 0, 100, 100, parent, nullptr, nullptr, nullptr);
+        };
+        HWND host = make(WS_OVERLAPPEDWINDOW, nullptr);
+        HWND parking = make(WS_POPUP, nullptr);
+        HWND container = make(WS_CHILD | WS_VISIBLE, parking);
+        HWND qtWindow = make(WS_CHILD | WS_VISIBLE, container);
+        HWND ownedPopup = make(WS_POPUP, host); // owned by the host, not its child
+        check.Check(TopLevelWindowOf(container) == parking, "a parked container belongs to the parking window");
+        SetParent(container, host);
+        check.Check(TopLevelWindowOf(container) == host, "an adopted container belongs to the host window");
+        check.Check(TopLevelWindowOf(qtWindow) == host, "the Qt window inside it too");
+        check.Check(TopLevelWindowOf(host) == host, "a top-level window is its own");
+        check.Check(TopLevelWindowOf(ownedPopup) == ownedPopup, "an owner is not a parent");
+        check.Check(TopLevelWindowOf(nullptr) == nullptr, "no window, no top-level window");
+        for (HWND window : {ownedPopup, parking, host}) {
+            DestroyWindow(window);
+        }
+        check.Check(TopLevelWindowOf(container) == nullptr, "a destroyed container has none");
+    }
+
+    check.Section("broadcasts handed to the Qt window");
+    for (const UINT message : {UINT{WM_SETTINGCHANGE}, UINT{WM_SYSCOLORCHANGE}, UINT{WM_DISPLAYCHANGE},
+                               UINT{WM_THEMECHANGED}, UINT{WM_DWMCOLORIZATIONCOLORCHANGED}}) {
+        check.Check(IsBroadcastForView(message), "forwarded: " + std::to_string(message));
+    }
+    for (const UINT message : {UINT{WM_SIZE}, UINT{WM_PAINT}, UINT{WM_FONTCHANGE}, UINT{WM_DPICHANGED},
+                               UINT{WM_ACTIVATE}, UINT{WM_DESTROY}}) {
+        check.Check(!IsBroadcastForView(message), "not forwarded: " + std::to_string(message));
+    }
+}
+
 // ---- resources of the program file ----
 
 struct Library {
@@ -1030,6 +1098,7 @@ constexpr Case cases[] = {
     {"startup_sequence", StartupSequence},
     {"plugin_calls", PluginCalls},
     {"debug_console", DebugConsole},
+    {"engine_container", EngineContainer},
     {"resources", ProgramResources},
 };
 
