@@ -80,7 +80,7 @@ template<class Function> Function LookUpFunction(HMODULE library, const char *na
 // does it anyway, and older systems lack the function.
 void EnableNonClientScaling(HWND window)
 {
-    const Library user32(LoadLibraryW(L"User32.dll"));
+    const Library user32(LoadLibraryExW(L"User32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!user32) {
         return;
     }
@@ -233,7 +233,12 @@ LRESULT CALLBACK Win32Window::StaticWindowProc(HWND window, UINT message, WPARAM
         return DefWindowProcW(window, message, wparam, lparam);
     }
     if (auto *self = reinterpret_cast<Win32Window *>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-        return self->HandleMessage(window, message, wparam, lparam);
+        const LRESULT result = self->HandleMessage(window, message, wparam, lparam);
+        if (message == WM_NCDESTROY) {
+            // The handle's last message: the slot must not keep an address the object may outlive no more.
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        }
+        return result;
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }

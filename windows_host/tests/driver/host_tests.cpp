@@ -210,6 +210,29 @@ void WindowObjectLifetime(Checker &check)
         check.Equal(TakeQuitMessages(), std::vector<WPARAM>{}, "quit messages after the window object went");
     }
 
+    check.Section("the window's user-data slot is cleared with its last message");
+    {
+        // What the slot of a host window held when its WM_NCDESTROY had been handled.
+        static std::vector<LONG_PTR> slotsAfterLastMessage;
+        slotsAfterLastMessage.clear();
+        const HOOKPROC afterMessage = [](int code, WPARAM wparam, LPARAM lparam) noexcept -> LRESULT {
+            const auto *sent = reinterpret_cast<const CWPRETSTRUCT *>(lparam);
+            if (code == HC_ACTION && sent->message == WM_NCDESTROY && WindowClassOf(sent->hwnd) == hostClass) {
+                slotsAfterLastMessage.push_back(GetWindowLongPtrW(sent->hwnd, GWLP_USERDATA));
+            }
+            return CallNextHookEx(nullptr, code, wparam, lparam);
+        };
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, afterMessage, nullptr, GetCurrentThreadId());
+        {
+            Win32Window window;
+            window.OpenWindow(L"slot", {10, 10}, {300, 200});
+            check.Check(GetWindowLongPtrW(window.NativeWindow(), GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&window),
+                        "the slot holds the object while the window lives");
+        }
+        UnhookWindowsHookEx(hook);
+        check.Equal(slotsAfterLastMessage, std::vector<LONG_PTR>{0}, "slot after WM_NCDESTROY");
+    }
+
     check.Section("content window attached and kept filling the client area");
     {
         Win32Window window;
