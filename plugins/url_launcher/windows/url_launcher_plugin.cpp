@@ -7,6 +7,7 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -164,10 +165,16 @@ public:
             return;
         }
         const std::uintptr_t call = m_nextCall++;
-        m_running.emplace(call, std::move(reply));
-        std::thread([replies = m_replies, call, address = *wideUrl] {
-            PostMessageW(replies, launchedMessage, call, static_cast<LPARAM>(Launch(address)));
-        }).detach();
+        const auto running = m_running.emplace(call, std::move(reply)).first;
+        try {
+            std::thread([replies = m_replies, call, address = *wideUrl] {
+                PostMessageW(replies, launchedMessage, call, static_cast<LPARAM>(Launch(address)));
+            }).detach();
+        } catch (const std::system_error &) {
+            Reply failed = std::move(running->second);
+            m_running.erase(running);
+            failed.Failure("no thread could be started for the launch");
+        }
     }
 
 private:
