@@ -619,17 +619,38 @@ void StartupSequence(Checker &check)
     }
 }
 
+// Registers `scheme` as a URL protocol handled by this program's record-url mode, so a successful launch can be
+// seen without starting a browser.
+void RegisterRecordingHandler(const std::wstring &scheme)
+{
+    const std::wstring command = L"\"" + ProgramFolder() + L"host_tests.exe\" record-url \"%1\"";
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, scheme.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, (scheme + L"\\shell\\open\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                    static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+}
+
+// What the recording handler was given, then the file is removed. The handler runs as its own process: its file
+// is waited for (at most 30 s).
+std::string TakeRecordedUrl(const std::wstring &recordFile)
+{
+    std::string recorded;
+    for (int attempt = 0; attempt < 300 && recorded.empty(); ++attempt) {
+        recorded = ReadFileText(recordFile);
+        if (recorded.empty()) {
+            Sleep(100);
+        }
+    }
+    DeleteFileW(recordFile.c_str());
+    return recorded;
+}
+
 void PluginCalls(Checker &check)
 {
     check.Section("plugin calls at 144 DPI");
     const RegistryOverride dpi = OverrideDpi(144);
     const std::wstring recordFile = TemporaryFile(L"recorded-url");
     const std::wstring handlerKey = L"zelvano-test";
-    const std::wstring handlerCommand = L"\"" + ProgramFolder() + L"host_tests.exe\" record-url \"%1\"";
-    // A URL handler of our own, so a successful launch can be seen without starting a browser.
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, handlerKey.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, (handlerKey + L"\\shell\\open\\command").c_str(), nullptr, REG_SZ,
-                    handlerCommand.c_str(), static_cast<DWORD>((handlerCommand.size() + 1) * sizeof(wchar_t)));
+    RegisterRecordingHandler(handlerKey);
     // A scheme that names itself a URL protocol but has nothing to open it with.
     const std::wstring emptyKey = L"zelvano-nocommand";
     RegSetKeyValueW(HKEY_CLASSES_ROOT, emptyKey.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
@@ -786,16 +807,21 @@ close)";
     check.Equal(Numbers(large.count("window") ? large.at("window") : "0,0,0,0").at(3), 750L,
                 "height held at the maximum");
 
-    // The handler runs as its own process; allow it time to start before looking at what it got.
-    std::string recorded;
-    for (int attempt = 0; attempt < 300 && recorded.empty(); ++attempt) {
-        recorded = ReadFileText(recordFile);
-        if (recorded.empty()) {
-            Sleep(100);
-        }
-    }
-    check.Equal(recorded, std::string("zelvano-test:hello%20world"), "address handed to the registered handler");
-    DeleteFileW(recordFile.c_str());
+    check.Equal(TakeRecordedUrl(recordFile), std::string("zelvano-test:hello%20world"),
+                "address handed to the registered handler");
+
+    check.Section("tel: with a handler registered");
+    RegisterRecordingHandler(L"tel");
+    const HostOutcome telOutcome =
+        RunHost(Launch(L"", {{L"TAVRIN_STUB_ACTIONS", LR"(call=url_launcher.launch {"url":"tel:+31612345678"};close)"},
+                             {L"ZELVANO_RECORD_URL_FILE", recordFile}}));
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"tel");
+    ExpectEnded(check, telOutcome, 0);
+    const auto telReturned = telOutcome.log.Find("call-returned url_launcher.launch");
+    const auto telLaunched = telOutcome.log.Find("reply url_launcher.launch ok");
+    check.Check(telReturned && telLaunched && *telReturned < *telLaunched,
+                "launched, answering after the call has returned to the window's thread");
+    check.Equal(TakeRecordedUrl(recordFile), std::string("tel:+31612345678"), "address handed to the tel: handler");
 }
 
 void DebugConsole(Checker &check)
