@@ -1,9 +1,12 @@
 #include "win32_window.h"
 
+#include "app_mode.h"
 #include "dpi_scale.h"
 
 #include <dwmapi.h>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <tavrin/tavrin_engine.h>
 #include <type_traits>
 
@@ -77,7 +80,7 @@ template<class Function> Function LookUpFunction(HMODULE library, const char *na
 // does it anyway, and older systems lack the function.
 void EnableNonClientScaling(HWND window)
 {
-    const Library user32(LoadLibraryW(L"User32.dll"));
+    const Library user32(LoadLibraryExW(L"User32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!user32) {
         return;
     }
@@ -86,6 +89,13 @@ void EnableNonClientScaling(HWND window)
             LookUpFunction<EnableNonClientDpiScalingFunction>(user32.get(), "EnableNonClientDpiScaling")) {
         enable(window);
     }
+}
+
+// WM_SETTINGCHANGE names the changed area in lParam; "ImmersiveColorSet" covers the light and dark app mode.
+bool IsAppModeChange(LPARAM lparam)
+{
+    const auto *area = reinterpret_cast<const wchar_t *>(lparam);
+    return area && std::wstring_view(area) == L"ImmersiveColorSet";
 }
 
 } // namespace
@@ -154,15 +164,11 @@ RECT Win32Window::ClientRect() const
 
 void Win32Window::ApplyTitleBarTheme(HWND window)
 {
-    DWORD appsUseLightTheme = 0;
-    DWORD size = sizeof appsUseLightTheme;
-    const LSTATUS status =
-        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &appsUseLightTheme, &size);
-    if (status != ERROR_SUCCESS) {
+    const std::optional<bool> dark = windows::AppsUseDarkTitleBar();
+    if (!dark) {
         return;
     }
-    const BOOL useDarkTitleBar = appsUseLightTheme == 0 ? TRUE : FALSE;
+    const BOOL useDarkTitleBar = *dark ? TRUE : FALSE;
     DwmSetWindowAttribute(window, immersiveDarkModeAttribute, &useDarkTitleBar, sizeof useDarkTitleBar);
 }
 
@@ -198,6 +204,12 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     case WM_DWMCOLORIZATIONCOLORCHANGED:
         ApplyTitleBarTheme(window);
         return 0;
+    case WM_SETTINGCHANGE:
+        // A change of the app mode alone comes as this broadcast, without a colourisation change.
+        if (IsAppModeChange(lparam)) {
+            ApplyTitleBarTheme(window);
+        }
+        return DefWindowProcW(window, message, wparam, lparam);
     default:
         return DefWindowProcW(window, message, wparam, lparam);
     }
@@ -221,7 +233,12 @@ LRESULT CALLBACK Win32Window::StaticWindowProc(HWND window, UINT message, WPARAM
         return DefWindowProcW(window, message, wparam, lparam);
     }
     if (auto *self = reinterpret_cast<Win32Window *>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-        return self->HandleMessage(window, message, wparam, lparam);
+        const LRESULT result = self->HandleMessage(window, message, wparam, lparam);
+        if (message == WM_NCDESTROY) {
+            // The handle's last message: the slot must not keep an address the object may outlive no more.
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        }
+        return result;
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }

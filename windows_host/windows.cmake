@@ -27,8 +27,42 @@ add_test(NAME windows.native.flat_json COMMAND tst_windows_flat_json)
 add_test(NAME windows.native.dpi_scale COMMAND tst_windows_dpi_scale)
 set_tests_properties(windows.native.flat_json windows.native.dpi_scale PROPERTIES LABELS windows)
 
-# ---- the cross-compiled host and its Wine tests ----
+# ---- the engine's Windows side, compiled by mingw-w64 against the Qt 6 headers ----
+# Qt for Windows is not to be had here, so these sources are checked (-fsyntax-only) with the include folders and
+# definitions of the Linux engine build: the sources use only Qt's public, cross-platform API, whose headers are the
+# same on Windows. Linking and running them needs a Windows build with Qt for Windows (windows_host/README.md).
 find_program(ZELVANO_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+if(ZELVANO_MINGW_CXX)
+    set(_zelvano_engine_src "${_zelvano_root}/engine/src")
+    file(GLOB _zelvano_engine_headers CONFIGURE_DEPENDS
+        "${_zelvano_engine_src}/*.h" "${_zelvano_engine_src}/windows/*.h" "${_zelvano_root}/engine/include/tavrin/*.h")
+    # Without the host's own C headers (the cross compiler brings Windows ones) and Qt's Linux platform folder.
+    set(_zelvano_engine_includes
+        "$<FILTER:$<TARGET_PROPERTY:tavrin_engine,INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/include/?$|/mkspecs/>")
+    set(_zelvano_engine_stamps)
+    foreach(_zelvano_source engine.cpp windows/engine_windows.cpp windows/view_container.cpp
+                            windows/container_rules.cpp)
+        string(MAKE_C_IDENTIFIER "${_zelvano_source}" _zelvano_stamp)
+        set(_zelvano_stamp "${CMAKE_BINARY_DIR}/windows-engine-check/${_zelvano_stamp}.checked")
+        add_custom_command(OUTPUT "${_zelvano_stamp}"
+            COMMAND "${ZELVANO_MINGW_CXX}" -std=c++20 -fsyntax-only -Wall -Wextra
+                    -DUNICODE -D_UNICODE -DNOMINMAX -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00
+                    "-D$<JOIN:$<TARGET_PROPERTY:tavrin_engine,COMPILE_DEFINITIONS>,;-D>"
+                    "-I${_zelvano_engine_src}"
+                    "-isystem$<JOIN:${_zelvano_engine_includes},;-isystem>"
+                    "${_zelvano_engine_src}/${_zelvano_source}"
+            COMMAND "${CMAKE_COMMAND}" -E touch "${_zelvano_stamp}"
+            DEPENDS "${_zelvano_engine_src}/${_zelvano_source}" ${_zelvano_engine_headers}
+            COMMENT "Compiling engine/src/${_zelvano_source} for Windows (mingw-w64, syntax only)"
+            COMMAND_EXPAND_LISTS VERBATIM)
+        list(APPEND _zelvano_engine_stamps "${_zelvano_stamp}")
+    endforeach()
+    add_custom_target(tavrin_engine_windows_sources ALL DEPENDS ${_zelvano_engine_stamps})
+else()
+    message(STATUS "Engine's Windows sources: mingw-w64 missing (tools/deps/windows.txt); not compiled")
+endif()
+
+# ---- the cross-compiled host and its Wine tests ----
 find_program(ZELVANO_MINGW_WINDRES x86_64-w64-mingw32-windres)
 find_program(ZELVANO_WINE wine)
 find_program(ZELVANO_WINESERVER wineserver)
@@ -66,7 +100,7 @@ set_tests_properties(windows.wine.cleanup PROPERTIES FIXTURES_CLEANUP zelvano_wi
 # The cases of host_tests.exe; windows.host.case_list fails when this list and the driver's differ.
 set(_zelvano_host_cases
     wide_to_utf8 window_object arguments geometry reveal_and_close engine_failure title_bar_theme window_messages
-    startup_sequence plugin_calls debug_console resources)
+    startup_sequence plugin_calls debug_console engine_container resources)
 add_test(NAME windows.host.case_list
     COMMAND "${_zelvano_wine_env}" run "${_zelvano_wine_dir}" "${_zelvano_driver}" --check-list ${_zelvano_host_cases})
 set(_zelvano_wine_tests windows.host.case_list)

@@ -20,14 +20,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <link.h>
+#endif
+#if defined(_WIN32)
+#include "windows/container_rules.h"
+#include "windows/engine_windows.h"
+#include "windows/view_container.h"
 #endif
 
 using namespace Qt::StringLiterals;
@@ -157,9 +162,11 @@ void watchFrameForBenchmark(QQuickWindow &window)
             int armed = Armed;
             if (!stage->compare_exchange_strong(armed, Reported))
                 return;
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            const long long at = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+            // steady_clock reads CLOCK_MONOTONIC on Linux, the clock the benchmark reads outside; clock_gettime itself
+            // does not exist with MSVC.
+            const long long at = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
             QMetaObject::invokeMethod(
                 qApp,
                 [at] {
@@ -591,7 +598,16 @@ void TavrinViewControllerForceRedraw(TavrinViewControllerRef controller)
 
 TavrinNativeWindow TavrinViewGetNativeWindow(TavrinViewRef view)
 {
-    return view ? static_cast<TavrinNativeWindow>(toView(view)->window()->winId()) : 0;
+    if (!view)
+        return {};
+#if defined(_WIN32)
+    // The host embeds a plain child window: the container that holds the Qt window.
+    const tavrin::windows::ViewContainer *container =
+        tavrin::windows::ViewContainerOf(reinterpret_cast<TavrinViewControllerRef>(view));
+    return container ? container->NativeWindow() : nullptr;
+#else
+    return static_cast<TavrinNativeWindow>(toView(view)->window()->winId());
+#endif
 }
 
 int TavrinViewControllerRun(TavrinViewControllerRef controller)
@@ -613,7 +629,12 @@ TavrinViewRef TavrinRegistrarGetView(TavrinPluginRegistrarRef registrar)
 
 TavrinNativeWindow TavrinRegistrarGetTopLevelWindow(TavrinPluginRegistrarRef registrar)
 {
+#if defined(_WIN32)
+    // The host's window, which holds the view's container once the host has adopted it.
+    return tavrin::windows::TopLevelWindowOf(TavrinViewGetNativeWindow(TavrinRegistrarGetView(registrar)));
+#else
     return TavrinViewGetNativeWindow(TavrinRegistrarGetView(registrar));
+#endif
 }
 
 } // extern "C"

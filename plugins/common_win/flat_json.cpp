@@ -330,6 +330,54 @@ std::optional<std::string> FlatObject::String(std::string_view key) const
     return std::nullopt;
 }
 
+std::optional<Value::Type> FlatObject::TypeOf(std::string_view key) const
+{
+    const auto found = m_members.find(key);
+    if (found == m_members.end()) {
+        return std::nullopt;
+    }
+    return found->second.type;
+}
+
+bool OptionalMembers::Mistyped(std::string_view key, Value::Type type, std::string_view expected)
+{
+    const std::optional<Value::Type> given = m_object.TypeOf(key);
+    if (!given || *given == Value::Type::Null || *given == type) {
+        return false;
+    }
+    if (!m_error) {
+        m_error = std::string(key) + " must be " + std::string(expected);
+    }
+    return true;
+}
+
+std::optional<bool> OptionalMembers::Bool(std::string_view key)
+{
+    return Mistyped(key, Value::Type::Bool, "true or false") ? std::nullopt : m_object.Bool(key);
+}
+
+std::optional<double> OptionalMembers::Number(std::string_view key)
+{
+    return Mistyped(key, Value::Type::Number, "a number") ? std::nullopt : m_object.Number(key);
+}
+
+std::optional<std::int64_t> OptionalMembers::Integer(std::string_view key)
+{
+    if (Mistyped(key, Value::Type::Number, "a whole number")) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> whole = m_object.Integer(key);
+    if (!whole && m_object.Number(key) && !m_error) {
+        m_error = std::string(key) + " must be a whole number";
+    }
+    return whole;
+}
+
+std::optional<std::string> OptionalMembers::String(std::string_view key)
+{
+    return Mistyped(key, Value::Type::String, "a text") ? std::nullopt : m_object.String(key);
+}
+
 std::string Quote(std::string_view text)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";

@@ -35,11 +35,38 @@ public:
     [[nodiscard]] std::optional<std::int64_t> Integer(std::string_view key) const;
     [[nodiscard]] std::optional<std::string> String(std::string_view key) const;
     [[nodiscard]] std::size_t Size() const { return m_members.size(); }
+    // The type of a member, or nothing when it is missing.
+    [[nodiscard]] std::optional<Value::Type> TypeOf(std::string_view key) const;
 
 private:
     [[nodiscard]] const Value *Find(std::string_view key, Value::Type type) const;
 
     std::map<std::string, Value, std::less<>> m_members;
+};
+
+// Reads the members of a call's arguments that may be left out (missing or null). A member given with another type
+// is a mistake of the caller: the first one is kept as a one-line reason, so the call can be refused before any
+// of it is applied.
+class OptionalMembers {
+public:
+    explicit OptionalMembers(const FlatObject &object)
+        : m_object(object)
+    {}
+
+    [[nodiscard]] std::optional<bool> Bool(std::string_view key);
+    [[nodiscard]] std::optional<double> Number(std::string_view key);
+    // A whole number in the 64-bit signed range.
+    [[nodiscard]] std::optional<std::int64_t> Integer(std::string_view key);
+    [[nodiscard]] std::optional<std::string> String(std::string_view key);
+    // Why the arguments cannot be used, or nothing while every member read so far had its type.
+    [[nodiscard]] const std::optional<std::string> &Error() const { return m_error; }
+
+private:
+    // True when `key` is given but is not of `type`; the reason is then kept unless one already is.
+    bool Mistyped(std::string_view key, Value::Type type, std::string_view expected);
+
+    const FlatObject &m_object;
+    std::optional<std::string> m_error;
 };
 
 // The JSON string literal of UTF-8 `text`, quotes included.

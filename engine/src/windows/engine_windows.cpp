@@ -2,10 +2,13 @@
 
 #include "engine_windows.h"
 
+#include "../engine.h"
 #include "view_container.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -22,7 +25,9 @@ UINT MonitorDpi(HMONITOR monitor)
     // MDT_EFFECTIVE_DPI; shcore.dll is looked up at run time so the engine still loads on Windows 7.
     constexpr int effectiveDpi = 0;
     using GetDpiForMonitorFunction = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
-    const std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryRelease> shcore(LoadLibraryW(L"shcore.dll"));
+    // Only from the system folder: a shcore.dll beside the program or in the working folder must not be loaded.
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryRelease> shcore(
+        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (shcore) {
         const auto getDpi = reinterpret_cast<GetDpiForMonitorFunction>(
             reinterpret_cast<void (*)()>(GetProcAddress(shcore.get(), "GetDpiForMonitor")));
@@ -55,7 +60,43 @@ void ReopenOnConsole()
     std::cerr.clear();
 }
 
+// The containers of the view controllers, on the UI thread only.
+std::map<TavrinViewControllerRef, std::unique_ptr<tavrin::windows::ViewContainer>> &Containers()
+{
+    static std::map<TavrinViewControllerRef, std::unique_ptr<tavrin::windows::ViewContainer>> containers;
+    return containers;
+}
+
 } // namespace
+
+namespace tavrin::windows {
+
+// Made when first asked for, which is after the view controller's QQuickWindow exists (the host asks for the
+// native window once the view controller is made), and dropped when the view controller goes.
+ViewContainer *ViewContainerOf(TavrinViewControllerRef controller)
+{
+    if (!controller) {
+        return nullptr;
+    }
+    auto &containers = Containers();
+    if (const auto found = containers.find(controller); found != containers.end()) {
+        return found->second->IsValid() ? found->second.get() : nullptr;
+    }
+    auto *view = reinterpret_cast<tavrin::ViewController *>(controller);
+    QQuickWindow *window = view->window();
+    if (!window) {
+        return nullptr;
+    }
+    const double ratio = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
+    auto container = std::make_unique<ViewContainer>(window, static_cast<int>(std::lround(window->width() * ratio)),
+                                                     static_cast<int>(std::lround(window->height() * ratio)));
+    // Kept even when it could not be made, so the next message does not try again.
+    QObject::connect(view, &QObject::destroyed, [controller] { Containers().erase(controller); });
+    ViewContainer *made = containers.emplace(controller, std::move(container)).first->second.get();
+    return made->IsValid() ? made : nullptr;
+}
+
+} // namespace tavrin::windows
 
 extern "C" {
 

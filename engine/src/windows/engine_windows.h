@@ -7,9 +7,9 @@ namespace tavrin::windows {
 
 class ViewContainer;
 
-// The container of a view controller's view, or null before it exists. Implemented by the engine core, which
-// creates one ViewContainer per view controller on Windows and returns its NativeWindow() from
-// TavrinViewGetNativeWindow.
+// The container of a view controller's view, made on first use; null when it cannot be made. One per view
+// controller: the engine core returns its NativeWindow() from TavrinViewGetNativeWindow and the container's
+// top-level window from TavrinRegistrarGetTopLevelWindow.
 ViewContainer *ViewContainerOf(TavrinViewControllerRef controller);
 
 } // namespace tavrin::windows

@@ -1,5 +1,7 @@
 #include "view_container.h"
 
+#include "container_rules.h"
+
 namespace tavrin::windows {
 namespace {
 
@@ -86,20 +88,12 @@ std::optional<LRESULT> ViewContainer::HandleTopLevelMessage(HWND window, UINT me
             return result;
         }
     }
-    switch (message) {
-    case WM_SETTINGCHANGE:
-    case WM_SYSCOLORCHANGE:
-    case WM_DISPLAYCHANGE:
-    case WM_THEMECHANGED:
-    case WM_DWMCOLORIZATIONCOLORCHANGED:
-        // Windows broadcasts these to top-level windows only; Qt reads the colour scheme, screens and theme
-        // from them, and its window here is a child, so it gets a copy. The host still handles the original.
+    // Windows broadcasts these to top-level windows only; Qt's window here is a child, so it gets a copy. The
+    // host still handles the original.
+    if (IsBroadcastForView(message)) {
         if (HWND qtWindow = QtWindowHandle(m_view)) {
             SendMessageW(qtWindow, message, wparam, lparam);
         }
-        break;
-    default:
-        break;
     }
     return std::nullopt;
 }
@@ -112,8 +106,8 @@ void ViewContainer::FitView()
     RECT client{};
     GetClientRect(m_container, &client);
     // QWindow geometry is in device-independent pixels; the container's client area is in physical ones.
-    const qreal ratio = m_view->devicePixelRatio() > 0 ? m_view->devicePixelRatio() : 1.0;
-    m_view->setGeometry(0, 0, qRound(client.right / ratio), qRound(client.bottom / ratio));
+    const LogicalSize size = ViewSizeFor(client.right, client.bottom, m_view->devicePixelRatio());
+    m_view->setGeometry(0, 0, size.width, size.height);
 }
 
 LRESULT CALLBACK ViewContainer::ContainerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept

@@ -1,5 +1,6 @@
 #include "window_effects_plugin.h"
 
+#include "app_mode.h"
 #include "plugin_support.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 namespace {
 
 using zelvano::json::FlatObject;
+using zelvano::json::OptionalMembers;
 using zelvano::plugins::Reply;
 
 // DWM attributes newer than the SDK headers of the cross compiler.
@@ -78,19 +80,25 @@ private:
 
     void SetEffect(const FlatObject &arguments, Reply &reply)
     {
-        const std::optional<std::int64_t> effect = arguments.Integer("effect");
+        OptionalMembers members(arguments);
+        const std::optional<std::int64_t> effect = members.Integer("effect");
+        const std::optional<std::int64_t> color = members.Integer("color");
+        const std::optional<bool> dark = members.Bool("dark");
+        if (members.Error()) {
+            reply.Failure(*members.Error());
+            return;
+        }
         constexpr auto effectCount = static_cast<std::int64_t>(std::size(effectStyles));
         if (!effect || *effect < 0 || *effect >= effectCount) {
             reply.Failure("effect must be a whole number from 0 to 5");
             return;
         }
-        const std::int64_t color = arguments.Integer("color").value_or(0);
-        if (color < 0 || color > 0xFFFFFFFF) {
+        if (color.value_or(0) < 0 || color.value_or(0) > 0xFFFFFFFF) {
             reply.Failure("color must be a 32-bit ARGB number");
             return;
         }
-        const EffectRequest request{effectStyles[*effect], static_cast<std::uint32_t>(color),
-                                    arguments.Bool("dark").value_or(false)};
+        const EffectRequest request{effectStyles[*effect], static_cast<std::uint32_t>(color.value_or(0)),
+                                    dark.value_or(false)};
         if (!m_initialized) {
             m_held.push_back(HeldRequest{request, std::move(reply)});
             return;
@@ -107,7 +115,9 @@ private:
             reply.Failure("the top-level window is not available");
             return;
         }
-        const BOOL dark = request.dark ? TRUE : FALSE;
+        // The system's app mode decides the title bar, as the host set it; the request's flag only stands in
+        // where the system has no setting.
+        const BOOL dark = zelvano::windows::AppsUseDarkTitleBar().value_or(request.dark) ? TRUE : FALSE;
         DwmSetWindowAttribute(window, immersiveDarkModeAttribute, &dark, sizeof dark);
 
         const int extent = request.style.extendFrame ? -1 : 0;

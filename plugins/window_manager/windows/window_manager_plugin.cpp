@@ -2,13 +2,17 @@
 
 #include "plugin_support.h"
 
+#include <commctrl.h>
 #include <cstdint>
 #include <shobjidl.h>
+#include <vector>
+#include <wrl/client.h>
 
 namespace {
 
 using zelvano::json::FlatObject;
 using zelvano::json::ObjectWriter;
+using zelvano::json::OptionalMembers;
 using zelvano::plugins::Reply;
 
 // Owns one GDI brush.
@@ -29,6 +33,8 @@ public:
         }
         m_brush = brush;
     }
+    // Gives the brush up without deleting it.
+    void Forget() { m_brush = nullptr; }
     [[nodiscard]] HBRUSH Get() const { return m_brush; }
 
 private:
@@ -95,10 +101,16 @@ public:
     WindowManager &operator=(const WindowManager &) = delete;
     ~WindowManager()
     {
-        if (m_backgroundSet) {
-            if (HWND window = TavrinRegistrarGetTopLevelWindow(m_registrar)) {
-                SetClassLongPtrW(window, GCLP_HBRBACKGROUND, 0);
-            }
+        if (m_watched && IsWindow(m_watched)) {
+            RemoveWindowSubclass(m_watched, &WindowManager::WatchProc, 0);
+        }
+        // A class background brush belongs to the class once set: the system deletes it when the class is
+        // unregistered. So it is taken back and deleted only while the window (and so its class) still exists;
+        // otherwise it is left to the class, and deleted exactly once either way.
+        if (m_backgroundWindow && IsWindow(m_backgroundWindow)) {
+            SetClassLongPtrW(m_backgroundWindow, GCLP_HBRBACKGROUND, 0);
+        } else {
+            m_background.Forget();
         }
     }
 
@@ -136,24 +148,29 @@ public:
 private:
     static std::optional<ShowOptions> ReadOptions(const FlatObject &arguments, Reply &reply)
     {
+        OptionalMembers members(arguments);
         ShowOptions options;
-        options.width = arguments.Number("width");
-        options.height = arguments.Number("height");
+        options.width = members.Number("width");
+        options.height = members.Number("height");
+        options.center = members.Bool("center").value_or(false);
+        const std::optional<std::int64_t> color = members.Integer("backgroundColor");
+        options.skipTaskbar = members.Bool("skipTaskbar");
+        options.titleBarStyle = members.String("titleBarStyle").value_or("normal");
+        if (members.Error()) {
+            reply.Failure(*members.Error());
+            return std::nullopt;
+        }
         if (options.width.value_or(1.0) <= 0.0 || options.height.value_or(1.0) <= 0.0) {
             reply.Failure("width and height must be positive");
             return std::nullopt;
         }
-        options.center = arguments.Bool("center").value_or(false);
-        if (arguments.Has("backgroundColor")) {
-            const std::optional<std::int64_t> color = arguments.Integer("backgroundColor");
-            if (!color || *color < 0 || *color > 0xFFFFFFFF) {
+        if (color) {
+            if (*color < 0 || *color > 0xFFFFFFFF) {
                 reply.Failure("backgroundColor must be a 32-bit ARGB number");
                 return std::nullopt;
             }
             options.backgroundColor = static_cast<std::uint32_t>(*color);
         }
-        options.skipTaskbar = arguments.Bool("skipTaskbar");
-        options.titleBarStyle = arguments.String("titleBarStyle").value_or("normal");
         if (options.titleBarStyle != "normal" && options.titleBarStyle != "hidden") {
             reply.Failure("titleBarStyle must be \"normal\" or \"hidden\"");
             return std::nullopt;
@@ -161,8 +178,9 @@ private:
         return options;
     }
 
-    // The window is ready as soon as it exists, which it does once the plugin can be called; the options are
-    // applied in the order the application expects.
+    // The options are applied at once, in the order the application expects, while the host still keeps the
+    // window hidden, so it never shows at its first geometry. The answer, on which the application shows the
+    // window, waits until the window is ready: the host shows it once the engine has drawn its first frame.
     void WaitUntilReadyToShow(HWND window, const FlatObject &arguments, Reply &reply)
     {
         const std::optional<ShowOptions> options = ReadOptions(arguments, reply);
@@ -191,7 +209,61 @@ private:
         if (options->skipTaskbar) {
             SetTaskbarEntry(window, !*options->skipTaskbar);
         }
-        reply.Success();
+        AnswerWhenReady(window, std::move(reply));
+    }
+
+    void AnswerWhenReady(HWND window, Reply reply)
+    {
+        if (m_ready || IsWindowVisible(window)) {
+            m_ready = true;
+            reply.Success();
+            return;
+        }
+        m_waiting.push_back(std::move(reply));
+        if (!m_watched && SetWindowSubclass(window, &WindowManager::WatchProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+            m_watched = window;
+        }
+        if (!m_watched) {
+            // Without a way to see the window shown, waiting could last for ever.
+            AnswerWaiting();
+        }
+    }
+
+    void AnswerWaiting()
+    {
+        m_ready = true;
+        std::vector<Reply> waiting = std::move(m_waiting);
+        m_waiting.clear();
+        for (Reply &reply : waiting) {
+            reply.Success();
+        }
+    }
+
+    // Sees the host's window become visible. The answers go out from a posted message: the application shows
+    // and focuses the window from them, which must not run inside the window's own change of state.
+    static LRESULT CALLBACK WatchProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                      DWORD_PTR data) noexcept
+    {
+        auto *self = reinterpret_cast<WindowManager *>(data);
+        if (message == ReadyMessage()) {
+            RemoveWindowSubclass(window, &WindowManager::WatchProc, 0);
+            self->m_watched = nullptr;
+            self->AnswerWaiting();
+            return 0;
+        }
+        if (message == WM_WINDOWPOSCHANGED && !self->m_ready &&
+            (reinterpret_cast<const WINDOWPOS *>(lparam)->flags & SWP_SHOWWINDOW) != 0) {
+            self->m_ready = true;
+            PostMessageW(window, ReadyMessage(), 0, 0);
+        }
+        return DefSubclassProc(window, message, wparam, lparam);
+    }
+
+    // A message number of its own, so it cannot meet one of the host's.
+    static UINT ReadyMessage()
+    {
+        static const UINT message = RegisterWindowMessageW(L"ZelvanoWindowManagerReady");
+        return message;
     }
 
     static void Resize(HWND window, const ShowOptions &options)
@@ -234,7 +306,7 @@ private:
         SetClassLongPtrW(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
         // The earlier brush goes only now that the class no longer refers to it.
         m_background.Reset(brush);
-        m_backgroundSet = true;
+        m_backgroundWindow = window;
         InvalidateRect(window, nullptr, TRUE);
     }
 
@@ -245,9 +317,8 @@ private:
         if (shown == !m_removedFromTaskbar) {
             return;
         }
-        ITaskbarList *taskbar = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
-                                    reinterpret_cast<void **>(&taskbar)))) {
+        Microsoft::WRL::ComPtr<ITaskbarList> taskbar;
+        if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&taskbar)))) {
             return;
         }
         if (SUCCEEDED(taskbar->HrInit())) {
@@ -256,7 +327,6 @@ private:
                 m_removedFromTaskbar = !shown;
             }
         }
-        taskbar->Release();
     }
 
     static void Show(HWND window)
@@ -275,8 +345,11 @@ private:
 
     TavrinPluginRegistrarRef m_registrar;
     Brush m_background;
-    bool m_backgroundSet = false;
+    HWND m_backgroundWindow = nullptr; // whose class holds m_background
     bool m_removedFromTaskbar = false;
+    bool m_ready = false;         // the host has shown the window once
+    HWND m_watched = nullptr;     // the window being watched until it is shown
+    std::vector<Reply> m_waiting; // waitUntilReadyToShow calls to answer once the window is ready
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "command_line.h"
+#include "container_rules.h"
 #include "host_run.h"
 #include "test_log.h"
 #include "win32_window.h"
@@ -209,6 +210,29 @@ void WindowObjectLifetime(Checker &check)
         check.Equal(TakeQuitMessages(), std::vector<WPARAM>{}, "quit messages after the window object went");
     }
 
+    check.Section("the window's user-data slot is cleared with its last message");
+    {
+        // What the slot of a host window held when its WM_NCDESTROY had been handled.
+        static std::vector<LONG_PTR> slotsAfterLastMessage;
+        slotsAfterLastMessage.clear();
+        const HOOKPROC afterMessage = [](int code, WPARAM wparam, LPARAM lparam) noexcept -> LRESULT {
+            const auto *sent = reinterpret_cast<const CWPRETSTRUCT *>(lparam);
+            if (code == HC_ACTION && sent->message == WM_NCDESTROY && WindowClassOf(sent->hwnd) == hostClass) {
+                slotsAfterLastMessage.push_back(GetWindowLongPtrW(sent->hwnd, GWLP_USERDATA));
+            }
+            return CallNextHookEx(nullptr, code, wparam, lparam);
+        };
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, afterMessage, nullptr, GetCurrentThreadId());
+        {
+            Win32Window window;
+            window.OpenWindow(L"slot", {10, 10}, {300, 200});
+            check.Check(GetWindowLongPtrW(window.NativeWindow(), GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&window),
+                        "the slot holds the object while the window lives");
+        }
+        UnhookWindowsHookEx(hook);
+        check.Equal(slotsAfterLastMessage, std::vector<LONG_PTR>{0}, "slot after WM_NCDESTROY");
+    }
+
     check.Section("content window attached and kept filling the client area");
     {
         Win32Window window;
@@ -406,6 +430,7 @@ void TitleBarTheme(Checker &check)
         std::function<std::unique_ptr<RegistryOverride>()> setting;
         std::wstring actions;
         std::vector<std::string> expected; // values handed to attribute 20 of the host window, in order
+        bool startup = false;              // the application's start-up sequence runs (its effect asks for dark)
     };
     auto dword = [&](std::optional<DWORD> value) {
         return [&personalize, value] {
@@ -424,11 +449,22 @@ void TitleBarTheme(Checker &check)
          {}},
         {"change to dark, then colourisation broadcast", dword(1), L"theme=0;", {"0", "1"}},
         {"value removed, then colourisation broadcast", dword(0), L"theme=none;", {"1"}},
+        {"change to dark, then app mode broadcast", dword(1), L"setting=0,ImmersiveColorSet;", {"0", "1"}},
+        {"change to light, then app mode broadcast", dword(0), L"setting=1,ImmersiveColorSet;", {"1", "0"}},
+        {"change to dark, then another setting's broadcast", dword(1), L"setting=0,Environment;", {"0"}},
+        {"light mode stays light through the start-up's dark effect", dword(1), L"", {"0", "0"}, true},
+        {"dark mode with the start-up's dark effect", dword(0), L"", {"1", "1"}, true},
+        {"value missing: the start-up's effect decides", dword(std::nullopt), L"", {"1"}, true},
+        {"light mode, start-up, then change to dark", dword(1), L"setting=0,ImmersiveColorSet;", {"0", "0", "1"}, true},
     };
     for (const Row &row : rows) {
         check.Section(row.name);
         const auto setting = row.setting();
-        const HostOutcome outcome = RunHost(Launch(L"", {{L"TAVRIN_STUB_ACTIONS", row.actions + L"close"}}));
+        HostLaunch launch = Launch(L"", {{L"TAVRIN_STUB_ACTIONS", row.actions + L"close"}});
+        if (row.startup) {
+            launch.environment.emplace_back(L"TAVRIN_STUB_STARTUP", L"1");
+        }
+        const HostOutcome outcome = RunHost(launch);
         ExpectEnded(check, outcome, 0);
         std::vector<std::string> values;
         for (const std::string &line : outcome.log.All("dwm-set-attribute ")) {
@@ -439,6 +475,9 @@ void TitleBarTheme(Checker &check)
             }
         }
         check.Equal(values, row.expected, "dark-mode values handed to the title bar");
+        if (row.startup) {
+            check.Check(outcome.log.Find("startup-done").has_value(), "the start-up sequence ran to its end");
+        }
     }
 }
 
@@ -510,14 +549,33 @@ void StartupSequence(Checker &check)
         "call window_manager.show {}",
         "call window_manager.focus {}",
     };
-    for (const DWORD dpi : {DWORD{96}, DWORD{120}}) {
-        check.Section("LogPixels " + std::to_string(dpi));
+    struct Row {
+        DWORD dpi;
+        const wchar_t *startup; // TAVRIN_STUB_STARTUP: before the first frame (1) or after it
+    };
+    for (const Row &row : {Row{96, L"1"}, Row{120, L"1"}, Row{96, L"after-frame"}}) {
+        const DWORD dpi = row.dpi;
+        const bool beforeFrame = std::wstring_view(row.startup) == L"1";
+        check.Section("LogPixels " + std::to_string(dpi) +
+                      (beforeFrame ? ", start-up before the first frame" : ", start-up after the first frame"));
         const RegistryOverride dpiSetting = OverrideDpi(dpi);
         const HostOutcome outcome =
-            RunHost(Launch(L"", {{L"TAVRIN_STUB_STARTUP", L"1"}, {L"TAVRIN_STUB_ACTIONS", L"geometry;close"}}));
+            RunHost(Launch(L"", {{L"TAVRIN_STUB_STARTUP", row.startup}, {L"TAVRIN_STUB_ACTIONS", L"geometry;close"}}));
         ExpectEnded(check, outcome, 0);
         const HostLog &log = outcome.log;
         check.Equal(log.All("call "), expectedCalls, "start-up calls in order");
+
+        const auto frame = log.Find("frame 1 ");
+        const auto shown = log.Find("shown");
+        const auto waitCall = log.Find("call window_manager.waitUntilReadyToShow");
+        const auto ready = log.Find("reply window_manager.waitUntilReadyToShow");
+        check.Check(frame && waitCall && (beforeFrame ? *waitCall < *frame : *frame < *waitCall),
+                    beforeFrame ? "the window manager is asked before the first frame"
+                                : "the window manager is asked after the first frame");
+        check.Check(frame && shown && *frame < *shown, "the window is shown only after the first frame");
+        check.Check(frame && ready && *frame < *ready, "the window is ready only after the first frame");
+        check.Equal(log.Count("shown"), std::size_t{1}, "shown once");
+        check.Equal(log.Count("hidden"), std::size_t{0}, "never hidden again");
         check.Equal(log.Count("reply "), expectedCalls.size(), "one answer per call");
         for (const std::string &reply : log.All("reply ")) {
             check.Check(reply.find(" ok ") != std::string::npos, "call succeeded: " + reply);
@@ -561,29 +619,56 @@ void StartupSequence(Checker &check)
     }
 }
 
+// Registers `scheme` as a URL protocol handled by this program's record-url mode, so a successful launch can be
+// seen without starting a browser.
+void RegisterRecordingHandler(const std::wstring &scheme)
+{
+    const std::wstring command = L"\"" + ProgramFolder() + L"host_tests.exe\" record-url \"%1\"";
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, scheme.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, (scheme + L"\\shell\\open\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                    static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+}
+
+// What the recording handler was given, then the file is removed. The handler runs as its own process: its file
+// is waited for (at most 30 s).
+std::string TakeRecordedUrl(const std::wstring &recordFile)
+{
+    std::string recorded;
+    for (int attempt = 0; attempt < 300 && recorded.empty(); ++attempt) {
+        recorded = ReadFileText(recordFile);
+        if (recorded.empty()) {
+            Sleep(100);
+        }
+    }
+    DeleteFileW(recordFile.c_str());
+    return recorded;
+}
+
 void PluginCalls(Checker &check)
 {
     check.Section("plugin calls at 144 DPI");
     const RegistryOverride dpi = OverrideDpi(144);
     const std::wstring recordFile = TemporaryFile(L"recorded-url");
     const std::wstring handlerKey = L"zelvano-test";
-    const std::wstring handlerCommand = L"\"" + ProgramFolder() + L"host_tests.exe\" record-url \"%1\"";
-    // A URL handler of our own, so a successful launch can be seen without starting a browser.
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, handlerKey.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, (handlerKey + L"\\shell\\open\\command").c_str(), nullptr, REG_SZ,
-                    handlerCommand.c_str(), static_cast<DWORD>((handlerCommand.size() + 1) * sizeof(wchar_t)));
+    RegisterRecordingHandler(handlerKey);
+    // A scheme that names itself a URL protocol but has nothing to open it with.
+    const std::wstring emptyKey = L"zelvano-nocommand";
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, emptyKey.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
     const std::wstring actions = LR"(call=screen_info.screens {};
 call=screen_info.cursorScreen {};
 call=system_theme.accentColor {};
 geometry;
 call=window_manager.getBounds {};
 call=url_launcher.launch {"url":"zelvano-nohandler:abc"};
+call=url_launcher.launch {"url":"tel:+31612345678"};
+call=url_launcher.launch {"url":"zelvano-nocommand:abc"};
 call=url_launcher.launch {"url":"C:\\windows\\notepad.exe"};
 call=url_launcher.launch {"newWindow":true};
 call=url_launcher.launch {"url":"zelvano-test:hello%20world","newWindow":false};
 send=window_effects.setEffect {"effect":4,"color":4278190335,"dark":false};
 call=window_effects.initialize {};
 call=window_effects.setEffect {"effect":6};
+call=window_effects.setEffect {"effect":1,"color":"red","dark":"yes"};
 call=desktop_window_sizing.setMinimumSize {"width":600,"height":400};
 minmax;
 resize=300,200;
@@ -595,12 +680,18 @@ minmax;
 call=desktop_window_sizing.setMinimumSize {"width":-5,"height":10};
 call=window_manager.noSuchMethod {};
 call=screen_info.screens [1];
+geometry;
+call=window_manager.waitUntilReadyToShow {"width":"800","center":"yes"};
+call=window_manager.waitUntilReadyToShow {"center":true,"backgroundColor":"0"};
+geometry;
+call=window_manager.waitUntilReadyToShow {"backgroundColor":4278190335};
 close)";
     std::wstring oneLine = actions;
     std::replace(oneLine.begin(), oneLine.end(), L'\n', L' ');
     const HostOutcome outcome =
         RunHost(Launch(L"", {{L"TAVRIN_STUB_ACTIONS", oneLine}, {L"ZELVANO_RECORD_URL_FILE", recordFile}}));
     RegDeleteTreeW(HKEY_CLASSES_ROOT, handlerKey.c_str());
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, emptyKey.c_str());
     ExpectEnded(check, outcome, 0);
     const HostLog &log = outcome.log;
     const std::vector<std::string> replies = log.All("reply ");
@@ -638,19 +729,32 @@ close)";
         {"accent colour, opaque", "reply system_theme.accentColor ok {\"color\":" + std::to_string(0xFF0078D7u) + "}",
          false},
         {"bounds in logical pixels", "reply window_manager.getBounds ok " + bounds, false},
-        {"no handler for the scheme", "reply url_launcher.launch failed \"", true},
+        {"no handler for the scheme",
+         "reply url_launcher.launch failed \"no application is registered for "
+         "zelvano-nohandler addresses\"",
+         false},
+        {"no handler for tel", "reply url_launcher.launch failed \"no application is registered for tel addresses\"",
+         false},
+        {"a URL protocol without a command",
+         "reply url_launcher.launch failed \"no application is registered for zelvano-nocommand addresses\"", false},
         {"a path is no address", "reply url_launcher.launch failed \"the address has no scheme", true},
         {"url missing", "reply url_launcher.launch failed \"url must be", true},
         {"registered handler started", "reply url_launcher.launch ok", true},
         {"held effect answered once initialised", "reply window_effects.setEffect ok {}", false},
         {"initialised", "reply window_effects.initialize ok {}", false},
         {"unknown effect", "reply window_effects.setEffect failed \"effect must be", true},
+        {"mistyped effect arguments", "reply window_effects.setEffect failed \"color must be a whole number\"", false},
         {"minimum set", "reply desktop_window_sizing.setMinimumSize ok {}", false},
         {"maximum set", "reply desktop_window_sizing.setMaximumSize ok {}", false},
         {"minimum removed", "reply desktop_window_sizing.setMinimumSize ok {}", false},
         {"negative size", "reply desktop_window_sizing.setMinimumSize failed", true},
         {"unknown method", "reply window_manager.noSuchMethod failed \"unknown method\"", false},
         {"arguments not an object", "reply screen_info.screens failed \"the arguments are not", true},
+        {"mistyped window options", "reply window_manager.waitUntilReadyToShow failed \"width must be a number\"",
+         false},
+        {"mistyped colour, though the other option is right",
+         "reply window_manager.waitUntilReadyToShow failed \"backgroundColor must be a whole number\"", false},
+        {"opaque background colour", "reply window_manager.waitUntilReadyToShow ok {}", false},
     };
     check.Equal(replies.size(), expected.size(), "one answer per call");
     for (std::size_t i = 0; i < std::min(replies.size(), expected.size()); ++i) {
@@ -658,6 +762,26 @@ close)";
             expected[i].prefixOnly ? replies[i].starts_with(expected[i].reply) : replies[i] == expected[i].reply;
         check.Check(matches, std::string(expected[i].what) + ": " + replies[i]);
     }
+
+    // A refused call changes nothing: no window effect, no geometry.
+    const auto mistypedEffect = log.Find("call window_effects.setEffect {\"effect\":1,");
+    const auto mistypedReply = log.Find("reply window_effects.setEffect failed \"color");
+    check.Check(mistypedEffect && mistypedReply &&
+                    log.Find("dwm-", *mistypedEffect).value_or(log.Lines().size()) > *mistypedReply,
+                "a mistyped effect request reaches the desktop window manager in no part");
+    const auto beforeMistyped = FieldsOf(log, "geometry ", 3);
+    const auto afterMistyped = FieldsOf(log, "geometry ", 4);
+    check.Check(!beforeMistyped.empty() && beforeMistyped == afterMistyped,
+                "mistyped window options leave the window as it was");
+    check.Equal(log.All("class-background "), std::vector<std::string>{"class-background none"},
+                "the background brush is taken back from the class and freed once");
+
+    // The registered handler starts from another thread: the call returns before its answer comes.
+    const auto launch = log.Find("call url_launcher.launch {\"url\":\"zelvano-test:");
+    const auto returned = log.Find("call-returned url_launcher.launch", launch.value_or(0));
+    const auto launched = log.Find("reply url_launcher.launch ok", launch.value_or(0));
+    check.Check(launch && returned && launched && *returned < *launched,
+                "the launch answers after the call has returned to the window's thread");
 
     const auto held = log.Find("call window_effects.setEffect {\"effect\":4");
     const auto initialize = log.Find("call window_effects.initialize");
@@ -683,16 +807,21 @@ close)";
     check.Equal(Numbers(large.count("window") ? large.at("window") : "0,0,0,0").at(3), 750L,
                 "height held at the maximum");
 
-    // The handler runs as its own process; allow it time to start before looking at what it got.
-    std::string recorded;
-    for (int attempt = 0; attempt < 300 && recorded.empty(); ++attempt) {
-        recorded = ReadFileText(recordFile);
-        if (recorded.empty()) {
-            Sleep(100);
-        }
-    }
-    check.Equal(recorded, std::string("zelvano-test:hello%20world"), "address handed to the registered handler");
-    DeleteFileW(recordFile.c_str());
+    check.Equal(TakeRecordedUrl(recordFile), std::string("zelvano-test:hello%20world"),
+                "address handed to the registered handler");
+
+    check.Section("tel: with a handler registered");
+    RegisterRecordingHandler(L"tel");
+    const HostOutcome telOutcome =
+        RunHost(Launch(L"", {{L"TAVRIN_STUB_ACTIONS", LR"(call=url_launcher.launch {"url":"tel:+31612345678"};close)"},
+                             {L"ZELVANO_RECORD_URL_FILE", recordFile}}));
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"tel");
+    ExpectEnded(check, telOutcome, 0);
+    const auto telReturned = telOutcome.log.Find("call-returned url_launcher.launch");
+    const auto telLaunched = telOutcome.log.Find("reply url_launcher.launch ok");
+    check.Check(telReturned && telLaunched && *telReturned < *telLaunched,
+                "launched, answering after the call has returned to the window's thread");
+    check.Equal(TakeRecordedUrl(recordFile), std::string("tel:+31612345678"), "address handed to the tel: handler");
 }
 
 void DebugConsole(Checker &check)
@@ -726,6 +855,73 @@ void DebugConsole(Checker &check)
                         std::vector<std::string>{"console window=0 stdout=disk stderr=disk"},
                         "standard streams left as given");
         }
+    }
+}
+
+// ---- the engine's view container: the rules that need no Qt ----
+
+void EngineContainer(Checker &check)
+{
+    using tavrin::windows::IsBroadcastForView;
+    using tavrin::windows::TopLevelWindowOf;
+    using tavrin::windows::ViewSizeFor;
+
+    struct SizeRow {
+        int width;
+        int height;
+        double ratio;
+        std::string expected; // width,height of the Qt window
+    };
+    const std::vector<SizeRow> sizeRows = {
+        {1280, 720, 1.0, "1280,720"},
+        {1600, 900, 1.25, "1280,720"},
+        {1921, 1081, 1.5, "1281,721"},
+        {1001, 501, 2.0, "501,251"},
+        {0, 0, 2.0, "0,0"},
+        {1000, 500, 0.0, "1000,500"},
+        {1000, 500, -1.0, "1000,500"},
+        {1000, 500, std::nan(""), "1000,500"},
+        {1000, 500, HUGE_VAL, "1000,500"},
+    };
+    for (const SizeRow &row : sizeRows) {
+        check.Section("view size for " + std::to_string(row.width) + " x " + std::to_string(row.height) + " at " +
+                      std::to_string(row.ratio));
+        const auto size = ViewSizeFor(row.width, row.height, row.ratio);
+        check.Equal(std::to_string(size.width) + "," + std::to_string(size.height), row.expected,
+                    "logical size that fills the client area");
+    }
+
+    check.Section("the top-level window of the view's container");
+    {
+        auto make = [](DWORD style, HWND parent) {
+            return CreateWindowExW(0, L"STATIC", L"", style, 0, 0, 100, 100, parent, nullptr, nullptr, nullptr);
+        };
+        HWND host = make(WS_OVERLAPPEDWINDOW, nullptr);
+        HWND parking = make(WS_POPUP, nullptr);
+        HWND container = make(WS_CHILD | WS_VISIBLE, parking);
+        HWND qtWindow = make(WS_CHILD | WS_VISIBLE, container);
+        HWND ownedPopup = make(WS_POPUP, host); // owned by the host, not its child
+        check.Check(TopLevelWindowOf(container) == parking, "a parked container belongs to the parking window");
+        SetParent(container, host);
+        check.Check(TopLevelWindowOf(container) == host, "an adopted container belongs to the host window");
+        check.Check(TopLevelWindowOf(qtWindow) == host, "the Qt window inside it too");
+        check.Check(TopLevelWindowOf(host) == host, "a top-level window is its own");
+        check.Check(TopLevelWindowOf(ownedPopup) == ownedPopup, "an owner is not a parent");
+        check.Check(TopLevelWindowOf(nullptr) == nullptr, "no window, no top-level window");
+        for (HWND window : {ownedPopup, parking, host}) {
+            DestroyWindow(window);
+        }
+        check.Check(TopLevelWindowOf(container) == nullptr, "a destroyed container has none");
+    }
+
+    check.Section("broadcasts handed to the Qt window");
+    for (const UINT message : {UINT{WM_SETTINGCHANGE}, UINT{WM_SYSCOLORCHANGE}, UINT{WM_DISPLAYCHANGE},
+                               UINT{WM_THEMECHANGED}, UINT{WM_DWMCOLORIZATIONCOLORCHANGED}}) {
+        check.Check(IsBroadcastForView(message), "forwarded: " + std::to_string(message));
+    }
+    for (const UINT message : {UINT{WM_SIZE}, UINT{WM_PAINT}, UINT{WM_FONTCHANGE}, UINT{WM_DPICHANGED},
+                               UINT{WM_ACTIVATE}, UINT{WM_DESTROY}}) {
+        check.Check(!IsBroadcastForView(message), "not forwarded: " + std::to_string(message));
     }
 }
 
@@ -951,6 +1147,7 @@ constexpr Case cases[] = {
     {"startup_sequence", StartupSequence},
     {"plugin_calls", PluginCalls},
     {"debug_console", DebugConsole},
+    {"engine_container", EngineContainer},
     {"resources", ProgramResources},
 };
 

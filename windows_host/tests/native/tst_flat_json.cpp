@@ -10,6 +10,7 @@
 using zelvano::json::ArrayWriter;
 using zelvano::json::FlatObject;
 using zelvano::json::ObjectWriter;
+using zelvano::json::OptionalMembers;
 using zelvano::json::Quote;
 using zelvano::testing::Checker;
 
@@ -102,6 +103,45 @@ void Integers(Checker &check)
     }
 }
 
+void OptionalMemberTypes(Checker &check)
+{
+    struct Row {
+        const char *json;
+        const char *error; // nullptr: every member usable
+    };
+    // Members read in the order below: dark (bool), width (number), effect (whole number), style (text).
+    const Row rows[] = {
+        {"{}", nullptr},
+        {"{\"dark\":null,\"width\":null,\"effect\":null,\"style\":null}", nullptr},
+        {"{\"dark\":true,\"width\":800.5,\"effect\":3,\"style\":\"normal\"}", nullptr},
+        {"{\"dark\":\"yes\"}", "dark must be true or false"},
+        {"{\"dark\":1}", "dark must be true or false"},
+        {"{\"width\":\"800\"}", "width must be a number"},
+        {"{\"effect\":\"3\"}", "effect must be a whole number"},
+        {"{\"effect\":3.5}", "effect must be a whole number"},
+        {"{\"effect\":1e30}", "effect must be a whole number"},
+        {"{\"style\":false}", "style must be a text"},
+        {"{\"width\":\"800\",\"dark\":\"yes\"}", "dark must be true or false"}, // the first one read
+    };
+    for (const Row &row : rows) {
+        check.Section(std::string("optional members ") + row.json);
+        const auto object = FlatObject::Parse(row.json);
+        if (!check.Check(object.has_value(), "parsed")) {
+            continue;
+        }
+        OptionalMembers members(*object);
+        const auto dark = members.Bool("dark");
+        const auto width = members.Number("width");
+        const auto effect = members.Integer("effect");
+        const auto style = members.String("style");
+        check.Equal(members.Error().value_or("(none)"), std::string(row.error ? row.error : "(none)"), "error");
+        check.Equal(dark.has_value(), object->Bool("dark").has_value(), "a boolean is read as one");
+        check.Equal(width.has_value(), object->Number("width").has_value(), "a number is read as one");
+        check.Equal(effect.has_value(), object->Integer("effect").has_value(), "a whole number is read as one");
+        check.Equal(style.has_value(), object->String("style").has_value(), "a text is read as one");
+    }
+}
+
 void Writing(Checker &check)
 {
     check.Section("quoting");
@@ -146,6 +186,7 @@ int main()
     Malformed(check);
     Members(check);
     Integers(check);
+    OptionalMemberTypes(check);
     Writing(check);
     std::printf("flat_json: %d failed checks\n", check.Failures());
     return check.Failures() ? 1 : 0;

@@ -7,12 +7,15 @@
 //   TAVRIN_STUB_CLAIM=<message number>             report that top-level message as handled by the engine
 //   TAVRIN_STUB_FRAME_THREAD=1                     call the next-frame callback from another thread, joined
 //                                                  by the UI thread as a render thread would be
-//   TAVRIN_STUB_STARTUP=1                          run the application's Windows start-up sequence through the
-//                                                  registered plugins on the first turn of the message loop
+//   TAVRIN_STUB_STARTUP=1|after-frame              run the application's Windows start-up sequence through the
+//                                                  registered plugins: on the first turn of the message loop,
+//                                                  before the first frame (1), or once the first frame is
+//                                                  reported (after-frame)
 //   TAVRIN_STUB_ACTIONS=a;b;...                    actions run one after another once the first frame is
-//                                                  reported (see RunAction)
+//                                                  reported and any start-up sequence is done (see RunAction)
 // A frame is one render pass: the one that ForceRedraw schedules (drawn off screen while the window is hidden,
 // as the real engine does) and every WM_PAINT of the view.
+// Every call's answer must come on the UI thread, once: anything else is logged as an error.
 
 #include "test_log.h"
 
@@ -158,6 +161,9 @@ void ReplyToCall(void *replyData, bool success, const char *resultJson)
     }
     PendingCall call = std::move(found->second);
     state.pending.erase(found);
+    if (state.uiThread != 0 && GetCurrentThreadId() != state.uiThread) {
+        AppendTestLog("error reply-off-ui-thread " + call.label);
+    }
     AppendTestLog("reply " + call.label + (success ? " ok " : " failed ") + (resultJson ? resultJson : "null"));
     if (call.done) {
         call.done(success, resultJson ? resultJson : "");
@@ -188,6 +194,8 @@ void CallPlugin(TavrinViewController_ *controller, const std::string &plugin, co
     const std::uintptr_t id = state.nextCallId++;
     state.pending.emplace(id, PendingCall{label, controller, std::move(done)});
     target->handler(target->pluginData, method.c_str(), arguments.c_str(), &ReplyToCall, reinterpret_cast<void *>(id));
+    // Tells an answer given inside the call from one that comes later.
+    AppendTestLog("call-returned " + label);
 }
 
 std::string FocusDescription(HWND topLevel, HWND content)
@@ -261,6 +269,7 @@ void WriteAppsUseLightTheme(const std::string &value)
 //   activate=active|inactive      move the focus to the frame, send WM_ACTIVATE, log where the focus is
 //   fontchange                    send WM_FONTCHANGE
 //   theme=0|1|none                write AppsUseLightTheme, then send WM_DWMCOLORIZATIONCOLORCHANGED
+//   setting=0|1|none,AREA         write AppsUseLightTheme, then send WM_SETTINGCHANGE naming AREA
 //   minmax                        send WM_GETMINMAXINFO (sentinel values 1 and 100000) and log the answer
 //   call=plugin.method JSON       call a plugin and wait for its answer
 //   send=plugin.method JSON       call a plugin and go on without waiting
@@ -294,6 +303,12 @@ void RunAction(TavrinViewController_ *controller, const std::string &action)
     } else if (name == "theme") {
         WriteAppsUseLightTheme(value);
         SendMessageW(topLevel, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0);
+    } else if (name == "setting") {
+        const std::size_t comma = value.find(',');
+        WriteAppsUseLightTheme(value.substr(0, comma));
+        const std::string area = comma == std::string::npos ? "" : value.substr(comma + 1);
+        const std::wstring wideArea(area.begin(), area.end());
+        SendMessageW(topLevel, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(wideArea.c_str()));
     } else if (name == "minmax") {
         MINMAXINFO info{};
         info.ptMinTrackSize = POINT{1, 1};
@@ -344,6 +359,7 @@ void RunStartupSequence(TavrinViewController_ *controller)
     auto finish = [controller](bool, const std::string &) {
         AppendTestLog("startup-done");
         LogGeometry(controller, "startup-geometry");
+        PostNextAction(controller);
     };
     auto showAndFocus = [controller, finish](bool, const std::string &) {
         CallPlugin(controller, "window_manager", "show", "{}", [controller, finish](bool, const std::string &) {
@@ -382,7 +398,13 @@ void FrameDrawn(TavrinViewController_ *controller)
     }
     if (!controller->actionsStarted) {
         controller->actionsStarted = true;
-        PostNextAction(controller);
+        // With a start-up sequence the actions follow its end.
+        const std::string startup = Setting(L"TAVRIN_STUB_STARTUP");
+        if (startup == "after-frame") {
+            PostMessageW(controller->view->window, startupMessage, 0, 0);
+        } else if (startup.empty()) {
+            PostNextAction(controller);
+        }
     }
 }
 
@@ -442,6 +464,17 @@ std::vector<std::string> SplitActions(const std::string &text)
         }
     }
     return actions;
+}
+
+// What the host window's class holds as its background after the plugins went: "none", a live "brush", or a
+// "deleted" one (freed by its owner while the class still refers to it).
+std::string ClassBackground(HWND topLevel)
+{
+    const auto brush = reinterpret_cast<HGDIOBJ>(GetClassLongPtrW(topLevel, GCLP_HBRBACKGROUND));
+    if (!brush) {
+        return "none";
+    }
+    return GetObjectType(brush) == OBJ_BRUSH ? "brush" : "deleted";
 }
 
 std::string PathText(const TavrinPathChar *path)
@@ -550,6 +583,7 @@ TAVRIN_API TavrinViewControllerRef TavrinViewControllerCreate(int width, int hei
 TAVRIN_API void TavrinViewControllerDestroy(TavrinViewControllerRef controller)
 {
     AppendTestLog("view-controller-destroy");
+    HWND topLevel = TopLevelOf(controller);
     for (auto &[id, call] : State().pending) {
         if (call.owner == controller) {
             call.done = nullptr;
@@ -561,6 +595,9 @@ TAVRIN_API void TavrinViewControllerDestroy(TavrinViewControllerRef controller)
         DestroyWindow(controller->view->parking);
     }
     controller->engine.reset();
+    if (topLevel && IsWindow(topLevel)) {
+        AppendTestLog("class-background " + ClassBackground(topLevel));
+    }
     delete controller;
 }
 
