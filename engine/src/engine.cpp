@@ -16,7 +16,9 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -25,11 +27,18 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <link.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -208,6 +217,53 @@ bool hasAssetFolder(const QString &path)
         }
     }
     return true;
+}
+
+// Replaces the file at `path` in one step, so that a reader never sees half a capture and an interrupted run leaves
+// what was there: the data goes into a new file in the same folder, renamed over the old one. QSaveFile does the
+// same, but its new file's name is seven bytes longer than the target's, too long for names near the file system's
+// limit of 255 bytes; this one's is short.
+bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+#if defined(Q_OS_UNIX)
+    // A link is written through: the file it leads to is replaced, in its own folder.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    QByteArray name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        name = folder + "/.zelvano-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // 0666 less the umask, as any new file; the permissions of a file replaced are kept below.
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    auto removeNew = qScopeGuard([&name] { ::unlink(name.constData()); });
+    struct stat replaced {};
+    if (::stat(targetName.constData(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    const bool written = write(file) && file.flush() && ::fsync(fd) == 0;
+    file.close();
+    if (!written || ::rename(name.constData(), targetName.constData()) != 0)
+        return false;
+    removeNew.dismiss();
+    return true;
+#else
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+#endif
 }
 
 struct PendingReply {
@@ -456,8 +512,11 @@ void ViewController::setRootItem(QQuickItem *root)
 int ViewController::run()
 {
     m_window->show();
-    if (m_engine->capture().enabled)
+    if (m_engine->capture().enabled) {
+        // A capture ends by itself, with its own exit code, also when its window was closed first.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, this, &ViewController::runCapture);
+    }
     return QCoreApplication::exec();
 }
 
@@ -520,26 +579,22 @@ void ViewController::runCapture()
 bool ViewController::writeCaptures() const
 {
     const CaptureOptions &options = m_engine->capture();
-    auto write = [](const QString &path, const QByteArray &data) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-            qCCritical(lcEngine).noquote() << "Cannot write" << path << ":" << file.errorString();
-            return false;
-        }
-        return true;
-    };
     bool ok = true;
     if (!options.screenshotPath.isEmpty()) {
         const QImage image = m_window->grabWindow();
-        QSaveFile file(options.screenshotPath);
-        if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        if (image.isNull() ||
+            !replaceFile(options.screenshotPath, [&image](QIODevice &file) { return image.save(&file, "PNG"); })) {
             qCCritical(lcEngine).noquote() << "Cannot write the screenshot" << options.screenshotPath;
             ok = false;
         }
     }
     if (!options.sceneDumpPath.isEmpty()) {
-        const QJsonObject scene = dumpScene(m_window->contentItem(), m_engine->assetsPath());
-        ok = write(options.sceneDumpPath, QJsonDocument(scene).toJson(QJsonDocument::Indented)) && ok;
+        const QByteArray data =
+            QJsonDocument(dumpScene(m_window->contentItem(), m_engine->assetsPath())).toJson(QJsonDocument::Indented);
+        if (!replaceFile(options.sceneDumpPath, [&data](QIODevice &file) { return file.write(data) == data.size(); })) {
+            qCCritical(lcEngine).noquote() << "Cannot write the scene dump" << options.sceneDumpPath;
+            ok = false;
+        }
     }
     return ok;
 }

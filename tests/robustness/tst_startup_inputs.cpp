@@ -187,6 +187,7 @@ private slots:
     void captureTargets_data();
     void captureTargets();
     void captureNameNotUtf8();
+    void longTargetNameIsReplaced();
 
 private:
     [[nodiscard]] Run zelvano(const QStringList &arguments, const QProcessEnvironment &environment) const
@@ -879,6 +880,26 @@ void TestStartupInputs::captureNameNotUtf8()
     QVERIFY2(errLines.size() == 2 && errLines[0].contains("'caf\\xe9.json'") && errLines[0].contains("UTF-8"),
              run.err.constData());
     QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// An existing capture whose name is near the file system's limit of 255 bytes is replaced like any other: the new
+// file is written under a short name beside it.
+void TestStartupInputs::longTargetNameIsReplaced()
+{
+    const QString name = QString(250, u'x') + u".json"_s;
+    QFile old(rowPath(name));
+    QVERIFY2(old.open(QIODevice::WriteOnly) && old.write("old") == 3, qPrintable(old.errorString()));
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--dump-scene"_s, name});
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(!findNamed(scene_dump::read(rowPath(name)), u"AppScreen1"_s).isEmpty());
+    // Its permissions are kept.
+    const QFileDevice::Permissions kept = QFileInfo(rowPath(name)).permissions();
+    QVERIFY(kept.testFlag(QFileDevice::ReadGroup) && !kept.testFlag(QFileDevice::ReadOther));
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestStartupInputs)
