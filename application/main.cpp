@@ -106,8 +106,11 @@ Q_DECL_EXPORT int main()
             OS::choosePlatform(*platform);
     }
     // A preview's --theme stands in for the system's light or dark setting.
+    SystemBrightness *const brightness = SystemBrightness::instance();
     if (const QString theme = context->switchValue(u"theme"_s); !theme.isEmpty())
-        SystemBrightness::instance()->setOverride(theme == u"dark"_s);
+        brightness->setOverride(theme == u"dark"_s);
+    // The setting shows from the first frame, so a capture waits for the desktop's answer.
+    context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     if (const QString screen = context->switchValue(u"screen"_s); !screen.isEmpty())
         StartOptions::setInitialScreen(screen.toInt());
     Assets::setRoot(context->assetsPath());

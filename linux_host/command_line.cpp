@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +99,13 @@ bool breaksTheLine(char32_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
 }
 
+bool reordersTheLine(char32_t c)
+{
+    // Bidirectional controls (the Arabic letter mark, the marks, embeddings, overrides and isolates): a terminal
+    // would show the rest of the line in another order than it is written.
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
 void appendEscaped(std::string &text, char c)
 {
     constexpr std::string_view hexDigits = "0123456789abcdef";
@@ -105,8 +114,19 @@ void appendEscaped(std::string &text, char c)
     text.push_back(hexDigits[byte & 0x0fu]);
 }
 
-// An argument as it may appear inside a one-line message: control characters and bytes that are not UTF-8 are
-// written as \xNN, so that a stray argument can neither break the line nor send escape sequences to a terminal.
+bool isUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const DecodedCharacter character = decodeUtf8(text);
+        if (character.length == 0)
+            return false;
+        text.remove_prefix(character.length);
+    }
+    return true;
+}
+
+} // namespace
+
 std::string printable(std::string_view text)
 {
     std::string result;
@@ -119,7 +139,7 @@ std::string printable(std::string_view text)
             continue;
         }
         const std::string_view sequence = text.substr(0, character.length);
-        if (breaksTheLine(character.codePoint)) {
+        if (breaksTheLine(character.codePoint) || reordersTheLine(character.codePoint)) {
             for (const char c : sequence)
                 appendEscaped(result, c);
         } else {
@@ -129,6 +149,8 @@ std::string printable(std::string_view text)
     }
     return result;
 }
+
+namespace {
 
 std::string invalid(std::string_view option, std::string_view value, std::string_view expected)
 {
@@ -151,16 +173,86 @@ std::optional<WindowSize> parseWindowSize(const std::string &text)
     return WindowSize{*width, *height};
 }
 
-bool isWritableFilePath(const std::string &path)
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The file a path names once its links and its folder's links are followed; a name not there yet keeps its last
+// part.
+std::string resolvedPath(const std::string &path)
+{
+    auto real = [](const std::string &name) -> std::optional<std::string> {
+        char *resolved = ::realpath(name.c_str(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        std::string result(resolved);
+        std::free(resolved);
+        return result;
+    };
+    if (const auto whole = real(path))
+        return *whole;
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return real(folderOf(path)).value_or(folderOf(path)) + "/" + name;
+}
+
+const char *fileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISFIFO(mode))
+        return "it is a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a regular file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a regular file";
+    return "it is not a regular file";
+}
+
+} // namespace
+
+std::string captureTargetProblem(const std::string &path)
 {
     if (path.empty() || path.back() == '/')
-        return false;
+        return "it names no file";
+    // The engine takes paths as UTF-8; another name would be written under a different one.
+    if (!isUtf8(path))
+        return "the name is not UTF-8";
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return false;
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK) == 0;
+    std::string folder = folderOf(path);
+    if (::lstat(path.c_str(), &info) == 0) {
+        // A link to a regular file is written through: the file is replaced in its own folder.
+        if (S_ISLNK(info.st_mode)) {
+            if (::stat(path.c_str(), &info) != 0)
+                return "it is a symbolic link to a file that does not exist";
+            folder = folderOf(resolvedPath(path));
+        }
+        // The capture replaces the target by renaming a new file over it: a pipe, a device or a socket would be
+        // replaced instead of written to.
+        if (!S_ISREG(info.st_mode))
+            return fileKind(info.st_mode);
+    } else if (errno != ENOENT) {
+        return errno == ENOTDIR ? "its folder does not exist" : "it cannot be looked up";
+    }
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return "its folder does not exist";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "its folder cannot be written";
+    return {};
+}
+
+bool isWritableFilePath(const std::string &path)
+{
+    return captureTargetProblem(path).empty();
+}
+
+bool isSameFile(const std::string &first, const std::string &second)
+{
+    return first == second || resolvedPath(first) == resolvedPath(second);
 }
 
 ParseResult parseCommandLine(const std::vector<std::string> &arguments)
@@ -236,14 +328,19 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
             }
         } else if (name == "--screenshot" || name == "--dump-scene") {
             if (const auto v = value()) {
-                if (!isWritableFilePath(*v))
-                    result.error = "cannot write " + name.substr(2) + " to '" + printable(*v) + "'";
+                if (const std::string problem = captureTargetProblem(*v); !problem.empty())
+                    result.error = "cannot write " + name.substr(2) + " to '" + printable(*v) + "': " + problem;
                 else
                     (name == "--screenshot" ? options.screenshotPath : options.sceneDumpPath) = *v;
             }
         } else {
             result.error = "unknown option '" + printable(arguments[i]) + "'";
         }
+    }
+    if (result.error.empty() && !options.screenshotPath.empty() && !options.sceneDumpPath.empty() &&
+        isSameFile(options.screenshotPath, options.sceneDumpPath)) {
+        // One would overwrite the other.
+        result.error = "--screenshot and --dump-scene name the same file '" + printable(options.screenshotPath) + "'";
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvano {
@@ -41,8 +42,18 @@ struct ParseResult {
 [[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
-/// Whether a capture can be written to `path`: its folder exists and is writable, and it is not a folder.
+/// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and names a regular
+/// file (or a link to one) or nothing yet, in a folder that exists and can be written.
+[[nodiscard]] std::string captureTargetProblem(const std::string &path);
+/// Whether a capture can be written to `path` (no `captureTargetProblem`).
 [[nodiscard]] bool isWritableFilePath(const std::string &path);
+/// Whether two paths name the same file, through links and folder names such as "." and "..".
+[[nodiscard]] bool isSameFile(const std::string &first, const std::string &second);
+
+/// `text` as it may appear inside a one-line message: control characters, bidirectional controls and bytes that are
+/// not UTF-8 are written as \xNN, so that a stray argument can neither break nor reorder the line, nor send escape
+/// sequences to a terminal.
+[[nodiscard]] std::string printable(std::string_view text);
 
 [[nodiscard]] const char *usage();
 

@@ -1,12 +1,18 @@
 #include "system_brightness.h"
 
 #include "../logging.h"
+#include "bus_probe.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QJSEngine>
+#include <QPointer>
+#include <QTimer>
 #include <memory>
+#include <thread>
+#include <utility>
 
 // GIO's headers use `signals` as a name, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -23,6 +29,10 @@ constexpr auto portalPath = "/org/freedesktop/portal/desktop"_L1;
 constexpr auto portalSettings = "org.freedesktop.portal.Settings"_L1;
 constexpr auto appearanceNamespace = "org.freedesktop.appearance"_L1;
 constexpr auto colorSchemeKey = "color-scheme"_L1;
+
+// How long the thread looking for the bus waits on a bus that says nothing before it gives up (libdbus waits as long
+// for Hello); the app has gone on without it long before.
+constexpr std::chrono::milliseconds busGiveUp{25000};
 
 /// The portal's colour-scheme values.
 enum class PortalScheme : uint { NoPreference = 0, PreferDark = 1, PreferLight = 2 };
@@ -71,7 +81,8 @@ SystemBrightness *SystemBrightness::instance()
     // Process-wide and never deleted: every QML engine and the command line's override share it.
     static SystemBrightness *const brightness = [] {
         auto *created = new SystemBrightness(readGnomeColorScheme);
-        created->start(QDBusConnection::sessionBus());
+        // Not QDBusConnection::sessionBus(): it blocks until the bus answers, however long that takes.
+        created->startOnBus(sessionBusAddress(), answerDeadline);
         return created;
     }();
     return brightness;
@@ -83,14 +94,13 @@ SystemBrightness *SystemBrightness::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-void SystemBrightness::start(const QDBusConnection &bus)
+void SystemBrightness::start(const QDBusConnection &bus, std::optional<std::chrono::milliseconds> deadline)
 {
     stop();
     if (!bus.isConnected()) {
         // Sessions without a bus (CI, containers) are normal: nothing to warn about.
         qCDebug(lcTheme) << "No session bus; the colour scheme comes from the desktop settings";
-        applyFallback();
-        markResolved();
+        resolveFromFallback();
         return;
     }
     m_bus = bus;
@@ -103,10 +113,75 @@ void SystemBrightness::start(const QDBusConnection &bus)
     // The portal may be started by this very call, which can take a while: the answer arrives on the event loop.
     m_pendingRead = new QDBusPendingCallWatcher(m_bus->asyncCall(read), this);
     connect(m_pendingRead, &QDBusPendingCallWatcher::finished, this, &SystemBrightness::onPortalReply);
+    if (!deadline)
+        return;
+    QTimer::singleShot(*deadline, this, [this, read = QPointer(m_pendingRead)] {
+        if (m_isResolved || !read || read != m_pendingRead)
+            return;
+        // An answer that came while the event loop was busy (loading the QML, say) is still in time.
+        if (read->isFinished()) {
+            onPortalReply(read);
+            return;
+        }
+        qCDebug(lcTheme) << "The desktop portal has not answered yet; the desktop settings decide until it does";
+        resolveFromFallback();
+    });
+}
+
+void SystemBrightness::startOnBus(const std::string &address, std::chrono::milliseconds deadline)
+{
+    stop();
+    auto search = std::make_shared<std::atomic_bool>(false);
+    m_busSearch = search;
+    QTimer::singleShot(deadline, this, [this, search] {
+        if (m_busSearch != search || *search)
+            return; // the bus's answer is on its way
+        qCDebug(lcTheme) << "The session bus has not answered yet; the desktop settings decide until it does";
+        resolveFromFallback();
+    });
+    std::thread([self = QPointer(this), search, address, deadline] {
+        std::optional<QDBusConnection> bus;
+        QString name;
+        if (probeBus(address, busGiveUp) == BusProbe::Answers) {
+            // Named after this search, so that every start has a connection of its own.
+            name = u"zelvano-brightness-%1"_s.arg(quintptr(search.get()), 0, 16);
+            bus = QDBusConnection::connectToBus(QString::fromStdString(address), name);
+        }
+        *search = true;
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, search, bus, name, deadline] {
+                if (self && self->m_busSearch == search) {
+                    self->m_busSearch.reset();
+                    self->onBusFound(bus, name, deadline);
+                } else if (!name.isEmpty()) {
+                    QDBusConnection::disconnectFromBus(name);
+                }
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void SystemBrightness::onBusFound(const std::optional<QDBusConnection> &bus, const QString &name,
+                                  std::chrono::milliseconds deadline)
+{
+    if (!bus || !bus->isConnected()) {
+        if (!name.isEmpty())
+            QDBusConnection::disconnectFromBus(name);
+        qCDebug(lcTheme) << "No session bus; the colour scheme comes from the desktop settings";
+        resolveFromFallback();
+        return;
+    }
+    start(*bus, deadline);
+    m_ownBusName = name;
 }
 
 void SystemBrightness::stop()
 {
+    m_busSearch.reset();
     delete m_pendingRead;
     m_pendingRead = nullptr;
     if (m_bus) {
@@ -114,6 +189,8 @@ void SystemBrightness::stop()
                           SLOT(onSettingChanged(QString, QString, QDBusVariant)));
         m_bus.reset();
     }
+    if (!m_ownBusName.isEmpty())
+        QDBusConnection::disconnectFromBus(std::exchange(m_ownBusName, QString()));
 }
 
 void SystemBrightness::setOverride(std::optional<bool> dark)
@@ -126,6 +203,9 @@ void SystemBrightness::setOverride(std::optional<bool> dark)
 
 void SystemBrightness::onPortalReply(QDBusPendingCallWatcher *watcher)
 {
+    // Handled early by the deadline, then delivered: once is enough.
+    if (watcher != m_pendingRead)
+        return;
     watcher->deleteLater();
     m_pendingRead = nullptr;
     const QDBusPendingReply<QDBusVariant> reply = *watcher;
@@ -175,6 +255,12 @@ void SystemBrightness::applyFallback()
 {
     const std::optional<bool> dark = m_fallback ? m_fallback() : std::nullopt;
     setSystemDark(dark.value_or(false));
+}
+
+void SystemBrightness::resolveFromFallback()
+{
+    applyFallback();
+    markResolved();
 }
 
 void SystemBrightness::setSystemDark(bool dark)

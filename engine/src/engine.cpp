@@ -6,6 +6,8 @@
 #include "tavrin/virtual_clock.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -14,7 +16,9 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -23,11 +27,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <link.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 #if defined(_WIN32)
 #include "windows/container_rules.h"
@@ -71,7 +82,14 @@ void ensureApplication()
     static int argc = 1;
     static char programName[] = "zelvano";
     static char *argv[] = {programName, nullptr};
+    // A list of platforms tries each in turn. Those before the one that opens say why they could not, over
+    // several lines; the host says in one what it ended up with, so they are kept quiet.
+    const bool fallback = qEnvironmentVariable("QT_QPA_PLATFORM").contains(u';');
+    if (fallback)
+        QLoggingCategory::setFilterRules(u"qt.qpa.*.warning=false\nqt.qpa.*.info=false"_s);
     new QGuiApplication(argc, argv);
+    if (fallback)
+        QLoggingCategory::setFilterRules(QString());
 }
 
 CaptureOptions captureOptionsFrom(const QHash<QString, QString> &switches)
@@ -190,9 +208,69 @@ bool hasAssetFolder(const QString &path)
         problem = "is not a folder";
     else if (!folder.isReadable() || !folder.isExecutable())
         problem = "cannot be read";
-    if (problem)
+    if (problem) {
         qCCritical(lcEngine).noquote() << "The asset folder" << QDir::toNativeSeparators(path) << problem;
-    return problem == nullptr;
+        return false;
+    }
+    // A pipe or a device in place of a file would stall whoever reads it (a font loader, an image thread) for good.
+    QDirIterator entries(path, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (entry.exists() && !entry.isFile() && !entry.isDir()) {
+            qCCritical(lcEngine).noquote()
+                << "The asset" << QDir::toNativeSeparators(entry.filePath()) << "is not a regular file";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Replaces the file at `path` in one step, so that a reader never sees half a capture and an interrupted run leaves
+// what was there: the data goes into a new file in the same folder, renamed over the old one. QSaveFile does the
+// same, but its new file's name is seven bytes longer than the target's, too long for names near the file system's
+// limit of 255 bytes; this one's is short.
+bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+#if defined(Q_OS_UNIX)
+    // A link is written through: the file it leads to is replaced, in its own folder.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    QByteArray name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        name = folder + "/.zelvano-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // 0666 less the umask, as any new file; the permissions of a file replaced are kept below.
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    auto removeNew = qScopeGuard([&name] { ::unlink(name.constData()); });
+    struct stat replaced {};
+    if (::stat(targetName.constData(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    const bool written = write(file) && file.flush() && ::fsync(fd) == 0;
+    file.close();
+    if (!written || ::rename(name.constData(), targetName.constData()) != 0)
+        return false;
+    removeNew.dismiss();
+    return true;
+#else
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+#endif
 }
 
 struct PendingReply {
@@ -331,6 +409,11 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     QObject::connect(
         view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
         Qt::DirectConnection);
+    // Closing hides the window: what a capture would grab is gone.
+    QObject::connect(view->m_window.get(), &QWindow::visibleChanged, view.get(), [raw = view.get()](bool visible) {
+        if (!visible)
+            raw->m_windowClosed = true;
+    });
 
     watchFrameForBenchmark(*view->m_window);
 
@@ -364,7 +447,11 @@ bool ViewController::loadApplication()
     // QLibrary goes on to try other names ("libapp.so") when a file does not load and reports the last of them, so
     // what it cannot say right is said first.
     const QFileInfo file(path);
-    if (const char *problem = !file.exists() ? "is missing" : !file.isReadable() ? "cannot be read" : nullptr) {
+    // A pipe or a device would stall the reading below for good.
+    if (const char *problem = !file.exists()       ? "is missing"
+                              : !file.isFile()     ? "is not a regular file"
+                              : !file.isReadable() ? "cannot be read"
+                                                   : nullptr) {
         qCCritical(lcEngine).noquote() << "The application library" << QDir::toNativeSeparators(path) << problem;
         return false;
     }
@@ -432,28 +519,64 @@ void ViewController::setRootItem(QQuickItem *root)
 int ViewController::run()
 {
     m_window->show();
-    if (m_engine->capture().enabled)
+    if (m_engine->capture().enabled) {
+        // A capture ends by itself, with its own exit code, also when its window was closed first.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, this, &ViewController::runCapture);
+    }
     return QCoreApplication::exec();
+}
+
+void ViewController::addCaptureCondition(std::function<bool()> ready)
+{
+    if (ready)
+        m_captureConditions.push_back(std::move(ready));
+}
+
+bool ViewController::captureConditionsHold() const
+{
+    return std::all_of(m_captureConditions.cbegin(), m_captureConditions.cend(),
+                       [](const std::function<bool()> &ready) { return ready(); });
 }
 
 void ViewController::runCapture()
 {
     const CaptureOptions &options = m_engine->capture();
-    // The last two frames before the capture run after the wait below, so what arrived then is laid out.
+    // Each wait gives up after this; a capture that cannot show what it promises writes nothing.
+    constexpr int waitLimitMs = 5000;
+    // The last two frames before the capture run after the image wait, so what arrived then is laid out.
     constexpr qint64 settleMs = 32;
-    m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
 
-    // Images load on worker threads; give them a moment to arrive so the capture shows them.
-    waitForBackgroundWork(*m_window, 5000);
+    // What the app learns at start (the system's light or dark setting) shows from the first frame, so the clock
+    // waits for it: the same options give the same picture however fast the desktop answers.
+    QElapsedTimer waited;
+    waited.start();
+    bool answered = captureConditionsHold();
+    QTimer wake; // the conditions change without an event of their own to wake this loop
+    wake.start(10);
+    while (!answered && !m_windowClosed && waited.elapsed() < waitLimitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        answered = captureConditionsHold();
+    }
+    wake.stop();
+    m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
+    // Images load on worker threads; the capture shows them.
+    const bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
     m_clock->advanceTo(options.atMs);
 
-    bool ok = m_root != nullptr;
-    if (!m_root)
+    bool ok = false;
+    if (m_windowClosed)
+        qCCritical(lcEngine) << "The window was closed before the capture; nothing was written";
+    else if (!answered)
+        qCCritical(lcEngine) << "The app's start-up answers did not arrive within" << waitLimitMs / 1000
+                             << "s; nothing was written";
+    else if (!loaded)
+        qCCritical(lcEngine) << "The images did not load within" << waitLimitMs / 1000 << "s; nothing was written";
+    else if (!m_root)
         qCCritical(lcEngine) << "The application showed nothing";
-    if (ok)
+    else
         ok = writeCaptures();
-    if (options.selfTest && m_qmlWarnings > 0) {
+    if (ok && options.selfTest && m_qmlWarnings > 0) {
         qCCritical(lcEngine) << "Self-test: QML reported" << m_qmlWarnings << "warning(s)";
         ok = false;
     }
@@ -463,26 +586,22 @@ void ViewController::runCapture()
 bool ViewController::writeCaptures() const
 {
     const CaptureOptions &options = m_engine->capture();
-    auto write = [](const QString &path, const QByteArray &data) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-            qCCritical(lcEngine).noquote() << "Cannot write" << path << ":" << file.errorString();
-            return false;
-        }
-        return true;
-    };
     bool ok = true;
     if (!options.screenshotPath.isEmpty()) {
         const QImage image = m_window->grabWindow();
-        QSaveFile file(options.screenshotPath);
-        if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        if (image.isNull() ||
+            !replaceFile(options.screenshotPath, [&image](QIODevice &file) { return image.save(&file, "PNG"); })) {
             qCCritical(lcEngine).noquote() << "Cannot write the screenshot" << options.screenshotPath;
             ok = false;
         }
     }
     if (!options.sceneDumpPath.isEmpty()) {
-        const QJsonObject scene = dumpScene(m_window->contentItem(), m_engine->assetsPath());
-        ok = write(options.sceneDumpPath, QJsonDocument(scene).toJson(QJsonDocument::Indented)) && ok;
+        const QByteArray data =
+            QJsonDocument(dumpScene(m_window->contentItem(), m_engine->assetsPath())).toJson(QJsonDocument::Indented);
+        if (!replaceFile(options.sceneDumpPath, [&data](QIODevice &file) { return file.write(data) == data.size(); })) {
+            qCCritical(lcEngine).noquote() << "Cannot write the scene dump" << options.sceneDumpPath;
+            ok = false;
+        }
     }
     return ok;
 }
@@ -567,6 +686,12 @@ double TavrinEngineGetDevicePixelRatio(TavrinEngineRef)
 void TavrinEngineReloadSystemFonts(TavrinEngineRef)
 {
     // Qt's font database follows fontconfig on Linux; nothing to reload by hand.
+}
+
+const char *TavrinEngineGetPlatformName(TavrinEngineRef)
+{
+    static const QByteArray name = QGuiApplication::platformName().toUtf8();
+    return name.constData();
 }
 
 TavrinViewControllerRef TavrinViewControllerCreate(int width, int height, TavrinEngineRef engine)

@@ -12,8 +12,10 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tavrin {
 
@@ -109,6 +111,7 @@ public:
     void callService(const QString &service, const QString &method, const QJsonObject &arguments,
                      ServiceReply reply) override;
     void setRootItem(QQuickItem *root) override;
+    void addCaptureCondition(std::function<bool()> ready) override;
 
     static ViewController *current();
 
@@ -117,6 +120,7 @@ private:
     bool loadApplication();
     void runEntry();
     void runCapture();
+    [[nodiscard]] bool captureConditionsHold() const;
     [[nodiscard]] bool writeCaptures() const;
 
     std::unique_ptr<Engine> m_engine;
@@ -128,6 +132,8 @@ private:
     using Entry = int (*)();
     Entry m_entry = nullptr;
     int m_qmlWarnings = 0;
+    std::vector<std::function<bool()>> m_captureConditions;
+    bool m_windowClosed = false;
 };
 
 } // namespace tavrin

@@ -1,9 +1,14 @@
 // The zelvano program started with bad input: malformed options, device languages it has no texts for, a damaged
 // program folder and a desktop without its services. Every case ends the way the program promises: it starts on a
 // fallback, or it refuses with one line saying why. It never dies of a signal and never hangs.
+#include "hostile_bus.h"
 #include "program_run.h"
 #include "scene_dump.h"
 
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,8 +22,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +92,51 @@ const QColor darkBackground(0xFF131313);
 
 } // namespace
 
+/// The desktop portal's settings, answering every Read with a colour scheme after a pause. It lives on a thread of
+/// its own, as the test waits for the program meanwhile.
+class LatePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    LatePortal(const QDBusConnection &bus, uint scheme, int delayMs)
+        : m_bus(bus)
+        , m_scheme(scheme)
+        , m_delayMs(delayMs)
+    {}
+
+public slots:
+    Q_SCRIPTABLE QDBusVariant Read(const QString &nameSpace, const QString &key)
+    {
+        Q_UNUSED(nameSpace);
+        Q_UNUSED(key);
+        setDelayedReply(true);
+        // Wrapped twice, as the portal sends it.
+        const QDBusMessage reply =
+            message().createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(m_scheme)))));
+        QTimer::singleShot(m_delayMs, this, [this, reply] { m_bus.send(reply); });
+        return {};
+    }
+
+private:
+    QDBusConnection m_bus;
+    uint m_scheme;
+    int m_delayMs;
+};
+
+namespace {} // namespace
+
+/// The session bus a start finds.
+enum class Bus {
+    FromEnvironment, // whatever the row's environment names, if anything
+    Private,         // a bus of the test's own with no services on it
+    LateDarkPortal,  // the same with a portal that prefers dark and answers each read after 300 ms
+    Silent,          // HostileBus's behaviours
+    Garbage,
+    SilentAfterAuthentication,
+};
+Q_DECLARE_METATYPE(Bus)
+
 /// What the language of a start should be.
 enum class Language { English, Dutch, Refused };
 Q_DECLARE_METATYPE(Language)
@@ -97,6 +151,7 @@ struct Damage {
         ReplaceWith,   // a copy of another file of the program folder, `other`
         FileForFolder, // a plain file where a folder belongs
         Unreadable,    // no permissions at all
+        Fifo,          // a named pipe that nobody writes to: a read waits for good
     };
     Damage() = default;
     Damage(Kind kind, qint64 keep = 0, QString other = {})
@@ -127,6 +182,12 @@ private slots:
     void damagedProgramFolder();
     void desktopWithoutServices_data();
     void desktopWithoutServices();
+    void startWithoutDisplay_data();
+    void startWithoutDisplay();
+    void captureTargets_data();
+    void captureTargets();
+    void captureNameNotUtf8();
+    void longTargetNameIsReplaced();
 
 private:
     [[nodiscard]] Run zelvano(const QStringList &arguments, const QProcessEnvironment &environment) const
@@ -237,6 +298,8 @@ void TestStartupInputs::badOptionValues_data()
         << QStringList{u"--fast\nslow"_s} << QByteArray("unknown option '--fast\\x0aslow'");
     QTest::newRow("terminal escape in a value")
         << QStringList{u"--theme"_s, u"\x1b[2Jdark"_s} << QByteArray("'\\x1b[2Jdark' for --theme");
+    QTest::newRow("right-to-left override in a value")
+        << QStringList{u"--theme"_s, u"\u202Ekrad"_s} << QByteArray("'\\xe2\\x80\\xaekrad' for --theme");
 
     QTest::newRow("scene into a missing folder")
         << QStringList{u"--dump-scene"_s, u"no/such/folder/scene.json"_s} << QByteArray("dump-scene");
@@ -421,11 +484,16 @@ void TestStartupInputs::damagedProgramFolder_data()
     refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libwindow_effects_plugin.so"_s},
             {"application library", "no entry main"});
     refused("library unreadable", library, Damage::Unreadable, {"data/app.so", "read"});
+    refused("library a named pipe", library, Damage::Fifo, {"data/app.so", "not a regular file"});
 
     const QString assets = u"data/tavrin_assets"_s;
     refused("asset folder missing", assets, Damage::Remove, {"data/tavrin_assets", "missing"});
     refused("asset folder a file", assets, Damage::FileForFolder, {"data/tavrin_assets", "not a folder"});
     refused("asset folder unreadable", assets, Damage::Unreadable, {"data/tavrin_assets", "read"});
+    refused("font a named pipe", u"data/tavrin_assets/assets/fonts/Ubuntu/Ubuntu-Regular.ttf"_s, Damage::Fifo,
+            {"Ubuntu-Regular.ttf", "not a regular file"});
+    refused("photo a named pipe", u"data/tavrin_assets/assets/images/homeheader.jpg"_s, Damage::Fifo,
+            {"homeheader.jpg", "not a regular file"});
 
     // A face of the Material shell's typography: the shell waits for its fonts, then shows the Home screen.
     const QString font = u"data/tavrin_assets/assets/fonts/Ubuntu/Ubuntu-Regular.ttf"_s;
@@ -514,10 +582,14 @@ void TestStartupInputs::damagedProgramFolder()
     case Damage::Unreadable:
         QVERIFY(QFile::setPermissions(path, {}));
         break;
+    case Damage::Fifo:
+        break;
     }
     if (damage.kind != Damage::Unreadable) {
         QVERIFY(original.isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
-        if (damage.kind != Damage::Remove) {
+        if (damage.kind == Damage::Fifo) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (damage.kind != Damage::Remove) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         }
@@ -551,44 +623,63 @@ void TestStartupInputs::damagedProgramFolder()
     QVERIFY2(!findNamed(scene, shownItem).isEmpty(), qPrintable(shownItem));
 }
 
-// A desktop without its services: no session bus (or a broken address), a bus without the desktop portal, no
-// programs on PATH, no URL handlers or desktop schemas. The program starts clean and the light/dark setting falls
-// back to the desktop's own setting, else light.
+// A desktop without its services: no session bus (or a broken address), a bus without the desktop portal, one
+// that never answers or answers nonsense, no programs on PATH, no URL handlers or desktop schemas, no usable runtime
+// folder or display. The program starts clean and the light/dark setting falls back to the desktop's own setting,
+// else light. A portal that answers late still decides the capture.
 void TestStartupInputs::desktopWithoutServices_data()
 {
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<bool>("privateBus");     // a session bus of the test's own, with no services on it
+    QTest::addColumn<Bus>("bus");
     QTest::addColumn<QString>("colorScheme"); // the desktop's own setting, or empty for none
     QTest::addColumn<QColor>("background");
 
-    QTest::newRow("no bus") << QStringList() << false << QString() << lightBackground;
-    QTest::newRow("empty bus address") << QStringList{u"DBUS_SESSION_BUS_ADDRESS="_s} << false << QString()
+    const Bus none = Bus::FromEnvironment;
+    QTest::newRow("no bus") << QStringList() << none << QString() << lightBackground;
+    QTest::newRow("empty bus address") << QStringList{u"DBUS_SESSION_BUS_ADDRESS="_s} << none << QString()
                                        << lightBackground;
-    QTest::newRow("bus socket missing") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"_s} << false
+    QTest::newRow("bus socket missing") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"_s} << none
                                         << QString() << lightBackground;
     QTest::newRow("malformed bus address")
-        << QStringList{u"DBUS_SESSION_BUS_ADDRESS=nonsense"_s} << false << QString() << lightBackground;
-    QTest::newRow("bus refusing connections") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=tcp:host=127.0.0.1,port=1"_s}
-                                              << false << QString() << lightBackground;
-    QTest::newRow("bus without a portal") << QStringList() << true << QString() << lightBackground;
-    QTest::newRow("no bus, desktop prefers dark") << QStringList() << false << u"prefer-dark"_s << darkBackground;
-    QTest::newRow("no bus, desktop has no preference") << QStringList() << false << u"default"_s << lightBackground;
-    QTest::newRow("no bus, desktop setting not a scheme") << QStringList() << false << u"sepia"_s << lightBackground;
-    QTest::newRow("no desktop schemas") << QStringList{u"XDG_DATA_DIRS=empty"_s} << false << QString()
+        << QStringList{u"DBUS_SESSION_BUS_ADDRESS=nonsense"_s} << none << QString() << lightBackground;
+    QTest::newRow("bus refusing connections")
+        << QStringList{u"DBUS_SESSION_BUS_ADDRESS=tcp:host=127.0.0.1,port=1"_s} << none << QString() << lightBackground;
+    QTest::newRow("bus without a portal") << QStringList() << Bus::Private << QString() << lightBackground;
+    QTest::newRow("bus that never answers") << QStringList() << Bus::Silent << QString() << lightBackground;
+    QTest::newRow("bus that never answers, desktop prefers dark")
+        << QStringList() << Bus::Silent << u"prefer-dark"_s << darkBackground;
+    QTest::newRow("bus answering garbage") << QStringList() << Bus::Garbage << QString() << lightBackground;
+    QTest::newRow("bus that never answers Hello")
+        << QStringList() << Bus::SilentAfterAuthentication << QString() << lightBackground;
+    QTest::newRow("portal answering dark late") << QStringList() << Bus::LateDarkPortal << QString() << darkBackground;
+    QTest::newRow("no bus, desktop prefers dark") << QStringList() << none << u"prefer-dark"_s << darkBackground;
+    QTest::newRow("no bus, desktop has no preference") << QStringList() << none << u"default"_s << lightBackground;
+    QTest::newRow("no bus, desktop setting not a scheme") << QStringList() << none << u"sepia"_s << lightBackground;
+    QTest::newRow("no desktop schemas") << QStringList{u"XDG_DATA_DIRS=empty"_s} << none << QString()
                                         << lightBackground;
-    QTest::newRow("no programs on PATH") << QStringList{u"PATH=empty"_s} << false << QString() << lightBackground;
+    QTest::newRow("no programs on PATH") << QStringList{u"PATH=empty"_s} << none << QString() << lightBackground;
     QTest::newRow("no URL handlers") << QStringList{u"XDG_DATA_HOME=empty"_s, u"XDG_DATA_DIRS=empty"_s,
                                                     u"XDG_CONFIG_DIRS=empty"_s}
-                                     << false << QString() << lightBackground;
-    QTest::newRow("no runtime folder") << QStringList{u"-XDG_RUNTIME_DIR"_s} << false << QString() << lightBackground;
-    QTest::newRow("empty runtime folder")
-        << QStringList{u"XDG_RUNTIME_DIR="_s} << false << QString() << lightBackground;
+                                     << none << QString() << lightBackground;
+    QTest::newRow("no runtime folder") << QStringList{u"-XDG_RUNTIME_DIR"_s} << none << QString() << lightBackground;
+    QTest::newRow("empty runtime folder") << QStringList{u"XDG_RUNTIME_DIR="_s} << none << QString() << lightBackground;
+    QTest::newRow("runtime folder in a missing tree")
+        << QStringList{u"XDG_RUNTIME_DIR=empty/no/such/tree"_s} << none << QString() << lightBackground;
+    // The display named cannot be opened: the capture is made without one.
+    QTest::newRow("stale X display") << QStringList{u"-QT_QPA_PLATFORM"_s, u"-WAYLAND_DISPLAY"_s, u"DISPLAY=:77"_s}
+                                     << none << QString() << lightBackground;
+    QTest::newRow("stale Wayland display")
+        << QStringList{u"-QT_QPA_PLATFORM"_s, u"-DISPLAY"_s, u"WAYLAND_DISPLAY=nowhere-77"_s,
+                       u"XDG_SESSION_TYPE=wayland"_s}
+        << none << QString() << lightBackground;
+    QTest::newRow("unknown platform") << QStringList{u"QT_QPA_PLATFORM=bogus"_s} << none << QString()
+                                      << lightBackground;
 }
 
 void TestStartupInputs::desktopWithoutServices()
 {
     QFETCH(QStringList, environment);
-    QFETCH(bool, privateBus);
+    QFETCH(Bus, bus);
     QFETCH(QString, colorScheme);
     QFETCH(QColor, background);
 
@@ -611,10 +702,14 @@ void TestStartupInputs::desktopWithoutServices()
         changes << u"GSETTINGS_BACKEND=keyfile"_s;
     }
 
-    QProcess bus;
-    if (privateBus) {
-        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (daemon.isEmpty())
+    QProcess daemon;
+    QThread portalThread;
+    std::unique_ptr<LatePortal> portal;
+    const QString portalConnection = u"late-portal-%1"_s.arg(QLatin1StringView(QTest::currentDataTag()));
+    std::unique_ptr<HostileBus> hostile;
+    if (bus == Bus::Private || bus == Bus::LateDarkPortal) {
+        const QString program = QStandardPaths::findExecutable(u"dbus-daemon"_s);
+        if (program.isEmpty())
             QSKIP("dbus-daemon is not installed");
         // A bus with no service files: nothing can be started on it, the portal included.
         QFile config(rowPath(u"bus.conf"_s));
@@ -626,20 +721,51 @@ void TestStartupInputs::desktopWithoutServices()
                      "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
         config.close();
-        bus.setProgram(daemon);
-        bus.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
-        bus.setStandardErrorFile(QProcess::nullDevice());
-        bus.start();
-        QVERIFY(bus.waitForStarted());
-        QVERIFY(bus.waitForReadyRead(hangTimeoutMs));
-        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + QString::fromUtf8(bus.readLine().trimmed());
+        daemon.setProgram(program);
+        daemon.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+        daemon.setStandardErrorFile(QProcess::nullDevice());
+        daemon.start();
+        QVERIFY(daemon.waitForStarted());
+        QVERIFY(daemon.waitForReadyRead(hangTimeoutMs));
+        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + address;
+        if (bus == Bus::LateDarkPortal) {
+            QDBusConnection connection = QDBusConnection::connectToBus(address, portalConnection);
+            QVERIFY(connection.isConnected());
+            portalThread.start();
+            constexpr uint preferDark = 1;
+            portal = std::make_unique<LatePortal>(connection, preferDark, 300);
+            portal->moveToThread(&portalThread);
+            QVERIFY(connection.registerObject(u"/org/freedesktop/portal/desktop"_s, portal.get(),
+                                              QDBusConnection::ExportScriptableSlots));
+            QVERIFY(connection.registerService(u"org.freedesktop.portal.Desktop"_s));
+        }
+    } else if (bus != Bus::FromEnvironment) {
+        const auto behaviour = bus == Bus::Silent    ? HostileBus::Silent
+                               : bus == Bus::Garbage ? HostileBus::Garbage
+                                                     : HostileBus::SilentAfterAuthentication;
+        hostile = std::make_unique<HostileBus>(rowPath(u"bus"_s), behaviour);
+        QVERIFY(!hostile->address().isEmpty());
+        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + hostile->address();
     }
 
-    const Run run = zelvano({u"--look"_s, u"windows"_s, u"--self-test"_s, u"--screenshot"_s, u"shot.png"_s},
-                            changedEnvironment(QProcessEnvironment::systemEnvironment(), changes + environment));
-    if (privateBus) {
-        bus.kill();
-        bus.waitForFinished();
+    // The first frame comes in a few seconds however the bus behaves; a bus that is waited for without limit would
+    // hold it for good, one that is waited for as long as libdbus waits for Hello for some 25 s.
+    constexpr int liveMs = 20000;
+    const Run run = runProgram(
+        m_program, {u"--look"_s, u"windows"_s, u"--self-test"_s, u"--screenshot"_s, u"shot.png"_s},
+        changedEnvironment(QProcessEnvironment::systemEnvironment(), changes + environment), m_row->path(), liveMs);
+    if (daemon.state() != QProcess::NotRunning) {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+    if (portal) {
+        // Gone on its own thread, before the thread ends.
+        QMetaObject::invokeMethod(
+            portal.get(), [&portal] { portal.reset(); }, Qt::BlockingQueuedConnection);
+        QDBusConnection::disconnectFromBus(portalConnection);
+        portalThread.quit();
+        portalThread.wait();
     }
     QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
     QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -647,6 +773,133 @@ void TestStartupInputs::desktopWithoutServices()
     const QImage image(rowPath(u"shot.png"_s));
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), background);
+}
+
+// A start for a person where no display can be opened: one line naming what it tried, exit code 1, no abort.
+void TestStartupInputs::startWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("named");
+
+    const QStringList noDisplay{u"-QT_QPA_PLATFORM"_s, u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s};
+    QTest::newRow("stale X display") << noDisplay + QStringList{u"DISPLAY=:77"_s} << QByteArray("':77'");
+    QTest::newRow("stale Wayland display")
+        << noDisplay + QStringList{u"WAYLAND_DISPLAY=nowhere-77"_s, u"XDG_SESSION_TYPE=wayland"_s}
+        << QByteArray("'nowhere-77'");
+    QTest::newRow("unknown platform") << QStringList{u"QT_QPA_PLATFORM=bogus"_s} << QByteArray("'bogus'");
+    QTest::newRow("no display at all") << noDisplay << QByteArray("DISPLAY");
+}
+
+void TestStartupInputs::startWithoutDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, named);
+    const Run run = zelvano({}, changedEnvironment(QProcessEnvironment::systemEnvironment(), environment));
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QCOMPARE(run.exitCode, 1);
+    const QList<QByteArray> errLines = lines(run.err);
+    QVERIFY2(errLines.size() == 1 && errLines[0].startsWith("zelvano: ") && errLines[0].contains(named),
+             run.err.constData());
+}
+
+// Capture paths that name something other than a regular file, or one file twice: refused with exit code 2 and one
+// line before anything starts, leaving what is there as it was.
+void TestStartupInputs::captureTargets_data()
+{
+    QTest::addColumn<QString>("target"); // what is at the path given: fifo, device, dangling, none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("named");
+
+    QTest::newRow("scene onto a named pipe")
+        << u"fifo"_s << QStringList{u"--dump-scene"_s, u"target"_s} << QByteArray("named pipe");
+    QTest::newRow("screenshot onto a named pipe")
+        << u"fifo"_s << QStringList{u"--screenshot"_s, u"target"_s} << QByteArray("named pipe");
+    QTest::newRow("screenshot onto a device")
+        << u"device"_s << QStringList{u"--screenshot"_s, u"target"_s} << QByteArray("device");
+    QTest::newRow("scene through a link to nothing")
+        << u"dangling"_s << QStringList{u"--dump-scene"_s, u"target"_s} << QByteArray("does not exist");
+    QTest::newRow("one path for both") << u"none"_s
+                                       << QStringList{u"--screenshot"_s, u"target"_s, u"--dump-scene"_s, u"target"_s}
+                                       << QByteArray("same file");
+    QTest::newRow("one file under two names")
+        << u"none"_s << QStringList{u"--screenshot"_s, u"target"_s, u"--dump-scene"_s, u"./target"_s}
+        << QByteArray("same file");
+}
+
+void TestStartupInputs::captureTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, named);
+
+    const QByteArray path = QFile::encodeName(rowPath(u"target"_s));
+    mode_t kind = 0;
+    if (target == u"fifo"_s) {
+        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        kind = S_IFIFO;
+    } else if (target == u"device"_s) {
+        if (geteuid() != 0)
+            QSKIP("only root makes device nodes");
+        // The null device's numbers, made in the row's own folder.
+        QVERIFY(::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0);
+        kind = S_IFCHR;
+    } else if (target == u"dangling"_s) {
+        QVERIFY(::symlink("no-such-file", path.constData()) == 0);
+        kind = S_IFLNK;
+    }
+
+    const Run run = zelvano(arguments + QStringList{u"--look"_s, u"linux"_s});
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QCOMPARE(run.exitCode, 2);
+    const QList<QByteArray> errLines = lines(run.err);
+    QVERIFY2(errLines.size() == 2 && errLines[0].startsWith("zelvano: ") && errLines[0].contains(named),
+             run.err.constData());
+    QCOMPARE(errLines[1], helpHint);
+    struct stat info {};
+    if (kind == 0) {
+        QVERIFY(!QFileInfo::exists(rowPath(u"target"_s)));
+    } else {
+        QVERIFY(::lstat(path.constData(), &info) == 0);
+        QCOMPARE(info.st_mode & S_IFMT, kind);
+    }
+    // Nothing else was written either.
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             kind == 0 ? QStringList() : QStringList{u"target"_s});
+}
+
+// A name that is not UTF-8 is refused rather than written under another name. The system hands the program bytes;
+// QProcess can only pass text, so a shell passes them.
+void TestStartupInputs::captureNameNotUtf8()
+{
+    const Run run =
+        runProgram(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" --dump-scene \"$(printf 'caf\\351.json')\""_s, m_program},
+                   QProcessEnvironment::systemEnvironment(), m_row->path(), hangTimeoutMs);
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QCOMPARE(run.exitCode, 2);
+    const QList<QByteArray> errLines = lines(run.err);
+    QVERIFY2(errLines.size() == 2 && errLines[0].contains("'caf\\xe9.json'") && errLines[0].contains("UTF-8"),
+             run.err.constData());
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// An existing capture whose name is near the file system's limit of 255 bytes is replaced like any other: the new
+// file is written under a short name beside it.
+void TestStartupInputs::longTargetNameIsReplaced()
+{
+    const QString name = QString(250, u'x') + u".json"_s;
+    QFile old(rowPath(name));
+    QVERIFY2(old.open(QIODevice::WriteOnly) && old.write("old") == 3, qPrintable(old.errorString()));
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--dump-scene"_s, name});
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(!findNamed(scene_dump::read(rowPath(name)), u"AppScreen1"_s).isEmpty());
+    // Its permissions are kept.
+    const QFileDevice::Permissions kept = QFileInfo(rowPath(name)).permissions();
+    QVERIFY(kept.testFlag(QFileDevice::ReadGroup) && !kept.testFlag(QFileDevice::ReadOther));
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestStartupInputs)

@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using zelvano::parseCommandLine;
@@ -104,6 +106,11 @@ void TestCommandLine::argumentsInErrorsArePrintable_data()
     QTest::newRow("line separator in a value")
         << QByteArrayList{"--theme", "dark\xe2\x80\xa8light"} << QByteArray("'dark\\xe2\\x80\\xa8light'");
     QTest::newRow("DEL in a value") << QByteArrayList{"--at", "1\x7f"} << QByteArray("'1\\x7f'");
+    QTest::newRow("right-to-left override in a value")
+        << QByteArrayList{"--theme", "\xe2\x80\xaekrad"} << QByteArray("'\\xe2\\x80\\xaekrad'");
+    QTest::newRow("isolate in an option") << QByteArrayList{"--\xe2\x81\xa7x"} << QByteArray("'--\\xe2\\x81\\xa7x'");
+    QTest::newRow("Arabic letter mark in a value")
+        << QByteArrayList{"--look", "\xd8\x9cios"} << QByteArray("'\\xd8\\x9cios'");
     QTest::newRow("not UTF-8 in a path") << QByteArrayList{"--screenshot", "/nonexistent/\xff\xc0\xaf.png"}
                                          << QByteArray("'/nonexistent/\\xff\\xc0\\xaf.png'");
     QTest::newRow("cut-off UTF-8") << QByteArrayList{"--size", "800x\xe2\x80"} << QByteArray("'800x\\xe2\\x80'");
@@ -163,11 +170,33 @@ void TestCommandLine::capturePaths()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const std::string inside = QString(dir.path() + u"/scene.json"_s).toStdString();
+    const std::string folder = dir.path().toStdString();
+    const std::string inside = folder + "/scene.json";
     QVERIFY(zelvano::isWritableFilePath(inside));
-    QVERIFY(!zelvano::isWritableFilePath(dir.path().toStdString()));
+    QVERIFY(!zelvano::isWritableFilePath(folder));
     QVERIFY(!zelvano::isWritableFilePath(""));
     QVERIFY(!zelvano::isWritableFilePath(inside + "/"));
+
+    // A regular file, or a link to one, is replaced; anything else is refused with its reason.
+    QVERIFY(QFile(dir.filePath(u"file"_s)).open(QIODevice::WriteOnly));
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/file"), std::string());
+    QVERIFY(::symlink("file", (folder + "/link").c_str()) == 0);
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/link"), std::string());
+    QVERIFY(::mkfifo((folder + "/fifo").c_str(), 0600) == 0);
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/fifo"), std::string("it is a named pipe, not a regular file"));
+    QVERIFY(::symlink("fifo", (folder + "/link-to-fifo").c_str()) == 0);
+    QVERIFY(!zelvano::isWritableFilePath(folder + "/link-to-fifo"));
+    QVERIFY(::symlink("nothing", (folder + "/dangling").c_str()) == 0);
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/dangling"),
+             std::string("it is a symbolic link to a file that does not exist"));
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/caf\xe9.png"), std::string("the name is not UTF-8"));
+    QCOMPARE(zelvano::captureTargetProblem(folder + "/file/x"), std::string("its folder does not exist"));
+
+    QVERIFY(zelvano::isSameFile(inside, folder + "/./scene.json"));
+    QVERIFY(zelvano::isSameFile(folder + "/file", folder + "/link"));
+    QVERIFY(!zelvano::isSameFile(folder + "/file", folder + "/scene.json"));
+    const auto both = parseCommandLine({"--screenshot", folder + "/link", "--dump-scene", folder + "/file"});
+    QVERIFY2(both.error.find("same file") != std::string::npos, both.error.c_str());
 
     if (::geteuid() != 0) { // root may write anywhere
         QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0500) == 0);

@@ -1,3 +1,5 @@
+#include "hostile_bus.h"
+#include "theme/bus_probe.h"
 #include "theme/system_brightness.h"
 
 #include <QDBusConnection>
@@ -5,6 +7,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -111,6 +114,12 @@ private slots:
     void restartLeavesTheFirstBus();
     void busWithoutConnectionAnswersAtOnce_data();
     void busWithoutConnectionAnswersAtOnce();
+    void silentPortalLeavesItToTheDesktopUntilItAnswers();
+    void busIsFoundWithoutWaiting_data();
+    void busIsFoundWithoutWaiting();
+    void unansweringBusResolvesByTheDeadline_data();
+    void unansweringBusResolvesByTheDeadline();
+    void sessionBusAddress();
 
     void gnomeReaderReadsTheColorSchemeKey();
 
@@ -489,6 +498,122 @@ void TestSystemBrightness::busWithoutConnectionAnswersAtOnce()
     QCOMPARE(fakeDesktop.asked, 1);
     if (bus == u"nowhere"_s)
         QDBusConnection::disconnectFromBus(name);
+}
+
+void TestSystemBrightness::silentPortalLeavesItToTheDesktopUntilItAnswers()
+{
+    if (!startPortal())
+        return;
+    m_portal = std::make_unique<FakePortal>(*m_server);
+    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
+    QVERIFY(m_server->registerService(portalService));
+
+    FakeDesktop fakeDesktop{false};
+    SystemBrightness brightness(fakeDesktop.reader());
+    QSignalSpy darkChanged(&brightness, &SystemBrightness::darkChanged);
+    brightness.start(*m_client, std::chrono::milliseconds(50));
+    QTRY_COMPARE(m_portal->reads.size(), 1);
+
+    // The portal says nothing: by the deadline the desktop's light decides.
+    QTRY_VERIFY(brightness.isResolved());
+    QVERIFY(!brightness.isDark());
+    QCOMPARE(fakeDesktop.asked, 1);
+
+    // Its late answer is followed all the same.
+    m_portal->answer(QVariant::fromValue(QDBusVariant(preferDark)));
+    QTRY_VERIFY(brightness.isDark());
+    QCOMPARE(darkChanged.count(), 1);
+}
+
+void TestSystemBrightness::busIsFoundWithoutWaiting_data()
+{
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("portal answers") << true;
+    QTest::newRow("portal without the setting") << false;
+}
+
+void TestSystemBrightness::busIsFoundWithoutWaiting()
+{
+    QFETCH(bool, answers);
+
+    if (!startPortal())
+        return;
+    m_portal = std::make_unique<FakePortal>(*m_server);
+    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
+    QVERIFY(m_server->registerService(portalService));
+
+    FakeDesktop fakeDesktop{false};
+    SystemBrightness brightness(fakeDesktop.reader());
+    // A deadline no run comes near: the answer decides.
+    brightness.startOnBus(m_address.toStdString(), std::chrono::minutes(1));
+    QVERIFY(!brightness.isResolved());
+    QTRY_COMPARE(m_portal->reads.size(), 1);
+    QVERIFY(!brightness.isResolved());
+    if (answers)
+        m_portal->answer(QVariant::fromValue(QDBusVariant(preferDark)));
+    else
+        m_portal->fail(u"org.freedesktop.portal.Error.NotFound"_s);
+    QTRY_VERIFY(brightness.isResolved());
+    QCOMPARE(brightness.isDark(), answers);
+    QCOMPARE(fakeDesktop.asked, answers ? 0 : 1);
+
+    if (answers) {
+        // Followed live on the connection it made.
+        m_portal->emitSettingChanged(appearance, colorScheme, preferLight);
+        QTRY_VERIFY(!brightness.isDark());
+    }
+}
+
+void TestSystemBrightness::unansweringBusResolvesByTheDeadline_data()
+{
+    QTest::addColumn<int>("behaviour");
+
+    QTest::newRow("says nothing") << int(HostileBus::Silent);
+    QTest::newRow("says garbage") << int(HostileBus::Garbage);
+    QTest::newRow("never answers Hello") << int(HostileBus::SilentAfterAuthentication);
+}
+
+void TestSystemBrightness::unansweringBusResolvesByTheDeadline()
+{
+    QFETCH(int, behaviour);
+
+    const HostileBus bus(m_dir.filePath(u"hostile-%1"_s.arg(++m_connections)), HostileBus::Behaviour(behaviour));
+    QVERIFY(!bus.address().isEmpty());
+    FakeDesktop fakeDesktop{true};
+    SystemBrightness brightness(fakeDesktop.reader());
+    QSignalSpy resolvedChanged(&brightness, &SystemBrightness::resolvedChanged);
+    brightness.startOnBus(bus.address().toStdString(), std::chrono::milliseconds(100));
+    // Nothing waits for the bus: the event loop runs on, and the desktop's setting decides.
+    QVERIFY(!brightness.isResolved());
+    QTRY_VERIFY(brightness.isResolved());
+    QVERIFY(brightness.isDark());
+    QCOMPARE(fakeDesktop.asked, 1);
+    QCOMPARE(resolvedChanged.count(), 1);
+}
+
+void TestSystemBrightness::sessionBusAddress()
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    auto restore = qScopeGuard([&] {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    });
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1/bus");
+    QCOMPARE(::sessionBusAddress(), std::string("unix:path=/run/user/1/bus"));
+
+    // Without the variable, the runtime folder's bus socket when there is one; no bus is launched.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
+    QCOMPARE(::sessionBusAddress(), std::string());
+    const HostileBus bus(m_dir.filePath(u"bus"_s), HostileBus::Silent);
+    QCOMPARE(::sessionBusAddress(), u"unix:path=%1/bus"_s.arg(m_dir.path()).toStdString());
+    QCOMPARE(probeBus(u"unix:path=%1/none"_s.arg(m_dir.path()).toStdString(), std::chrono::seconds(5)),
+             BusProbe::Absent);
+    QCOMPARE(probeBus(::sessionBusAddress(), std::chrono::milliseconds(50)), BusProbe::Silent);
+    if (!m_address.isEmpty())
+        QCOMPARE(probeBus(m_address.toStdString(), std::chrono::seconds(30)), BusProbe::Answers);
 }
 
 void TestSystemBrightness::gnomeReaderReadsTheColorSchemeKey()

@@ -40,6 +40,10 @@ public:
                              ServiceReply reply) = 0;
     /// Shows `root` as the view's content, filling the window.
     virtual void setRootItem(QQuickItem *root) = 0;
+    /// Makes a capture wait (within its deadline) until `ready` returns true, as it waits for images: for what the
+    /// application learns asynchronously at start and shows from the first frame, such as the system's light or dark
+    /// setting. Asked on the UI thread.
+    virtual void addCaptureCondition(std::function<bool()> ready) = 0;
 
 protected:
     virtual ~AppContext() = default;

@@ -75,6 +75,9 @@ TAVRIN_API void TavrinEngineSetNextFrameCallback(TavrinEngineRef engine, TavrinV
 TAVRIN_API double TavrinEngineGetDevicePixelRatio(TavrinEngineRef engine);
 // Makes the engine pick up added or removed system fonts.
 TAVRIN_API void TavrinEngineReloadSystemFonts(TavrinEngineRef engine);
+// The window system the engine ended up on (Qt's platform name: "xcb", "wayland", "offscreen", "windows"), valid
+// while the process runs.
+TAVRIN_API const char *TavrinEngineGetPlatformName(TavrinEngineRef engine);
 
 // Creates the view of width × height physical pixels, takes over the engine, loads the application library
 // and runs its entry. Returns NULL on failure; the engine is destroyed then as well.
