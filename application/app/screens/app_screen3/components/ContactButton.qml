@@ -15,13 +15,12 @@ ButtonFace {
     Accessible.name: qsTrId("contactUs")
     onClicked: launcher.launchWhatsAppURL()
 
+    // No ids inside: the control builds its content item late. The row is its only child.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
         Row {
-            id: row
-
             anchors.centerIn: parent
             spacing: ContentLayout.gap
 
