@@ -1,5 +1,5 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
-#include "app/shared/tinted_svg_provider.h"
+#include "app/shared/image_providers.h"
 #include "app_info.h"
 #include "assets.h"
 #include "constants/os_type.h"
@@ -116,7 +116,7 @@ Q_DECL_EXPORT int main()
     Assets::setRoot(context->assetsPath());
     QQuickStyle::setStyle(u"Material"_s);
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
-    context->qmlEngine()->addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+    installImageProviders(*context->qmlEngine());
     context->window()->setTitle(AppInfo::productName());
 
     auto *session = new AppSession(context);

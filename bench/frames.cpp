@@ -2,7 +2,7 @@
 // 1180 × 760, against the floor: an empty Qt Quick Material window animating a rectangle for as long.
 // Prints "median p95" of the time each frame takes to synchronise and render, in ms.
 // Usage: bench_frames floor | app ASSET_ROOT
-#include "app/shared/tinted_svg_provider.h"
+#include "app/shared/image_providers.h"
 #include "assets.h"
 #include "constants/responsive.h"
 #include "locale/app_translator.h"
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
             return 2;
         Assets::setRoot(QString::fromLocal8Bit(argv[2]));
         Responsive::instance()->update(1180, 760, 1);
-        engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+        installImageProviders(engine);
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);

@@ -3,7 +3,7 @@
 // app's twenty (its list repeated) to see what each photograph costs.
 // Prints the resident set size in KiB once everything has been shown and every photograph has arrived.
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES]
-#include "app/shared/tinted_svg_provider.h"
+#include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
 #include "assets.h"
 #include "constants/responsive.h"
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     Assets::setRoot(QString::fromLocal8Bit(argv[2]));
     const int entries = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
     Responsive::instance()->update(1400, 900, 1);
-    engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+    installImageProviders(engine);
     auto *translator = new AppTranslator(&engine);
     translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
     QCoreApplication::installTranslator(translator);

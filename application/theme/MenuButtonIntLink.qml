@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Zelvano
 
 // A thinly bordered box that runs an action of the app when tapped.
@@ -18,35 +16,14 @@ Item {
     implicitWidth: holder.childrenRect.width + 2 * DesignElements.menuLinkPadding
     implicitHeight: holder.childrenRect.height + 2 * DesignElements.menuLinkPadding
 
-    AbstractButton {
-        id: button
-
+    ButtonFace {
         objectName: "menuLinkButton"
         anchors.fill: parent
+        radius: DesignElements.menuLinkRadius
+        borderWidth: DesignElements.menuLinkBorderWidth
+        borderColor: DesignElements.menuLinkBorderColor
         Accessible.name: link.name
         onClicked: link.tap()
-
-        background: Rectangle {
-            color: "transparent"
-            radius: DesignElements.menuLinkRadius
-            border.width: DesignElements.menuLinkBorderWidth
-            border.color: DesignElements.menuLinkBorderColor
-
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clip: true
-                clipRadius: DesignElements.menuLinkRadius
-                pressed: button.pressed
-                anchor: button
-                active: button.down || button.visualFocus
-                color: button.Material.rippleColor
-            }
-        }
-
-        FocusRing {
-            control: button
-        }
     }
 
     // Above the button; it takes no input, so taps reach the button.

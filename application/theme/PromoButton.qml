@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Zelvano
 
 // The dark-red button face that opens its target address in the browser.
@@ -10,6 +8,8 @@ Item {
     property url target
     /// What the button does, for assistive technology (its face shows it in the content).
     property string name
+    /// Square by design; a card that rounds its content hands its shape down here (see MaterialCard).
+    property real radius: 0
 
     default property alias content: holder.data
 
@@ -17,31 +17,13 @@ Item {
     implicitWidth: holder.childrenRect.width + 2 * DesignElements.promoHorizontalPadding
     implicitHeight: holder.childrenRect.height + 2 * DesignElements.promoVerticalPadding
 
-    AbstractButton {
-        id: button
-
+    ButtonFace {
         objectName: "promoButton"
         anchors.fill: parent
+        fill: DesignElements.promoColor
+        radius: promo.radius
         Accessible.name: promo.name
         onClicked: LinkLauncher.open(promo.target)
-
-        background: Rectangle {
-            color: DesignElements.promoColor
-
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clip: true
-                pressed: button.pressed
-                anchor: button
-                active: button.down || button.visualFocus
-                color: button.Material.rippleColor
-            }
-        }
-
-        FocusRing {
-            control: button
-        }
     }
 
     // Above the button; it takes no input, so taps reach the button.

@@ -36,6 +36,24 @@ QColor DesignElements::materialCardBorderColor()
     return theme->hasMaterialTheme() ? theme->material().card.borderColor : QColor(Qt::transparent);
 }
 
+QColor DesignElements::highlightColorFor(bool isDark)
+{
+    return QColor::fromRgba(isDark ? CustomColors::highlightColorDark : CustomColors::highlightColorLight);
+}
+
+QColor DesignElements::pressedFillFor(const QColor &fill, const QColor &highlight)
+{
+    const double below = fill.alphaF();
+    const double top = highlight.alphaF() * (1.0 - below / 2);
+    const double alpha = top + below * (1 - top);
+    if (alpha <= 0)
+        return QColor(Qt::transparent);
+    const auto channel = [&](double over, double under) { return (over * top + under * below * (1 - top)) / alpha; };
+    return QColor::fromRgbF(float(channel(highlight.redF(), fill.redF())),
+                            float(channel(highlight.greenF(), fill.greenF())),
+                            float(channel(highlight.blueF(), fill.blueF())), float(alpha));
+}
+
 TextStyle DesignElements::titleStyleFor(const OsFlags &flags, const CurrentTheme &theme)
 {
     if (flags.droid || flags.web || flags.win || flags.lin)

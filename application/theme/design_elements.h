@@ -41,6 +41,7 @@ class DesignElements : public QObject {
     Q_PROPERTY(QColor promoColor READ promoColor CONSTANT)
     Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT)
     Q_PROPERTY(double focusRingOffset READ focusRingOffset CONSTANT)
+    Q_PROPERTY(QColor highlightColor READ highlightColor NOTIFY themeChanged)
 
 public:
     static DesignElements *create(QQmlEngine *, QJSEngine *);
@@ -81,6 +82,19 @@ public:
     [[nodiscard]] Q_INVOKABLE static QColor focusRingColor(bool isDark)
     {
         return QColor::fromRgba(isDark ? CustomColors::focusColorDark : CustomColors::focusColorLight);
+    }
+
+    /// The press highlight of the theme in effect: the highlight colour of its brightness (0xFFEFEFEF light,
+    /// 0xFF1E1E1E dark). Touching a button shows it instead of a ripple.
+    [[nodiscard]] static QColor highlightColorFor(bool isDark);
+    [[nodiscard]] static QColor highlightColor() { return highlightColorFor(CurrentTheme::instance()->isDark()); }
+    /// What a button face filled with `fill` shows while it is pressed: the highlight laid over the fill, whole
+    /// over a transparent face and at half strength over an opaque one, so that the content on a filled face
+    /// (white on the dark-red order button, for one) stays readable.
+    [[nodiscard]] static QColor pressedFillFor(const QColor &fill, const QColor &highlight);
+    [[nodiscard]] Q_INVOKABLE static QColor pressedFill(const QColor &fill)
+    {
+        return pressedFillFor(fill, highlightColor());
     }
 
     /// The card title style of a platform: the Material Title Large role on Android, the web, Windows and Linux;

@@ -3,7 +3,7 @@
 #include "assets.h"
 #include "constants/os_type.h"
 #include "constants/responsive.h"
-#include "tinted_svg_provider.h"
+#include "image_providers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 #include <QQuickStyle>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <algorithm>
 #include <tavrin/background_work.h>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +28,7 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     }();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
-    m_engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
+    installImageProviders(*m_engine);
     // Sizes derived from the view (the themes' text sizes among them) need a layout before they are first read.
     Responsive::instance()->update(size.width(), size.height(), 1);
     m_translator = new AppTranslator(m_engine.get());
@@ -175,6 +176,23 @@ QList<QQuickItem *> QuickFixture::findItems(QQuickItem *from, const QString &obj
     for (QQuickItem *child : from->childItems())
         found += findItems(child, objectName);
     return found;
+}
+
+bool QuickFixture::hasItemOfClass(QQuickItem *from, const QByteArray &classNamePart)
+{
+    if (!from)
+        return false;
+    if (QByteArray(from->metaObject()->className()).contains(classNamePart))
+        return true;
+    const QList<QQuickItem *> children = from->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem *child) { return hasItemOfClass(child, classNamePart); });
+}
+
+bool QuickFixture::isNear(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 QStringList QuickFixture::texts(QQuickItem *from)

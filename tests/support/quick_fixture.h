@@ -2,6 +2,7 @@
 
 #include "locale/app_translator.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -59,6 +60,11 @@ public:
     [[nodiscard]] static QStringList texts(QQuickItem *from);
     /// Every item of that name under `from`, depth first.
     [[nodiscard]] static QList<QQuickItem *> findItems(QQuickItem *from, const QString &objectName);
+    /// Whether `from` or an item under it is of a class whose name contains `classNamePart` ("Ripple").
+    [[nodiscard]] static bool hasItemOfClass(QQuickItem *from, const QByteArray &classNamePart);
+    /// Whether two colours differ by at most `tolerance` in each of red, green and blue (anti-aliasing and
+    /// blending round).
+    [[nodiscard]] static bool isNear(const QColor &a, const QColor &b, int tolerance);
 
 private:
     QQuickItem *place(QObject *object, const QString &what, const QList<QQmlError> &errors);

@@ -20,6 +20,8 @@ private slots:
     void hairlineIsOnePhysicalPixel_data();
     void hairlineIsOnePhysicalPixel();
     void iosTypefacesInOrder();
+    void iosTabsShareTheBar_data();
+    void iosTabsShareTheBar();
 
     void sidebarHiddenAtOrBelow556_data();
     void sidebarHiddenAtOrBelow556();
@@ -33,6 +35,8 @@ private slots:
     void toggleIconColour();
     void orderButtonOpensOrderPageInNewWindow();
     void menuBarItemsFreshAndEmpty();
+    void sidebarLookFollowsWindowActivity_data();
+    void sidebarLookFollowsWindowActivity();
 };
 
 void TestAppleShells::iosColoursByBrightness_data()
@@ -76,6 +80,25 @@ void TestAppleShells::iosTypefacesInOrder()
 {
     QCOMPARE(IosShellStyle::typefaces(),
              QStringList({u"Work Sans"_s, u"Ubuntu"_s, u"Oswald"_s, u"Lato"_s, u"Montserrat"_s}));
+}
+
+void TestAppleShells::iosTabsShareTheBar_data()
+{
+    QTest::addColumn<double>("barWidth");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("tabWidth");
+    QTest::newRow("1280, four") << 1280.0 << 4 << 320.0;
+    QTest::newRow("390, four") << 390.0 << 4 << 97.5;
+    QTest::newRow("no tabs") << 1280.0 << 0 << 0.0;
+    QTest::newRow("no width") << -10.0 << 4 << 0.0;
+}
+
+void TestAppleShells::iosTabsShareTheBar()
+{
+    QFETCH(double, barWidth);
+    QFETCH(int, count);
+    QFETCH(double, tabWidth);
+    QCOMPARE(IosShellStyle::tabWidth(barWidth, count), tabWidth);
 }
 
 void TestAppleShells::sidebarHiddenAtOrBelow556_data()
@@ -216,6 +239,44 @@ void TestAppleShells::menuBarItemsFreshAndEmpty()
     first.append(1);
     // A list changed by one caller does not show in the next one.
     QVERIFY(MacosPlatformMenu::menuBarItems().isEmpty());
+}
+
+void TestAppleShells::sidebarLookFollowsWindowActivity_data()
+{
+    QTest::addColumn<bool>("isDark");
+    QTest::addColumn<bool>("isActive");
+    QTest::addColumn<QRgb>("surface");
+    QTest::addColumn<QRgb>("selection");
+    QTest::addColumn<QRgb>("pushButton");
+    QTest::addColumn<QRgb>("pushLabel");
+    // Active: the translucent material, the accent selection, the accent (default) push button with white text.
+    QTest::newRow("light, active") << false << true << QRgb(0xE6ECECEC) << QRgb(0xFF0070EB) << QRgb(0xFF0070EB)
+                                   << QRgb(0xFFFFFFFF);
+    QTest::newRow("dark, active") << true << true << QRgb(0xE6282828) << QRgb(0xFF0070EB) << QRgb(0xFF0070EB)
+                                  << QRgb(0xFFFFFFFF);
+    // In the background: opaque, a grey selection, the secondary push button.
+    QTest::newRow("light, inactive") << false << false << QRgb(0xFFF6F6F6) << QRgb(0xFFDCDCDC) << QRgb(0xFFFFFFFF)
+                                     << QRgb(0xFF000000);
+    QTest::newRow("dark, inactive") << true << false << QRgb(0xFF2B2B2B) << QRgb(0xFF464646) << QRgb(0xFF656565)
+                                    << QRgb(0xFFFFFFFF);
+}
+
+void TestAppleShells::sidebarLookFollowsWindowActivity()
+{
+    QFETCH(bool, isDark);
+    QFETCH(bool, isActive);
+    QFETCH(QRgb, surface);
+    QFETCH(QRgb, selection);
+    QFETCH(QRgb, pushButton);
+    QFETCH(QRgb, pushLabel);
+    QCOMPARE(MacShellStyle::sidebarColor(isDark, isActive).rgba(), surface);
+    QCOMPARE(MacShellStyle::selectionColor(isDark, isActive).rgba(), selection);
+    QCOMPARE(MacShellStyle::pushButtonColor(isDark, isActive).rgba(), pushButton);
+    QCOMPARE(MacShellStyle::pushButtonLabelColor(isDark, isActive).rgba(), pushLabel);
+    // Only the selected row of an active window turns its label white.
+    const QColor text = QColor::fromRgba(isDark ? 0xFFFFFFFF : 0xD8000000);
+    QCOMPARE(MacShellStyle::sidebarItemColor(true, isActive, text), isActive ? QColor(Qt::white) : text);
+    QCOMPARE(MacShellStyle::sidebarItemColor(false, isActive, text), text);
 }
 
 QTEST_GUILESS_MAIN(TestAppleShells)

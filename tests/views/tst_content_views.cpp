@@ -1,3 +1,5 @@
+#include "about_page_style.h"
+#include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 
@@ -47,6 +49,12 @@ private slots:
     void aboutPageOpensAndCloses();
     void failedCallIsLogged();
     void failedWhatsAppIsAnUncaughtError();
+    void contactButtonIsAnElevatedButton_data();
+    void contactButtonIsAnElevatedButton();
+    void aboutLogoHasRoundCorners();
+    void developerLinkSitsOnAFlatCard();
+    void screensDrawNoRipple_data();
+    void screensDrawNoRipple();
 
 private:
     FakeChannel m_channel;
@@ -64,6 +72,7 @@ void TestContentViews::init()
 void TestContentViews::cleanup()
 {
     PlatformServices::setChannel(nullptr);
+    CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false);
 }
 
 void TestContentViews::columnsFollowTheWidth_data()
@@ -231,6 +240,104 @@ void TestContentViews::failedWhatsAppIsAnUncaughtError()
     QCOMPARE(m_channel.calls.size(), 2);
     QVERIFY(button->isEnabled());
     QCOMPARE(QuickFixture::texts(scene.window().contentItem()), before);
+}
+
+void TestContentViews::contactButtonIsAnElevatedButton_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestContentViews::contactButtonIsAnElevatedButton()
+{
+    // The theme's elevated-button style: corners of 10, padding 20 left and right and 10 above and below, the
+    // face as large as the button.
+    QFETCH(bool, dark);
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.load(u"AppScreen3"_s));
+    QQuickItem *button = scene.find(u"ContactButton"_s);
+    QVERIFY(button);
+    auto *face = button->property("background").value<QQuickItem *>();
+    auto *content = button->property("contentItem").value<QQuickItem *>();
+    QVERIFY(face && content);
+    QCOMPARE(face->property("radius").toDouble(), 10.0);
+    QCOMPARE(face->property("color").value<QColor>().rgba(), dark ? QRgb(0xFF484F52) : QRgb(0xFFF0F3F5));
+    QCOMPARE(QRectF(face->position(), face->size()), QRectF(0, 0, button->width(), button->height()));
+    QCOMPARE(content->position(), QPointF(20, 10));
+    QCOMPARE(button->height(), content->implicitHeight() + 2 * 10);
+    QCOMPARE(button->width(), content->implicitWidth() + 2 * 20);
+    // Icon, gap and label sit in a row centred in the button.
+    QQuickItem *icon = QuickFixture::findItem(button, u"contactIcon"_s);
+    QQuickItem *label = QuickFixture::findItem(button, u"contactLabel"_s);
+    QVERIFY(icon && label);
+    const double left = icon->mapToItem(button, QPointF()).x();
+    const double right = label->mapToItem(button, QPointF(label->width(), 0)).x();
+    QCOMPARE(left, button->width() - right);
+}
+
+void TestContentViews::aboutLogoHasRoundCorners()
+{
+    QuickFixture scene(QSize(900, 1000));
+    QVERIFY(scene.load(u"ThisApp"_s));
+    QQuickItem *logo = scene.find(u"aboutLogo"_s);
+    QVERIFY(logo);
+    QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+    scene.settle();
+    QCOMPARE(logo->width(), 250.0);
+    const QRect shown = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height())).toRect();
+    const QImage shot = scene.window().grabWindow();
+    const double ratio = scene.window().effectiveDevicePixelRatio();
+    const auto at = [&](QPoint point) { return shot.pixelColor((QPointF(point) * ratio).toPoint()); };
+    // What lies behind the logo, just beside it; the logo's own colour at the middle of its left edge.
+    const QColor behind = at(QPoint(shown.left() - 3, shown.top() + 3));
+    const QColor edge = at(QPoint(shown.left() + 2, shown.center().y()));
+    QVERIFY2(!QuickFixture::isNear(edge, behind, 10), "the logo fills its corners, or the check proves nothing");
+    // Corners of radius 100: 20 pixels in along the diagonal is still outside the arc (100 - 100/√2 ≈ 29).
+    for (const QPoint &corner :
+         {QPoint(shown.left() + 20, shown.top() + 20), QPoint(shown.right() - 20, shown.top() + 20),
+          QPoint(shown.left() + 20, shown.bottom() - 20), QPoint(shown.right() - 20, shown.bottom() - 20)})
+        QVERIFY2(QuickFixture::isNear(at(corner), behind, 3), qPrintable(at(corner).name()));
+    // 35 pixels in is inside it: the logo.
+    QVERIFY(!QuickFixture::isNear(at(QPoint(shown.left() + 35, shown.top() + 35)), behind, 10));
+}
+
+void TestContentViews::developerLinkSitsOnAFlatCard()
+{
+    // A flat, transparent card without elevation, in the card shape of the theme: in dark mode with its grey line.
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, true);
+    QuickFixture scene(QSize(900, 1000));
+    QVERIFY(scene.load(u"ThisApp"_s));
+    QQuickItem *link = scene.find(u"DeveloperLink"_s);
+    QVERIFY(link);
+    QQuickItem *card = QuickFixture::findItem(link, u"cardFrame"_s);
+    QVERIFY(card);
+    QCOMPARE(card->property("color").value<QColor>().alpha(), 0);
+    QCOMPARE(card->property("radius").toDouble(), 6.0);
+    const QObject *border = card->property("border").value<QObject *>();
+    QCOMPARE(border->property("width").toDouble(), 1.0);
+    QCOMPARE(border->property("color").value<QColor>().rgba(), QRgb(0x339E9E9E));
+    // The white badge lies on the card, 200 wide.
+    QQuickItem *face = QuickFixture::findItem(card, u"developerLinkButton"_s);
+    QVERIFY(face);
+    QCOMPARE(face->width(), AboutPageStyle::linkBoxWidth());
+}
+
+void TestContentViews::screensDrawNoRipple_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"AppScreen1", "AppScreen3", "AppScreen4", "ThisApp"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestContentViews::screensDrawNoRipple()
+{
+    // Touching a control of the content screens shows the press highlight, never a ripple.
+    QFETCH(QString, screen);
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.load(screen));
+    QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
 }
 
 QTEST_MAIN(TestContentViews)

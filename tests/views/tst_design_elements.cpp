@@ -1,5 +1,6 @@
 #include "assets.h"
 #include "current_theme.h"
+#include "design_elements.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 
@@ -24,6 +25,9 @@ private slots:
     void menuLinkRunsItsActionOncePerTap();
     void promoButtonFailureIsLogged();
     void hiddenPhotoIsNotDecodedAgain();
+    void darkCardBorderShowsAroundFilledContent();
+    void pressShowsTheHighlightWithoutARipple_data();
+    void pressShowsTheHighlightWithoutARipple();
 
 private:
     FakeChannel m_channel;
@@ -169,6 +173,97 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     page->setVisible(true);
     scene.settle();
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(320));
+}
+
+namespace {
+
+QColor over(QRgb top, QRgb below)
+{
+    const double alpha = qAlpha(top) / 255.0;
+    const auto mix = [alpha](int a, int b) { return qRound(a * alpha + b * (1 - alpha)); };
+    return QColor(mix(qRed(top), qRed(below)), mix(qGreen(top), qGreen(below)), mix(qBlue(top), qBlue(below)));
+}
+
+} // namespace
+
+void TestDesignElements::darkCardBorderShowsAroundFilledContent()
+{
+    // The order button's face fills its card; in the dark theme the card's grey line stays seen inside the card's
+    // edge, and the face follows the card's round corners.
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, true);
+    QuickFixture scene(QSize(400, 200));
+    QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\n"
+                          "Rectangle { color: '#131313'; OrderFlowersButton { x: 20; y: 20 } }\n"));
+    QQuickItem *frame = QuickFixture::findItem(scene.find(u"OrderFlowersButton"_s), u"cardFrame"_s);
+    QVERIFY(frame);
+    // The pixels the frame covers, its last row and column included.
+    const QRectF area = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRect edge(QPoint(qFloor(area.left()), qFloor(area.top())),
+                     QPoint(qCeil(area.right()) - 1, qCeil(area.bottom()) - 1));
+    const QImage shot = scene.window().grabWindow();
+    const double ratio = scene.window().effectiveDevicePixelRatio();
+    const auto at = [&](int x, int y) { return shot.pixelColor(qRound(x * ratio), qRound(y * ratio)); };
+    const QColor page = QColor::fromRgba(0xFF131313);
+    const QColor red = DesignElements::promoColor();
+
+    const QColor line = over(0x339E9E9E, page.rgba());
+    for (const QPoint &onEdge : {QPoint(edge.left(), edge.center().y()), QPoint(edge.right(), edge.center().y()),
+                                 QPoint(edge.center().x(), edge.top()), QPoint(edge.center().x(), edge.bottom())})
+        QVERIFY2(QuickFixture::isNear(at(onEdge.x(), onEdge.y()), line, 3),
+                 qPrintable(at(onEdge.x(), onEdge.y()).name() + u" at %1, %2"_s.arg(onEdge.x()).arg(onEdge.y())));
+    // Just inside the line, the face.
+    QVERIFY(QuickFixture::isNear(at(edge.left() + 2, edge.center().y()), red, 3));
+    // The corners are round: the page shows at the very corner, not the face.
+    for (const QPoint &corner : {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()})
+        QVERIFY2(QuickFixture::isNear(at(corner.x(), corner.y()), page, 12),
+                 qPrintable(at(corner.x(), corner.y()).name()));
+}
+
+void TestDesignElements::pressShowsTheHighlightWithoutARipple_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("dark");
+    const QList<std::pair<QByteArray, QString>> buttons{
+        {"MenuButtonIntLink { Text { text: 'Monday' } }", u"menuLinkButton"_s},
+        {"OrderFlowersButton {}", u"promoButton"_s},
+        {"CallButton {}", u"contactButton"_s},
+        {"FacebookButton {}", u"FacebookButton"_s},
+    };
+    for (const auto &[qml, button] : buttons) {
+        for (bool dark : {false, true})
+            QTest::addRow("%s, %s", qPrintable(button), dark ? "dark" : "light") << qml << button << dark;
+    }
+}
+
+void TestDesignElements::pressShowsTheHighlightWithoutARipple()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, button);
+    QFETCH(bool, dark);
+    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+    // The release follows the button's link, which the fake launcher opens.
+    m_channel.services = {u"url_launcher"_s};
+    m_channel.failing.clear();
+    PlatformServices::setChannel(&m_channel);
+    QuickFixture scene(QSize(400, 300));
+    QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nItem { " + qml + " }\n"));
+    QQuickItem *control = scene.find(button);
+    QVERIFY(control);
+    auto *face = control->property("background").value<QQuickItem *>();
+    QVERIFY(face);
+    const QColor fill = face->property("color").value<QColor>();
+
+    const QPoint centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+    QTest::mousePress(&scene.window(), Qt::LeftButton, {}, centre);
+    scene.advance(16);
+    const QColor highlight = QColor::fromRgba(dark ? 0xFF1E1E1E : 0xFFEFEFEF);
+    QCOMPARE(face->property("color").value<QColor>(), DesignElements::pressedFillFor(fill, highlight));
+    QTest::mouseRelease(&scene.window(), Qt::LeftButton, {}, centre);
+    scene.advance(16);
+    QCOMPARE(face->property("color").value<QColor>(), fill);
+    // The highlight is the only feedback: no ripple is drawn.
+    QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
 }
 
 QTEST_MAIN(TestDesignElements)

@@ -57,14 +57,16 @@ private slots:
     void eachTabKeepsItsPages();
     void coloursByBrightness_data();
     void coloursByBrightness();
+    void tabsShareTheBarEqually_data();
+    void tabsShareTheBarEqually();
 
 private:
-    std::unique_ptr<QuickFixture> startShell(const QString &locale = u"en_GB"_s);
+    std::unique_ptr<QuickFixture> startShell(const QString &locale = u"en_GB"_s, QSize size = QSize(390, 844));
 };
 
-std::unique_ptr<QuickFixture> TestIosShell::startShell(const QString &locale)
+std::unique_ptr<QuickFixture> TestIosShell::startShell(const QString &locale, QSize size)
 {
-    auto scene = std::make_unique<QuickFixture>(QSize(390, 844), locale);
+    auto scene = std::make_unique<QuickFixture>(size, locale);
     if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}))
         return nullptr;
     // The shell does not wait for its typefaces: it is there at once.
@@ -175,6 +177,34 @@ void TestIosShell::coloursByBrightness()
     QCOMPARE(border->property("color").value<QColor>().rgba(), hairline);
     // One physical pixel.
     QCOMPARE(border->height(), 1.0 / scene->window().effectiveDevicePixelRatio());
+}
+
+void TestIosShell::tabsShareTheBarEqually_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("en_GB 1280") << u"en_GB"_s << 1280;
+    QTest::newRow("nl_NL 1280") << u"nl_NL"_s << 1280;
+    QTest::newRow("en_GB 390") << u"en_GB"_s << 390;
+}
+
+void TestIosShell::tabsShareTheBarEqually()
+{
+    // Four equal quarters, each icon in the middle of its quarter, whatever the labels' lengths.
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    auto scene = startShell(locale, QSize(width, 720));
+    QVERIFY(scene);
+    const double quarter = width / 4.0;
+    for (int index = 0; index < 4; ++index) {
+        QQuickItem *tab = scene->find(u"iosTab%1"_s.arg(index));
+        QVERIFY(tab);
+        QCOMPARE(tab->mapToScene(QPointF()).x(), index * quarter);
+        QCOMPARE(tab->width(), quarter);
+        QQuickItem *icon = QuickFixture::findItem(tab, u"iosTabIcon"_s);
+        // Centring snaps to whole pixels: half a pixel either way.
+        QVERIFY(qAbs(icon->mapToScene(QPointF(icon->width() / 2, 0)).x() - (index + 0.5) * quarter) <= 0.5);
+    }
 }
 
 QTEST_MAIN(TestIosShell)

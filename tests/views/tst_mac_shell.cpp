@@ -2,6 +2,7 @@
 // narrow-window rule, the toggle's colours and the order button.
 #include "constants/os_type.h"
 #include "fake_channel.h"
+#include "mac_shell_style.h"
 #include "quick_fixture.h"
 #include "services/platform_services.h"
 #include "theme/system_brightness.h"
@@ -9,6 +10,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +58,11 @@ bool sidebarShown(QuickFixture &scene)
     return scene.find(u"macSidebar"_s)->isVisible();
 }
 
+QColor faceColour(QQuickItem *button)
+{
+    return button->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+}
+
 } // namespace
 
 class TestMacShell : public QObject {
@@ -88,6 +95,9 @@ private slots:
     void toggleIconColour_data();
     void toggleIconColour();
     void orderButtonOpensTheOrderPage();
+    void orderButtonIsAMacPushButton();
+    void selectionIsRounded();
+    void sidebarFollowsWhetherTheWindowIsActive();
 
 private:
     std::unique_ptr<QuickFixture> startShell(QSize size = QSize(1280, 860), const QString &locale = u"en_GB"_s);
@@ -246,6 +256,75 @@ void TestMacShell::orderButtonOpensTheOrderPage()
     const QUrl url(channel.calls.first().arguments.value(u"url"_s).toString());
     QCOMPARE(url.path(), u"/webshop/item/bloemen-bestellen"_s);
     QCOMPARE(channel.calls.first().arguments.value(u"newWindow"_s), QJsonValue(true));
+}
+
+void TestMacShell::orderButtonIsAMacPushButton()
+{
+    // A push button of the macOS look, large control size (28 high), its label centred; no Material ripple.
+    auto scene = startShell();
+    QVERIFY(scene);
+    QTRY_VERIFY(scene->window().isActive());
+    QQuickItem *button = scene->find(u"macOrderButton"_s);
+    QVERIFY(button);
+    QCOMPARE(button->height(), 28.0);
+    auto *face = button->property("background").value<QQuickItem *>();
+    QVERIFY(face);
+    QCOMPARE(QRectF(face->position(), face->size()), QRectF(0, 0, button->width(), button->height()));
+    QCOMPARE(face->property("radius").toDouble(), MacShellStyle::pushButtonRadius());
+    QCOMPARE(faceColour(button).rgba(), MacShellStyle::accent);
+    QQuickItem *label = QuickFixture::findItem(button, u"macOrderLabel"_s);
+    QVERIFY(label);
+    QCOMPARE(label->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(label->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    QCOMPARE(label->mapToItem(button, QPointF(label->width() / 2, label->height() / 2)),
+             QPointF(button->width() / 2, button->height() / 2));
+    QVERIFY(!QuickFixture::hasItemOfClass(scene->find(u"macSidebar"_s), "Ripple"));
+}
+
+void TestMacShell::selectionIsRounded()
+{
+    auto scene = startShell();
+    QVERIFY(scene);
+    QTRY_VERIFY(scene->window().isActive());
+    scene->click(scene->find(u"macSidebarItem1"_s));
+    for (int index = 0; index < 4; ++index) {
+        QQuickItem *item = scene->find(u"macSidebarItem%1"_s.arg(index));
+        auto *face = item->property("background").value<QQuickItem *>();
+        QVERIFY(face);
+        QCOMPARE(face->property("radius").toDouble(), MacShellStyle::selectionRadius());
+        QCOMPARE(faceColour(item).rgba(), index == 1 ? MacShellStyle::accent : QRgb(0));
+        const QColor label = QuickFixture::findItem(item, u"macSidebarLabel"_s)->property("color").value<QColor>();
+        QCOMPARE(label == QColor(Qt::white), index == 1);
+    }
+}
+
+void TestMacShell::sidebarFollowsWhetherTheWindowIsActive()
+{
+    auto scene = startShell();
+    QVERIFY(scene);
+    QTRY_VERIFY(scene->window().isActive());
+    QQuickItem *sidebar = scene->find(u"macSidebar"_s);
+    QQuickItem *selected = scene->find(u"macSidebarItem0"_s);
+    QQuickItem *order = scene->find(u"macOrderButton"_s);
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, true));
+
+    // Another window comes to the front: the sidebar and its selection turn to their inactive look.
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY(!scene->window().isActive());
+    scene->advance(16);
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, false));
+    QVERIFY(MacShellStyle::sidebarColor(false, false) != MacShellStyle::sidebarColor(false, true));
+    QCOMPARE(faceColour(selected), MacShellStyle::selectionColor(false, false));
+    QCOMPARE(faceColour(order), MacShellStyle::pushButtonColor(false, false));
+
+    scene->window().requestActivate();
+    QTRY_VERIFY(scene->window().isActive());
+    scene->advance(16);
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, true));
+    QCOMPARE(faceColour(selected), MacShellStyle::selectionColor(false, true));
 }
 
 QTEST_MAIN(TestMacShell)

@@ -3,10 +3,13 @@ import Zelvano
 
 // The Home screen's order button: a promotional button that opens the web shop's order page.
 MaterialCard {
+    id: card
+
     objectName: "OrderFlowersButton"
 
     PromoButton {
         objectName: "orderFlowersPromo"
+        radius: card.contentRadius
         target: OrderFlowersStyle.target
         name: qsTrId("orderFlower")
 

@@ -1,11 +1,11 @@
 #include "tinted_svg_provider.h"
 
 #include "assets.h"
+#include "image_providers.h"
 #include "logging.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +15,9 @@ TintedSvgProvider::TintedSvgProvider()
 
 QUrl TintedSvgProvider::url(const QString &assetPath, QColor color)
 {
-    QUrl url;
-    url.setScheme(u"image"_s);
-    url.setHost(QString::fromLatin1(providerId));
-    url.setPath(u'/' + assetPath);
-    QUrlQuery query;
-    query.addQueryItem(u"color"_s, QString::number(color.rgba(), 16).rightJustified(8, u'0'));
-    url.setQuery(query);
-    return url;
+    AssetImageRequest request{assetPath, {}};
+    request.query.addQueryItem(u"color"_s, QString::number(color.rgba(), 16).rightJustified(8, u'0'));
+    return request.url(providerId);
 }
 
 QImage TintedSvgProvider::render(const QString &svgFile, QSize size, QColor color)
@@ -43,9 +38,7 @@ QImage TintedSvgProvider::render(const QString &svgFile, QSize size, QColor colo
 
 QImage TintedSvgProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    const qsizetype queryAt = id.indexOf(u'?');
-    const QString assetPath = id.left(queryAt);
-    const QUrlQuery query(queryAt < 0 ? QString() : id.mid(queryAt + 1));
+    const auto [assetPath, query] = AssetImageRequest::fromId(id);
     const QColor color = QColor::fromRgba(query.queryItemValue(u"color"_s).toUInt(nullptr, 16));
 
     const QString file = Assets::filePath(assetPath);

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Zelvano
 
 // The iOS-style bottom tab bar: one item per screen, a hairline on top; it holds the selected tab.
@@ -26,11 +25,12 @@ Rectangle {
         z: 1
     }
 
-    RowLayout {
+    Row {
         anchors.fill: parent
-        spacing: 0
 
         Repeater {
+            id: tabs
+
             model: Destinations.appDestinations
 
             AbstractButton {
@@ -42,8 +42,8 @@ Rectangle {
                                               : IosShellStyle.inactiveColor(bar.isDark)
 
                 objectName: "iosTab" + modelData.index
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                width: IosShellStyle.tabWidth(bar.width, tabs.count)
+                height: bar.height
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
                 Accessible.role: Accessible.PageTab
@@ -51,7 +51,7 @@ Rectangle {
 
                 contentItem: Column {
                     spacing: 0
-                    topPadding: 2
+                    topPadding: IosShellStyle.tabTopPadding
 
                     Text {
                         objectName: "iosTabIcon"

@@ -3,6 +3,7 @@
 #include "theme/font_provider.h"
 
 #include <QJSEngine>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,11 @@ QColor IosShellStyle::inactiveColor(bool isDark)
 QColor IosShellStyle::tabBarBorderColor(bool isDark)
 {
     return QColor::fromRgba(isDark ? tabBarBorderDark : tabBarBorderLight);
+}
+
+double IosShellStyle::tabWidth(double barWidth, int count)
+{
+    return count > 0 ? std::max(0.0, barWidth) / count : 0;
 }
 
 double IosShellStyle::hairline(double devicePixelRatio)

@@ -18,6 +18,7 @@ class IosShellStyle : public QObject {
     Q_PROPERTY(double navigationBarTitleGap READ navigationBarTitleGap CONSTANT)
     Q_PROPERTY(double tabBarHeight READ tabBarHeight CONSTANT)
     Q_PROPERTY(double tabIconSize READ tabIconSize CONSTANT)
+    Q_PROPERTY(double tabTopPadding READ tabTopPadding CONSTANT)
     Q_PROPERTY(double navigationBarHeight READ navigationBarHeight CONSTANT)
 
 public:
@@ -41,6 +42,10 @@ public:
     [[nodiscard]] static double navigationBarTitleGap() { return 10; }
     [[nodiscard]] static double tabBarHeight() { return 50; }
     [[nodiscard]] static double tabIconSize() { return 28; }
+    /// Space above a tab's icon.
+    [[nodiscard]] static double tabTopPadding() { return 2; }
+    /// The width of each of `count` tabs in a bar `barWidth` wide: equal shares, whatever the labels say.
+    [[nodiscard]] Q_INVOKABLE static double tabWidth(double barWidth, int count);
     [[nodiscard]] static double navigationBarHeight() { return 44; }
 
     /// The typefaces the shell asks for when it is set up, in that order.

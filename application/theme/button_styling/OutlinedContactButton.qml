@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Zelvano
 
 // An outlined contact button: a coloured icon and a short label; a tap hands the contact's address to the system.
@@ -16,36 +14,15 @@ Item {
                    + 2 * (ContactButtonStyle.horizontalPadding + control.inset)
     implicitHeight: row.implicitHeight + 2 * (ContactButtonStyle.verticalPadding + control.inset)
 
-    AbstractButton {
-        id: button
-
+    ButtonFace {
         objectName: "contactButton"
         anchors.fill: parent
+        fill: ContactButtonStyle.background
+        radius: ContactButtonStyle.radius
+        borderWidth: ContactButtonStyle.borderWidth
+        borderColor: ContactButtonStyle.borderColor
         Accessible.name: control.label
         onClicked: LinkLauncher.open(ContactButtonStyle.address(control.contact))
-
-        background: Rectangle {
-            objectName: "contactButtonFrame"
-            color: ContactButtonStyle.background
-            radius: ContactButtonStyle.radius
-            border.width: 1
-            border.color: ContactButtonStyle.borderColor
-
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clip: true
-                clipRadius: ContactButtonStyle.radius
-                pressed: button.pressed
-                anchor: button
-                active: button.down || button.visualFocus
-                color: button.Material.rippleColor
-            }
-        }
-
-        FocusRing {
-            control: button
-        }
     }
 
     // Above the button; it takes no input, so taps reach the button.

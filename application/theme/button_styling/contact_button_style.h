@@ -24,6 +24,8 @@ class ContactButtonStyle : public QObject {
     Q_PROPERTY(double verticalPadding READ verticalPadding CONSTANT)
     Q_PROPERTY(double innerPadding READ innerPadding CONSTANT)
     Q_PROPERTY(double iconSpacing READ iconSpacing CONSTANT)
+    Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
+    Q_PROPERTY(double iconButtonSize READ iconButtonSize CONSTANT)
     Q_PROPERTY(QColor background READ background NOTIFY styleChanged)
     Q_PROPERTY(QColor borderColor READ borderColor NOTIFY styleChanged)
     Q_PROPERTY(TextStyle labelStyle READ labelStyle NOTIFY styleChanged)
@@ -43,6 +45,11 @@ public:
     /// Padding of the inner box around icon and label.
     [[nodiscard]] static double innerPadding() { return 3; }
     [[nodiscard]] static double iconSpacing() { return 10; }
+    /// The toolkit's outlined-button border width.
+    [[nodiscard]] static double borderWidth() { return 1; }
+    /// The toolkit's icon button: a 48-pixel touch target (the icon and its default padding of 8 fit inside),
+    /// round, so that its press highlight is a circle.
+    [[nodiscard]] static double iconButtonSize() { return 48; }
     /// The page background of the theme in effect.
     [[nodiscard]] static QColor background();
     /// The toolkit's default outlined-button border: the theme's foreground at 12 %.

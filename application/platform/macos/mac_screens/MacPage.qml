@@ -46,8 +46,8 @@ Item {
         Row {
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.leftMargin: 8
-            spacing: 8
+            anchors.leftMargin: MacShellStyle.toolbarInset
+            spacing: MacShellStyle.toolbarSpacing
 
             SidebarToggle {
                 anchors.verticalCenter: parent.verticalCenter

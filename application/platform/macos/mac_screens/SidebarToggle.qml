@@ -10,9 +10,11 @@ AbstractButton {
 
     objectName: "macSidebarToggle"
     implicitWidth: Math.min(MacShellStyle.toggleMaxWidth, Math.max(MacShellStyle.toggleMinWidth,
-                                                                    MacShellStyle.toggleIconSize + 8))
+                                                                    MacShellStyle.toggleIconSize
+                                                                    + 2 * MacShellStyle.togglePadding))
     implicitHeight: Math.min(MacShellStyle.toggleMaxHeight, Math.max(MacShellStyle.toggleMinHeight,
-                                                                      MacShellStyle.toggleIconSize + 8))
+                                                                      MacShellStyle.toggleIconSize
+                                                                      + 2 * MacShellStyle.togglePadding))
     opacity: pressed ? MacShellStyle.pressedOpacity : 1
     hoverEnabled: true
     Accessible.name: qsTrId("sideBarToggle")

@@ -1,35 +1,44 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Zelvano
 
-// Opens a WhatsApp conversation with the business. When the address cannot be opened the error is raised and
-// left uncaught: the QML engine reports it, the screen stays as it is and the button stays usable.
-Button {
+// Opens a WhatsApp conversation with the business: an elevated button in the theme's elevated-button style. When
+// the address cannot be opened the error is raised and left uncaught: the QML engine reports it, the screen stays
+// as it is and the button stays usable.
+ButtonFace {
     objectName: "ContactButton"
+    fill: CurrentTheme.material.elevatedButton.background
+    radius: CurrentTheme.material.elevatedButton.radius
+    horizontalPadding: CurrentTheme.material.elevatedButton.horizontalPadding
+    verticalPadding: CurrentTheme.material.elevatedButton.verticalPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: qsTrId("contactUs")
-    Material.background: CurrentTheme.material.elevatedButton.background
-    Material.elevation: CurrentTheme.material.elevatedButton.elevation
-    leftPadding: CurrentTheme.material.elevatedButton.horizontalPadding
-    rightPadding: CurrentTheme.material.elevatedButton.horizontalPadding
     onClicked: launcher.launchWhatsAppURL()
 
-    contentItem: Row {
-        spacing: ContentLayout.gap
+    // No ids inside: the control builds its content item late. The row is its only child.
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
-        Text {
-            objectName: "contactIcon"
-            anchors.verticalCenter: parent.verticalCenter
-            text: ContactButtonStyle.glyph(ContactButtonStyle.WhatsApp)
-            font.family: ContactButtonStyle.iconFamily(ContactButtonStyle.WhatsApp)
-            font.pixelSize: ContentLayout.contactIconSize
-            color: ContentLayout.contactIconColor
-        }
-        StyledText {
-            objectName: "contactLabel"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("contactUs")
-            textStyle: ContentStyles.contactLabel
-            wrapMode: Text.NoWrap
+        Row {
+            anchors.centerIn: parent
+            spacing: ContentLayout.gap
+
+            Text {
+                objectName: "contactIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                text: ContactButtonStyle.glyph(ContactButtonStyle.WhatsApp)
+                font.family: ContactButtonStyle.iconFamily(ContactButtonStyle.WhatsApp)
+                font.pixelSize: ContentLayout.contactIconSize
+                color: ContentLayout.contactIconColor
+            }
+            StyledText {
+                objectName: "contactLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("contactUs")
+                textStyle: ContentStyles.contactLabel
+                wrapMode: Text.NoWrap
+            }
         }
     }
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Zelvano
 
 // The About page's details, centred: logo, name, identifier, version, notice, divider and the developer link.
@@ -14,7 +12,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: AboutPageStyle.logoWidth
         height: width * (implicitWidth > 0 ? implicitHeight / implicitWidth : 1)
-        source: Assets.url("assets/images/logo.png")
+        source: AboutPageStyle.logoSource
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
     }
@@ -41,34 +39,14 @@ Column {
         height: details.gap
     }
     // Shows the version; pressing it gives touch feedback and does nothing else.
-    AbstractButton {
-        id: versionButton
-
+    ButtonFace {
         objectName: "versionButton"
         anchors.horizontalCenter: parent.horizontalCenter
         width: AboutPageStyle.versionButtonWidth
         implicitHeight: contentItem.implicitHeight + 2 * AboutPageStyle.versionButtonPadding
+        radius: height / 2
+        fill: AboutPageStyle.versionButtonColor
         Accessible.name: AboutPageStyle.versionLabel
-
-        background: Rectangle {
-            radius: height / 2
-            color: AboutPageStyle.versionButtonColor
-
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clip: true
-                clipRadius: parent.radius
-                pressed: versionButton.pressed
-                anchor: versionButton
-                active: versionButton.down || versionButton.visualFocus
-                color: versionButton.Material.rippleColor
-            }
-        }
-
-        FocusRing {
-            control: versionButton
-        }
 
         contentItem: Text {
             objectName: "versionLabel"

@@ -1,40 +1,21 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Zelvano
 
 // The About page's back control: a round, half-transparent button that closes the page.
-AbstractButton {
+ButtonFace {
     id: back
 
     objectName: "Leading"
     implicitWidth: AboutPageStyle.backSize + 2 * AboutPageStyle.backMargin
     implicitHeight: AboutPageStyle.backSize + 2 * AboutPageStyle.backMargin
+    faceMargin: AboutPageStyle.backMargin
+    radius: Math.min(AboutPageStyle.backRadius, AboutPageStyle.backSize / 2)
+    fill: AboutPageStyle.backColor
     Accessible.name: qsTrId("back")
     onClicked: {
         const stack = Navigator.nearestStack(back);
         if (stack)
             stack.pop();
-    }
-
-    background: Rectangle {
-        x: AboutPageStyle.backMargin
-        y: AboutPageStyle.backMargin
-        width: AboutPageStyle.backSize
-        height: AboutPageStyle.backSize
-        radius: Math.min(AboutPageStyle.backRadius, AboutPageStyle.backSize / 2)
-        color: AboutPageStyle.backColor
-
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clip: true
-            clipRadius: parent.radius
-            pressed: back.pressed
-            anchor: back
-            active: back.down || back.visualFocus
-            color: back.Material.rippleColor
-        }
     }
 
     contentItem: Text {
@@ -44,9 +25,5 @@ AbstractButton {
         color: AboutPageStyle.backIconColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    FocusRing {
-        control: back
     }
 }

@@ -1,5 +1,6 @@
 #include "about_page_style.h"
 
+#include "app/shared/rounded_image_provider.h"
 #include "app_info.h"
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,11 @@ TextStyle AboutPageStyle::versionStyleFor(const OsFlags &flags, const CurrentThe
 TextStyle AboutPageStyle::noticeStyleFor(const OsFlags &flags, const CurrentTheme &theme)
 {
     return flags.isApple() ? bold(theme.typography().title2) : plain(theme, 14, theme.material().canvasColor);
+}
+
+QUrl AboutPageStyle::logoSource()
+{
+    return RoundedImageProvider::url(u"assets/images/logo.png"_s, logoRadius(), logoWidth());
 }
 
 QString AboutPageStyle::versionLabel()

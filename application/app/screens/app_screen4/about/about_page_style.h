@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -25,6 +26,7 @@ class AboutPageStyle : public QObject {
     Q_PROPERTY(double bottomGap READ bottomGap CONSTANT)
     Q_PROPERTY(double logoWidth READ logoWidth CONSTANT)
     Q_PROPERTY(double logoRadius READ logoRadius CONSTANT)
+    Q_PROPERTY(QUrl logoSource READ logoSource CONSTANT)
     Q_PROPERTY(QColor pageColor READ pageColor NOTIFY changed)
     Q_PROPERTY(TextStyle nameStyle READ nameStyle NOTIFY changed)
     Q_PROPERTY(TextStyle appIdStyle READ appIdStyle NOTIFY changed)
@@ -38,6 +40,7 @@ class AboutPageStyle : public QObject {
     Q_PROPERTY(double dividerInset READ dividerInset CONSTANT)
     Q_PROPERTY(double linkBoxWidth READ linkBoxWidth CONSTANT)
     Q_PROPERTY(double linkRadius READ linkRadius CONSTANT)
+    Q_PROPERTY(QColor linkColor READ linkColor CONSTANT)
     Q_PROPERTY(double linkHorizontalPadding READ linkHorizontalPadding CONSTANT)
     Q_PROPERTY(double linkVerticalPadding READ linkVerticalPadding CONSTANT)
     Q_PROPERTY(double backSize READ backSize CONSTANT)
@@ -62,6 +65,8 @@ public:
     [[nodiscard]] static double bottomGap() { return 50; }
     [[nodiscard]] static double logoWidth() { return 250; }
     [[nodiscard]] static double logoRadius() { return 100; }
+    /// The logo drawn with its corners rounded by `logoRadius` at `logoWidth`.
+    [[nodiscard]] static QUrl logoSource();
 
     /// The page's background: the page background of the theme in effect on Material looks; on Apple looks
     /// the toolkit's background of the brightness the macOS-style texts are drawn for (dark only in the macOS
@@ -98,6 +103,7 @@ public:
 
     [[nodiscard]] static double linkBoxWidth() { return 200; }
     [[nodiscard]] static double linkRadius() { return 28; }
+    [[nodiscard]] static QColor linkColor() { return QColor(Qt::white); }
     [[nodiscard]] static double linkHorizontalPadding() { return 18; }
     [[nodiscard]] static double linkVerticalPadding() { return 10; }
 

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zelvano
+
+// The face of every custom button of the app: a box in its fill colour with an optional border, which shows the
+// press highlight of the theme in effect while it is pressed (the app's touch feedback; no ripple) and the focus
+// ring while it has the keyboard focus. The content lies above the face.
+T.AbstractButton {
+    id: face
+
+    property color fill: "transparent"
+    property real radius: 0
+    property real borderWidth: 0
+    property color borderColor: "transparent"
+    /// Space between the control's edge and the drawn box: a touch target larger than what is seen.
+    property real faceMargin: 0
+    /// How far the focus ring lies outside the control's edge; negative draws it inside.
+    property real focusRingOffset: DesignElements.focusRingOffset
+
+    background: Rectangle {
+        objectName: "buttonFace"
+        x: face.faceMargin
+        y: face.faceMargin
+        width: face.width - 2 * face.faceMargin
+        height: face.height - 2 * face.faceMargin
+        radius: face.radius
+        color: face.down ? DesignElements.pressedFill(face.fill) : face.fill
+        border.width: face.borderWidth
+        border.color: face.borderColor
+    }
+
+    FocusRing {
+        control: face
+        offset: face.focusRingOffset
+    }
+}
