@@ -20,7 +20,8 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 
 # The program's top-level window, once it is mapped and its icon is set (the app sets the icon once it runs).
 window=""
-for _ in $(seq 600); do
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || { echo "FAIL: zelvano ended before its window appeared" >&2; exit 1; }
     for id in $(xwininfo -root -children | sed -nE 's/^ +(0x[0-9a-f]+) .*/\1/p'); do
         [ "$(xprop -id "$id" -notype _NET_WM_PID 2>/dev/null | sed -nE 's/.* = ([0-9]+)$/\1/p')" = "$pid" ] || continue
