@@ -3,6 +3,7 @@
 #include "app_info.h"
 #include "assets.h"
 #include "constants/os_type.h"
+#include "desktop_identity.h"
 #include "locale/app_translator.h"
 #include "logging.h"
 #include "services/platform_services.h"
@@ -11,6 +12,7 @@
 #include "window_startup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -118,6 +120,8 @@ Q_DECL_EXPORT int main()
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*context->qmlEngine());
     context->window()->setTitle(AppInfo::productName());
+    // The names are applied when the library loads; the icon needs the asset folder.
+    QGuiApplication::setWindowIcon(DesktopIdentity::windowIcon());
 
     auto *session = new AppSession(context);
     session->start();

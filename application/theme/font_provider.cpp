@@ -5,6 +5,7 @@
 #include "mac_theme.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFutureWatcher>
@@ -24,9 +25,6 @@ struct FileRead {
     QByteArray data;
     QString error;
 };
-
-/// The family that stands in for the Apple system face wherever that face does not exist.
-constexpr auto appleStandIn = "Noto Sans"_L1;
 
 [[nodiscard]] QStringList fontFiles(QLatin1String folder, std::initializer_list<QLatin1String> names)
 {
@@ -86,7 +84,7 @@ const QList<FontFamilyFiles> &bundledFontFamilies()
                                                    "NotoSans-SemiBold.ttf"_L1, "NotoSans-Bold.ttf"_L1})},
         {u"Noto Serif"_s, fontFiles("NotoSerif"_L1, {"NotoSerif-Regular.ttf"_L1, "NotoSerif-Medium.ttf"_L1,
                                                      "NotoSerif-SemiBold.ttf"_L1, "NotoSerif-Bold.ttf"_L1})},
-        {u"Material Icons"_s, fontFiles("MaterialIcons"_L1, {"MaterialIcons-Regular.otf"_L1})},
+        {u"Material Icons"_s, fontFiles("MaterialIcons"_L1, {"MaterialIcons-Regular.ttf"_L1})},
         {u"Material Icons Outlined"_s, fontFiles("MaterialIcons"_L1, {"MaterialIconsOutlined-Regular.otf"_L1})},
         {u"Font Awesome 6 Brands"_s, fontFiles("FontAwesome"_L1, {"fa-brands-400.ttf"_L1})},
     };
@@ -212,10 +210,14 @@ void FontProvider::readFile(const QString &family, const QString &assetPath)
             QFile file(filePath);
             if (file.open(QIODevice::ReadOnly))
                 read.data = file.readAll();
-            if (file.error() != QFileDevice::NoError)
+            if (file.error() != QFileDevice::NoError) {
                 read.error = file.errorString();
-            else
+                // The Debian package links fonts to the system's font packages: say which file is missing.
+                if (const QString target = QFileInfo(filePath).symLinkTarget(); !target.isEmpty())
+                    read.error += u" (a link to "_s + target + u')';
+            } else {
                 read.error = cutShort(read.data);
+            }
         }
         promise->addResult(std::move(read));
         promise->finish();
@@ -255,8 +257,8 @@ void FontProvider::finishFamily(const QString &family, bool failed)
         return;
     // The typography names the Apple system face; should that name ever differ from the stand-in's, requests for it
     // still get the stand-in once that has loaded.
-    if (!failed && family == appleStandIn && appleSystemFontFamily != appleStandIn)
-        QFont::insertSubstitution(appleSystemFontFamily, appleStandIn);
+    if (!failed && family == appleSystemFaceStandIn && appleSystemFontFamily != appleSystemFaceStandIn)
+        QFont::insertSubstitution(appleSystemFontFamily, appleSystemFaceStandIn);
     m_pending = nullptr;
     --m_underWay;
     // Counted first, so that whoever hears `finished` already sees the provider's new state.

@@ -10,6 +10,9 @@
 class QQmlEngine;
 class QJSEngine;
 
+/// The bundled family that stands in for the Apple system face wherever that face does not exist.
+inline constexpr QLatin1String appleSystemFaceStandIn{"Noto Sans"};
+
 /// A typeface family as Qt registers it, and the asset paths of all its files (every weight and italic).
 struct FontFamilyFiles {
     QString family;
@@ -75,6 +78,9 @@ public:
 
     /// The combined result of the loads under way now; already finished when none is.
     [[nodiscard]] Q_INVOKABLE FontLoad *pendingLoads();
+
+    /// True once `family` has been asked for, whether its load is under way, done or failed.
+    [[nodiscard]] bool isRequested(const QString &family) const { return m_loads.contains(family); }
 
     /// True while any load is under way.
     [[nodiscard]] bool isLoading() const { return m_underWay > 0; }

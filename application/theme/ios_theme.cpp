@@ -1,6 +1,7 @@
 #include "ios_theme.h"
 
 #include "custom_colors.h"
+#include "font_provider.h"
 
 #include <QFont>
 #include <optional>
@@ -64,8 +65,20 @@ TessivaThemeData buildTessivaTheme(bool isDark)
     };
 }
 
+QStringList tessivaTypefaces()
+{
+    return {QStringLiteral("Lato"), QStringLiteral("Noto Serif"), QStringLiteral("Noto Sans")};
+}
+
 const TessivaThemeData &tessivaLight(bool isDark)
 {
+    // The styles name their families; the font provider supplies them, so they are asked for when the theme is built.
+    static const bool typefacesRequested = [] {
+        for (const QString &family : tessivaTypefaces())
+            FontProvider::instance()->load(family);
+        return true;
+    }();
+    Q_UNUSED(typefacesRequested);
     static const TessivaThemeData light = buildTessivaTheme(false);
     static const TessivaThemeData dark = buildTessivaTheme(true);
     return isDark ? dark : light;

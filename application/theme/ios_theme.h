@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 /// The text roles of the iOS-style theme.
@@ -61,6 +62,8 @@ public:
 /// Builds the iOS-style theme for a brightness. Its sizes are fixed points, independent of the window.
 [[nodiscard]] TessivaThemeData buildTessivaTheme(bool isDark);
 
+/// The typefaces of the iOS-style text styles, which the theme asks the font provider for when it is first built.
+[[nodiscard]] QStringList tessivaTypefaces();
 /// The iOS shell's theme, whose brightness follows the system, as drawn in that brightness; built on first use and
 /// kept.
 [[nodiscard]] const TessivaThemeData &tessivaLight(bool isDark);

@@ -1,5 +1,7 @@
 #include "mac_theme.h"
 
+#include "font_provider.h"
+
 #include <optional>
 
 namespace {
@@ -48,6 +50,9 @@ MacTextTheme buildMacTypography(bool isDark)
 
 const MacTextTheme &macTypography(bool isDark)
 {
+    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
+    static const bool typefaceRequested = (FontProvider::instance()->load(QString(appleSystemFaceStandIn)), true);
+    Q_UNUSED(typefaceRequested);
     static const MacTextTheme light = buildMacTypography(false);
     static const MacTextTheme dark = buildMacTypography(true);
     return isDark ? dark : light;

@@ -2,10 +2,11 @@
 //   zelvano_icons LOGO.png HICOLOR_FOLDER ICON_NAME SIZE...
 // writes HICOLOR_FOLDER/<SIZE>x<SIZE>/apps/ICON_NAME.png for each size: the logo on a rounded tile with a
 // small margin, as desktop icons are drawn.
+#include "icon_tile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -14,24 +15,7 @@ namespace {
 
 bool writeIcon(const QImage &logo, int size, const QString &path)
 {
-    // The margin and the corner radius follow the usual proportions of a square application icon.
-    const qreal margin = size / 16.0;
-    const QRectF tile(margin, margin, size - 2 * margin, size - 2 * margin);
-    const qreal radius = tile.width() * 0.22;
-    const QImage scaled = logo.scaled(tile.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    {
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        QBrush brush(scaled);
-        brush.setTransform(QTransform::fromTranslate(tile.left(), tile.top()));
-        painter.setBrush(brush);
-        painter.drawRoundedRect(tile, radius, radius);
-    }
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && icon.save(path, "PNG");
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && renderIconTile(logo, size).save(path, "PNG");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # Checks the Debian package built from this tree as a user would get it: its control fields, its size, the
 # files it installs, and the program started from the unpacked root, away from the build tree.
 #
-# check_package.sh --deb-folder DIR --version X.Y.Z --program-dir usr/lib/zelvano --app-id ID
+# check_package.sh --deb-folder DIR --version X.Y.Z --program-dir usr/lib/<triplet>/zelvano --app-id ID
 #                  --icon-sizes "32 48 ..." --depends "pkg pkg ..." --build-program PATH --scratch DIR
 set -euo pipefail
 
@@ -72,6 +72,9 @@ expected=(
     "$program_dir/data/tavrin_assets/assets/fonts/README.md"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/doc/zelvano/copyright"
+    "usr/share/doc/zelvano/changelog.gz"
+    "usr/share/man/man1/zelvano.1.gz"
 )
 for size in $icon_sizes; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -103,6 +106,8 @@ fi
 while IFS= read -r file; do
     case ${file#"$root"/} in
     "$program_dir"/* | usr/bin/zelvano | usr/share/applications/* | usr/share/metainfo/* | usr/share/icons/hicolor/*) ;;
+    usr/share/doc/zelvano/copyright | usr/share/doc/zelvano/changelog.gz | usr/share/man/man1/zelvano.1.gz) ;;
+    usr/share/lintian/overrides/zelvano) ;;
     *) problem "unexpected file ${file#"$root"/}" ;;
     esac
     case $(basename "$file") in tst_* | bench_* | zelvano_icons) problem "a build or test program: ${file#"$root"/}" ;; esac
@@ -118,10 +123,62 @@ while IFS= read -r file; do
     done < <(readelf -d "$file" | sed -nE 's/.*\((RPATH|RUNPATH)\).*\[(.*)\]/\2/p' | tr ':' '\n')
 done < <(find "$root" -type f)
 
+# The copyright file names every licence, the changelog starts with this version, the manual page shows the
+# options of --help.
+copyright=$root/usr/share/doc/zelvano/copyright
+if [ -f "$copyright" ]; then
+    head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        problem "the copyright file is not in Debian's machine-readable format"
+    for licence in OFL-1.1 Apache-2.0 Ubuntu-font-1.0; do
+        grep -qx "License: $licence" "$copyright" || problem "the copyright file has no paragraph for $licence"
+    done
+fi
+changelog=$root/usr/share/doc/zelvano/changelog.gz
+if [ -f "$changelog" ]; then
+    zcat "$changelog" | head -n 1 | grep -q "^zelvano ($version) " || problem "the changelog does not start with $version"
+fi
+manual=$root/usr/share/man/man1/zelvano.1.gz
+if [ -f "$manual" ]; then
+    page=$(MANWIDTH=100 man -l "$manual" 2>&1) || problem "man cannot show zelvano.1.gz"
+    for option in --look --locale --theme --size --screenshot --self-test; do
+        grep -q -- "$option" <<<"$page" || problem "the manual page lacks $option"
+    done
+fi
+
+# The fonts Debian ships are relative links to the files of Debian's font packages, each a package the .deb
+# depends on; nothing else in the bundle is a link.
+fonts=$program_dir/data/tavrin_assets/assets/fonts
+system_fonts=()
+linked=0
+while IFS= read -r font_link; do
+    name=${font_link#"$root"/}
+    target=$(readlink "$font_link")
+    case $target in /*) problem "$name links to the absolute path $target"; continue ;; esac
+    case $name in "$fonts"/*) ;; *) problem "$name is a link outside the font folder"; continue ;; esac
+    # Where the link leads on an installed system: resolved against the link's folder below /.
+    system_file=$(realpath -m "/$(dirname "$name")/$target")
+    case $system_file in /usr/share/fonts/*) ;; *) problem "$name leads to $system_file, not to Debian's fonts"; continue ;; esac
+    owner=$(dpkg-query -S "$system_file" 2>/dev/null | cut -d: -f1) || true
+    if [ -z "$owner" ]; then
+        problem "$name leads to $system_file, which no installed package holds"
+    elif ! grep -qx "$owner" <<<"$declared"; then
+        problem "$name leads to $system_file of $owner, which Depends lacks"
+    fi
+    system_fonts+=("$system_file")
+    linked=$((linked + 1))
+done < <(find "$root" -type l ! -path "$root/usr/bin/zelvano")
+[ "$linked" -gt 0 ] || problem "no font in $fonts links to Debian's font packages"
+echo "fonts from Debian's packages: $linked"
+
 # The metainfo, the desktop entry and the icons as an installed tree.
 appstreamcli validate-tree --no-net "$root" || problem "appstreamcli validate-tree failed"
 
 # --- The program, started from the unpacked root ---------------------------------------------------------
+# Debian's font files as the dependencies install them, so that the relative links resolve inside the root.
+for file in "${system_fonts[@]}"; do
+    mkdir -p "$root$(dirname "$file")"
+    ln -sfn "$file" "$root$file"
+done
 # From a folder of its own, with no library path: whatever it loads must come from the root or the system.
 unset LD_LIBRARY_PATH
 work=$scratch/work
@@ -143,6 +200,27 @@ if [ -s unpacked.json ] && [ -s build.json ]; then
         problem "the unpacked program shows another scene than the build tree's"
 else
     problem "a scene dump is missing or empty"
+fi
+
+# A font package's file missing or cut short (Lato: every look loads it at start): the program says so in one
+# line naming the file and still starts.
+file=$(printf '%s\n' "${system_fonts[@]}" | grep '/Lato-Regular\.ttf$' || true)
+if [ -z "$file" ]; then
+    problem "Lato-Regular.ttf does not come from a font package"
+else
+    for damage in missing cut-short; do
+        rm -f "$root$file"
+        expected="a link to $root$file"
+        if [ $damage = cut-short ]; then
+            head -c 2000 "$file" >"$root$file"
+            expected="cut short"
+        fi
+        out=$("$link" --self-test 2>&1) || problem "zelvano --self-test failed with a $damage $file"
+        lines=$(grep -c "font file" <<<"$out" || true)
+        [ "$lines" -eq 1 ] && grep "font file" <<<"$out" | grep -q "Lato-Regular.ttf.*$expected" ||
+            problem "a $damage $file gave $lines lines about font files instead of one naming it: $out"
+    done
+    ln -sfn "$file" "$root$file"
 fi
 
 # Without its application library the unpacked program must fail: it reads its data from the root only.

@@ -507,8 +507,8 @@ void TestStartupInputs::damagedProgramFolder_data()
     started("font of another family", font,
             {Damage::ReplaceWith, 0, u"data/tavrin_assets/assets/fonts/Roboto/Roboto-Regular.ttf"_s}, selfTest,
             {"Ubuntu-Regular.ttf", "Roboto"}, 1, home);
-    started("icon font garbage", u"data/tavrin_assets/assets/fonts/MaterialIcons/MaterialIcons-Regular.otf"_s,
-            Damage::Garbage, selfTest, {"MaterialIcons-Regular.otf", "not a font"}, 1, home);
+    started("icon font garbage", u"data/tavrin_assets/assets/fonts/MaterialIcons/MaterialIcons-Regular.ttf"_s,
+            Damage::Garbage, selfTest, {"MaterialIcons-Regular.ttf", "not a font"}, 1, home);
 
     // The Home screen's header photograph. Cut short it keeps its header, so it is laid out, and the image decoder
     // says what is missing.

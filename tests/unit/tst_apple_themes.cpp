@@ -1,11 +1,16 @@
+#include "assets.h"
 #include "theme/custom_colors.h"
+#include "theme/font_provider.h"
 #include "theme/ios_theme.h"
 #include "theme/mac_theme.h"
 
+#include <QFontInfo>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,6 +40,8 @@ class TestAppleThemes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+
     void tessivaColours_data();
     void tessivaColours();
     void tessivaStyles_data();
@@ -48,7 +55,16 @@ private slots:
     void macTypographyColours_data();
     void macTypographyColours();
     void macTypographyIsBuiltOnceAndServedToQml();
+
+    void stylesDrawTheFontProvidersTypefaces_data();
+    void stylesDrawTheFontProvidersTypefaces();
 };
+
+void TestAppleThemes::initTestCase()
+{
+    // Building the themes asks the font provider for their typefaces, which it reads from the bundle.
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+}
 
 void TestAppleThemes::tessivaColours_data()
 {
@@ -249,5 +265,35 @@ void TestAppleThemes::macTypographyIsBuiltOnceAndServedToQml()
     QVERIFY(qml.typography(false) == macTypography(false));
 }
 
-QTEST_GUILESS_MAIN(TestAppleThemes)
+void TestAppleThemes::stylesDrawTheFontProvidersTypefaces_data()
+{
+    QTest::addColumn<TextStyle>("style");
+    QTest::addColumn<QString>("family");
+
+    const TessivaTextTheme &ios = tessivaLight(false).textTheme;
+    QTest::newRow("iOS tab label") << ios.tabLabelTextStyle << u"Noto Serif"_s;
+    QTest::newRow("iOS navigation title") << ios.navTitleTextStyle << u"Noto Serif"_s;
+    QTest::newRow("iOS large title") << ios.navLargeTitleTextStyle << u"Noto Sans"_s;
+    QTest::newRow("iOS picker") << ios.pickerTextStyle << u"Noto Sans"_s;
+    QTest::newRow("iOS default text") << ios.textStyle << u"Lato"_s;
+    QTest::newRow("macOS Title 2") << macTypography(false).title2 << u"Noto Sans"_s;
+    QTest::newRow("macOS Caption 2, dark") << macTypography(true).caption2 << u"Noto Sans"_s;
+}
+
+void TestAppleThemes::stylesDrawTheFontProvidersTypefaces()
+{
+    QFETCH(TextStyle, style);
+    QFETCH(QString, family);
+
+    // Asked for when the theme was built: a family installed on this machine would resolve without it.
+    FontProvider *provider = FontProvider::instance();
+    QVERIFY2(provider->isRequested(family), qPrintable(family));
+    FontLoad *pending = provider->pendingLoads();
+    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);
+    QVERIFY(!provider->load(family)->hasFailed());
+    QCOMPARE(QFontInfo(style.font()).family(), family);
+}
+
+// A GUI application: QFontInfo resolves fonts through the platform's font database.
+QTEST_MAIN(TestAppleThemes)
 #include "tst_apple_themes.moc"

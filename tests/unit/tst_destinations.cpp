@@ -25,7 +25,7 @@ const QString outlined = u"Material Icons Outlined"_s;
 QString fontFileOf(const QString &family)
 {
     return QStringLiteral(ZELVANO_SOURCE_DIR) + u"/assets/fonts/MaterialIcons/"_s +
-           (family == outlined ? u"MaterialIconsOutlined-Regular.otf"_s : u"MaterialIcons-Regular.otf"_s);
+           (family == outlined ? u"MaterialIconsOutlined-Regular.otf"_s : u"MaterialIcons-Regular.ttf"_s);
 }
 
 } // namespace

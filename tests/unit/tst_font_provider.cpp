@@ -19,15 +19,15 @@ namespace {
 
 const QString sourceRoot = QStringLiteral(ZELVANO_SOURCE_DIR);
 
-const QString comfortaaRegular = u"assets/fonts/Comfortaa/Comfortaa-Regular.ttf"_s;
-const QString comfortaaBold = u"assets/fonts/Comfortaa/Comfortaa-Bold.ttf"_s;
+const QString montserratRegular = u"assets/fonts/Montserrat/Montserrat-Regular.ttf"_s;
+const QString montserratBold = u"assets/fonts/Montserrat/Montserrat-Bold.ttf"_s;
 const QString oswaldRegular = u"assets/fonts/Oswald/Oswald-Regular.ttf"_s;
 
 /// The fixture's families: two real ones copied from the bundle and one whose only file is garbage.
 QList<FontFamilyFiles> fixtureFamilies()
 {
     return {
-        {u"Comfortaa"_s, {comfortaaRegular, comfortaaBold}},
+        {u"Montserrat"_s, {montserratRegular, montserratBold}},
         {u"Oswald"_s, {oswaldRegular}},
         {u"Broken"_s, {u"assets/fonts/broken/garbage.ttf"_s}},
     };
@@ -70,7 +70,7 @@ void TestFontProvider::initTestCase()
 {
     QVERIFY(m_fixture.isValid());
     QDir root(m_fixture.path());
-    for (const QString &file : {comfortaaRegular, comfortaaBold, oswaldRegular}) {
+    for (const QString &file : {montserratRegular, montserratBold, oswaldRegular}) {
         QVERIFY(root.mkpath(QFileInfo(file).path()));
         QVERIFY2(QFile::copy(sourceRoot + u'/' + file, root.filePath(file)), qPrintable(file));
     }
@@ -80,7 +80,7 @@ void TestFontProvider::initTestCase()
         QFile file(root.filePath(u"assets/fonts/broken/"_s + name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
-    QFile real(root.filePath(comfortaaRegular));
+    QFile real(root.filePath(montserratRegular));
     QVERIFY(real.open(QIODevice::ReadOnly));
     QVERIFY(write(u"garbage.ttf"_s, QByteArray("This is no font, only text in a file named like one.\n").repeated(40)));
     QVERIFY(write(u"empty.ttf"_s, {}));
@@ -88,6 +88,13 @@ void TestFontProvider::initTestCase()
     // Its table directory whole, its tables not: Qt would register it and draw blanks.
     QVERIFY(real.seek(0));
     QVERIFY(write(u"half.ttf"_s, real.read(real.size() / 2)));
+
+    // Links as the Debian package installs them: into the system's fonts, whose file may be missing.
+    QVERIFY(QFile::link(u"../../../missing/Montserrat-Regular.ttf"_s,
+                        root.filePath(u"assets/fonts/broken/dangling.ttf"_s)));
+    QVERIFY(root.mkpath(u"assets/fonts/linked"_s));
+    QVERIFY(
+        QFile::link(u"../Montserrat/Montserrat-Regular.ttf"_s, root.filePath(u"assets/fonts/linked/Montserrat.ttf"_s)));
 }
 
 void TestFontProvider::init()
@@ -100,10 +107,10 @@ void TestFontProvider::init()
 
 void TestFontProvider::loadRegistersEveryFileOfTheFamily()
 {
-    QVERIFY2(!QFontDatabase::families().contains(u"Comfortaa"_s), "a system Comfortaa would hide the result");
+    QVERIFY2(!QFontDatabase::families().contains(u"Montserrat"_s), "a system Montserrat would hide the result");
     FontProvider provider(fixtureFamilies());
 
-    FontLoad *load = provider.load(u"Comfortaa"_s);
+    FontLoad *load = provider.load(u"Montserrat"_s);
     QVERIFY(load != nullptr);
     QSignalSpy finished(load, &FontLoad::finished);
     QVERIFY(!load->isFinished());
@@ -111,27 +118,27 @@ void TestFontProvider::loadRegistersEveryFileOfTheFamily()
     QVERIFY(!load->hasFailed());
     QCOMPARE(finished.count(), 1);
 
-    QVERIFY(QFontDatabase::families().contains(u"Comfortaa"_s));
-    const QStringList styles = QFontDatabase::styles(u"Comfortaa"_s);
+    QVERIFY(QFontDatabase::families().contains(u"Montserrat"_s));
+    const QStringList styles = QFontDatabase::styles(u"Montserrat"_s);
     QVERIFY2(styles.contains(u"Regular"_s) && styles.contains(u"Bold"_s), qPrintable(styles.join(u", "_s)));
-    QFont bold(u"Comfortaa"_s);
+    QFont bold(u"Montserrat"_s);
     bold.setWeight(QFont::Bold);
-    QCOMPARE(QFontInfo(bold).family(), u"Comfortaa"_s);
+    QCOMPARE(QFontInfo(bold).family(), u"Montserrat"_s);
     QCOMPARE(QFontInfo(bold).weight(), int(QFont::Bold));
 }
 
 void TestFontProvider::requestsOfOneFamilyShareOneLoad()
 {
     FontProvider provider(fixtureFamilies());
-    FontLoad *first = provider.load(u"Comfortaa"_s);
+    FontLoad *first = provider.load(u"Montserrat"_s);
     QSignalSpy finished(first, &FontLoad::finished);
-    QCOMPARE(provider.load(u"Comfortaa"_s), first);
+    QCOMPARE(provider.load(u"Montserrat"_s), first);
     QVERIFY(provider.load(u"Oswald"_s) != first);
 
     QTRY_VERIFY(first->isFinished());
     QCOMPARE(finished.count(), 1);
     // A request after the load has finished gets the finished result, not a second load.
-    QCOMPARE(provider.load(u"Comfortaa"_s), first);
+    QCOMPARE(provider.load(u"Montserrat"_s), first);
     QVERIFY(first->isFinished() && !first->hasFailed());
 }
 
@@ -141,7 +148,7 @@ void TestFontProvider::loadingIsTrueWhileAnyLoadIsUnderWay()
     QSignalSpy loadingChanged(&provider, &FontProvider::loadingChanged);
     QVERIFY(!provider.isLoading());
 
-    FontLoad *comfortaa = provider.load(u"Comfortaa"_s);
+    FontLoad *montserrat = provider.load(u"Montserrat"_s);
     QVERIFY(provider.isLoading());
     QCOMPARE(loadingChanged.count(), 1);
     FontLoad *oswald = provider.load(u"Oswald"_s);
@@ -149,7 +156,7 @@ void TestFontProvider::loadingIsTrueWhileAnyLoadIsUnderWay()
 
     QTRY_VERIFY(!provider.isLoading());
     QCOMPARE(loadingChanged.count(), 2);
-    QVERIFY(comfortaa->isFinished() && oswald->isFinished());
+    QVERIFY(montserrat->isFinished() && oswald->isFinished());
 
     provider.load(u"Oswald"_s);
     QVERIFY(!provider.isLoading());
@@ -162,8 +169,8 @@ void TestFontProvider::pendingLoadsFinishesAfterAllOrAtTheFirstFailure_data()
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("all load") << QStringList{u"Comfortaa"_s, u"Oswald"_s} << false << QString();
-    QTest::newRow("one fails") << QStringList{u"Comfortaa"_s, u"Broken"_s, u"Oswald"_s} << true << u"garbage\\.ttf"_s;
+    QTest::newRow("all load") << QStringList{u"Montserrat"_s, u"Oswald"_s} << false << QString();
+    QTest::newRow("one fails") << QStringList{u"Montserrat"_s, u"Broken"_s, u"Oswald"_s} << true << u"garbage\\.ttf"_s;
 }
 
 void TestFontProvider::pendingLoadsFinishesAfterAllOrAtTheFirstFailure()
@@ -202,9 +209,9 @@ void TestFontProvider::pendingLoadsIsFinishedWhenNothingIsUnderWay()
     QVERIFY(idle->isFinished());
     QVERIFY(!idle->hasFailed());
 
-    FontLoad *comfortaa = provider.load(u"Comfortaa"_s);
+    FontLoad *montserrat = provider.load(u"Montserrat"_s);
     QVERIFY(!provider.pendingLoads()->isFinished());
-    QTRY_VERIFY(comfortaa->isFinished());
+    QTRY_VERIFY(montserrat->isFinished());
 
     const FontLoad *afterwards = provider.pendingLoads();
     QVERIFY(afterwards->isFinished());
@@ -214,7 +221,7 @@ void TestFontProvider::pendingLoadsIsFinishedWhenNothingIsUnderWay()
 void TestFontProvider::pendingLoadsTakenLaterCoversLaterLoads()
 {
     FontProvider provider(fixtureFamilies());
-    FontLoad *comfortaa = provider.load(u"Comfortaa"_s);
+    FontLoad *montserrat = provider.load(u"Montserrat"_s);
     FontLoad *before = provider.pendingLoads();
     QCOMPARE(provider.pendingLoads(), before);
 
@@ -224,7 +231,7 @@ void TestFontProvider::pendingLoadsTakenLaterCoversLaterLoads()
 
     QTRY_VERIFY(after->isFinished());
     QVERIFY(!after->hasFailed());
-    QVERIFY(comfortaa->isFinished());
+    QVERIFY(montserrat->isFinished());
     QVERIFY(oswald->isFinished());
     QVERIFY(before->isFinished());
 }
@@ -240,11 +247,18 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning_data()
                                   << u"^Cannot read the font file .*/assets/fonts/broken/missing\\.ttf - "_s
                                   << QString();
     QTest::newRow("missing beside a good file")
-        << QStringList{comfortaaRegular, u"assets/fonts/broken/missing.ttf"_s}
-        << u"^Cannot read the font file .*/missing\\.ttf - "_s << u"Comfortaa"_s;
+        << QStringList{montserratRegular, u"assets/fonts/broken/missing.ttf"_s}
+        << u"^Cannot read the font file .*/missing\\.ttf - "_s << u"Montserrat"_s;
     QTest::newRow("good file beside a missing one")
-        << QStringList{u"assets/fonts/broken/missing.ttf"_s, comfortaaBold}
-        << u"^Cannot read the font file .*/missing\\.ttf - "_s << u"Comfortaa"_s;
+        << QStringList{u"assets/fonts/broken/missing.ttf"_s, montserratBold}
+        << u"^Cannot read the font file .*/missing\\.ttf - "_s << u"Montserrat"_s;
+    QTest::newRow("link to a missing file")
+        << QStringList{u"assets/fonts/broken/dangling.ttf"_s}
+        << u"^Cannot read the font file .*/dangling\\.ttf - .* \\(a link to .*/missing/Montserrat-Regular\\.ttf\\)$"_s
+        << QString();
+    QTest::newRow("link to a good file beside a missing one")
+        << QStringList{u"assets/fonts/linked/Montserrat.ttf"_s, u"assets/fonts/broken/missing.ttf"_s}
+        << u"^Cannot read the font file .*/missing\\.ttf - [^(]*$"_s << u"Montserrat"_s;
     QTest::newRow("folder") << QStringList{u"assets/fonts/broken"_s}
                             << u"^Cannot (read|load) the font file .*/assets/fonts/broken\\b"_s << QString();
     QTest::newRow("garbage bytes") << QStringList{u"assets/fonts/broken/garbage.ttf"_s}
@@ -260,7 +274,7 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning_data()
         << QString();
     QTest::newRow("another family's file") << QStringList{oswaldRegular}
                                            << u"^The font file .*/Oswald-Regular\\.ttf holds Oswald instead of "
-                                              "Comfortaa$"_s
+                                              "Montserrat$"_s
                                            << u"Oswald"_s;
     QTest::newRow("path leaving the asset folder")
         << QStringList{u"../outside.ttf"_s}
@@ -273,9 +287,9 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning()
     QFETCH(QString, warning);
     QFETCH(QString, registeredFamily);
 
-    FontProvider provider({{u"Comfortaa"_s, files}});
+    FontProvider provider({{u"Montserrat"_s, files}});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-    FontLoad *load = provider.load(u"Comfortaa"_s);
+    FontLoad *load = provider.load(u"Montserrat"_s);
     QSignalSpy finished(load, &FontLoad::finished);
     QTRY_VERIFY(load->isFinished());
     QVERIFY(load->hasFailed());
@@ -284,7 +298,7 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning()
         QTRY_VERIFY(QFontDatabase::families().contains(registeredFamily));
 
     // Asking again hands out the failed result; nothing is read, and nothing logged, a second time.
-    QCOMPARE(provider.load(u"Comfortaa"_s), load);
+    QCOMPARE(provider.load(u"Montserrat"_s), load);
     QVERIFY(load->hasFailed());
     QCOMPARE(finished.count(), 1);
 }
@@ -318,8 +332,8 @@ void TestFontProvider::qmlCallsReachTheSameResults()
         return value.toVariant();
     };
 
-    QCOMPARE(evaluate(u"FontProvider.load('Comfortaa').isFinished"_s), false);
-    const QPointer<FontLoad> result = provider.load(u"Comfortaa"_s);
+    QCOMPARE(evaluate(u"FontProvider.load('Montserrat').isFinished"_s), false);
+    const QPointer<FontLoad> result = provider.load(u"Montserrat"_s);
     QCOMPARE(evaluate(u"FontProvider.loading"_s), true);
     QCOMPARE(evaluate(u"FontProvider.pendingLoads().isFinished"_s), false);
 
@@ -330,9 +344,9 @@ void TestFontProvider::qmlCallsReachTheSameResults()
 
     QTRY_VERIFY(!provider.isLoading());
     QCOMPARE(evaluate(u"FontProvider.pendingLoads().isFinished"_s), true);
-    QCOMPARE(evaluate(u"var load = FontProvider.load('Comfortaa'); [load.isFinished, load.hasFailed]"_s),
+    QCOMPARE(evaluate(u"var load = FontProvider.load('Montserrat'); [load.isFinished, load.hasFailed]"_s),
              QVariant(QVariantList{true, false}));
-    QCOMPARE(evaluate(u"FontProvider.load('Comfortaa') === FontProvider.load('Comfortaa')"_s), true);
+    QCOMPARE(evaluate(u"FontProvider.load('Montserrat') === FontProvider.load('Montserrat')"_s), true);
 }
 
 void TestFontProvider::bundledTableNamesTheAppsFamilies()
@@ -389,8 +403,9 @@ void TestFontProvider::everyBundledFamilyLoadsUnderItsName()
     const QStringList known = QFontDatabase::families();
     for (const FontFamilyFiles &entry : bundledFontFamilies()) {
         QVERIFY2(known.contains(entry.family), qPrintable(entry.family));
-        // Each file is one face of the family: its weights and italics all sit under the one name.
-        QCOMPARE(QFontDatabase::styles(entry.family).size(), entry.files.size());
+        // Each file is one face of the family: its weights and italics all sit under the one name. Faces of the
+        // same family that the system has installed (the Debian package links to Debian's font packages) add theirs.
+        QVERIFY2(QFontDatabase::styles(entry.family).size() >= entry.files.size(), qPrintable(entry.family));
     }
     QCOMPARE(QFontInfo(QFont(appleFace)).family(), u"Noto Sans"_s);
 }

@@ -21,8 +21,8 @@
 #
 # Processing:
 #   * Material Icons WOFF2 files are unpacked with woff2_decompress (Debian package woff2).
-#     The filled set has TrueType outlines, the outlined set CFF outlines; both keep the
-#     .otf names of this asset layout (OpenType allows either outline type behind .otf).
+#     The filled set has TrueType outlines and is named .ttf, the outlined set CFF outlines
+#     and is named .otf, as Debian's package checks expect of each kind.
 #   * Families whose licence lets a modified font keep its name (Noto Sans, Noto Serif,
 #     Montserrat, Work Sans, Oswald: OFL without a Reserved Font Name; Roboto: Apache 2.0)
 #     are subset with fontTools to the Latin script (Basic Latin to Latin Extended-B, Latin
@@ -218,9 +218,13 @@ done
 mkdir -p "$out/MaterialIcons" "$work/woff2"
 cp "$micons/iconfont/material-icons.woff2" "$work/woff2/MaterialIcons-Regular.woff2"
 cp "$micons/iconfont/material-icons-outlined.woff2" "$work/woff2/MaterialIconsOutlined-Regular.woff2"
+# Named by their outlines, as Debian's checks expect: TrueType ones .ttf (the filled set), CFF ones .otf
+# (the outlined set).
 for f in MaterialIcons-Regular MaterialIconsOutlined-Regular; do
   woff2_decompress "$work/woff2/$f.woff2" >/dev/null
-  copy "$work/woff2/$f.ttf" MaterialIcons "$f.otf"
+  ext=ttf
+  [ "$(head -c 4 "$work/woff2/$f.ttf")" = OTTO ] && ext=otf
+  copy "$work/woff2/$f.ttf" MaterialIcons "$f.$ext"
 done
 cp "$micons/LICENSE" "$out/MaterialIcons/LICENSE.txt"
 
@@ -233,7 +237,7 @@ chmod 644 "$out"/*/*.txt
 echo "== checking icon code points"
 mi_names="home local_florist diversity_3 store dark_mode light_mode phone email textsms arrow_back"
 fa_names="whatsapp facebook instagram"
-"$PYTHON" "$here/fontinfo.py" codepoints "$out/MaterialIcons/MaterialIcons-Regular.otf" $mi_names \
+"$PYTHON" "$here/fontinfo.py" codepoints "$out/MaterialIcons/MaterialIcons-Regular.ttf" $mi_names \
   | sed 's/^/   filled    /'
 "$PYTHON" "$here/fontinfo.py" codepoints "$out/MaterialIcons/MaterialIconsOutlined-Regular.otf" $mi_names \
   | sed 's/^/   outlined  /'

@@ -1,0 +1,68 @@
+#include "assets.h"
+#include "build_settings.h"
+#include "desktop_identity.h"
+#include "icon_tile.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+/// The app's identity towards the desktop: names and desktop file name from loading the library, the window icon.
+class TestDesktopIdentity : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadingTheLibrarySetsTheNamesAndTheDesktopFileName();
+    void windowIconIsTheLogoTileAtEverySize();
+    void windowIconIsNullWithoutALogo();
+};
+
+void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
+{
+    // Nothing called here: the library applies them when the application is made, before any window exists.
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(BuildSettings::appId));
+    QCOMPARE(QCoreApplication::applicationName(), u"Zelvano"_s);
+    QCOMPARE(QCoreApplication::organizationName(), u"Stichting Zelvano"_s);
+}
+
+void TestDesktopIdentity::windowIconIsTheLogoTileAtEverySize()
+{
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    const QIcon icon = DesktopIdentity::windowIcon();
+    QVERIFY(!icon.isNull());
+    QList<int> sizes;
+    for (const QSize size : icon.availableSizes())
+        sizes.append(size.width());
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, DesktopIdentity::windowIconSizes);
+
+    const QImage logo(QStringLiteral(ZELVANO_SOURCE_DIR "/assets/images/logo.png"));
+    QVERIFY(!logo.isNull());
+    for (const int size : DesktopIdentity::windowIconSizes) {
+        const QImage drawn = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn, renderIconTile(logo, size));
+    }
+    // The tile: transparent corners, the logo in the middle.
+    const QImage tile = renderIconTile(logo, 64);
+    QCOMPARE(qAlpha(tile.pixel(0, 0)), 0);
+    QCOMPARE(tile.pixelColor(32, 32), logo.scaled(56, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                          .pixelColor(28, 28));
+}
+
+void TestDesktopIdentity::windowIconIsNullWithoutALogo()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    Assets::setRoot(empty.path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot read the window icon .*logo\\.png"_s));
+    QVERIFY(DesktopIdentity::windowIcon().isNull());
+}
+
+QTEST_MAIN(TestDesktopIdentity)
+#include "tst_desktop_identity.moc"
