@@ -19,6 +19,7 @@ struct CommandLine {
     std::string theme;  // light|dark, empty: the system's
     std::optional<WindowSize> size;
     std::optional<int> screen; // 0..3
+    std::string now;           // YYYY-MM-DDTHH:MM, the shop's local time; empty: the clock's
     std::string screenshotPath;
     std::string sceneDumpPath;
     std::optional<long> atMs;
@@ -39,6 +40,8 @@ struct ParseResult {
 
 /// Parses arguments (without the program name). Options take their value as the next argument or after '='.
 [[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
+/// Whether `text` is a time "YYYY-MM-DDTHH:MM" (year 1..9999) that names a real date and time of day.
+[[nodiscard]] bool isShopTime(const std::string &text);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
 /// Whether a capture can be written to `path`: its folder exists and is writable, and it is not a folder.
