@@ -8,7 +8,8 @@ Grid {
 
     // The widest day name of the language in effect, drawn as today's (bold) row draws it, sets the day box.
     readonly property double dayBoxWidth: OpeningHoursTable.dayBoxWidth(ContentStyles.dayBoxWidth,
-        ContentStyles.hoursDayToday.style.font, OpeningHoursTable.dayKeys().map(key => qsTrId(key)))
+        ContentStyles.hoursDayToday.style.font, [qsTrId("monday"), qsTrId("tuesday"), qsTrId("wednesday"),
+        qsTrId("thursday"), qsTrId("friday"), qsTrId("saturday"), qsTrId("sunday")])
 
     objectName: "OpeningHours"
     columns: OpeningHoursTable.columnCount(width, OpeningHoursTable.widestBranchWidth(ContentStyles.dayBoxWidth,
