@@ -1,4 +1,5 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
+#include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/image_providers.h"
 #include "app_info.h"
 #include "assets.h"
@@ -12,6 +13,7 @@
 #include "window_startup.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlComponent>
@@ -115,6 +117,12 @@ Q_DECL_EXPORT int main()
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     if (const QString screen = context->switchValue(u"screen"_s); !screen.isEmpty())
         StartOptions::setInitialScreen(screen.toInt());
+    // A preview's --now stands in for the shop's local time, which then runs on from there.
+    if (const auto shopTime = OpeningStatus::parseShopTime(context->switchValue(u"now"_s))) {
+        QElapsedTimer running;
+        running.start();
+        OpeningStatus::useClock(std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); }));
+    }
     Assets::setRoot(context->assetsPath());
     QQuickStyle::setStyle(u"Material"_s);
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);

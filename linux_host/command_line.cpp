@@ -320,6 +320,13 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
                 if (!options.screen)
                     result.error = invalid(name, *v, "0, 1, 2 or 3");
             }
+        } else if (name == "--now") {
+            if (const auto v = value()) {
+                if (!isShopTime(*v))
+                    result.error = invalid(name, *v, "a date and time such as 2026-12-16T10:00");
+                else
+                    options.now = *v;
+            }
         } else if (name == "--at") {
             if (const auto v = value()) {
                 options.atMs = parseNumber<long>(*v, 0, maxCaptureMs);
@@ -345,6 +352,23 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
     return result;
 }
 
+bool isShopTime(const std::string &text)
+{
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
+        return false;
+    const std::string_view view(text);
+    const auto year = parseNumber<int>(view.substr(0, 4), 1, 9999);
+    const auto month = parseNumber<int>(view.substr(5, 2), 1, 12);
+    const auto day = parseNumber<int>(view.substr(8, 2), 1, 31);
+    const auto hour = parseNumber<int>(view.substr(11, 2), 0, 23);
+    const auto minute = parseNumber<int>(view.substr(14, 2), 0, 59);
+    if (!year || !month || !day || !hour || !minute)
+        return false;
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    constexpr std::array daysIn{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return *day <= (*month == 2 && leap ? 29 : daysIn[*month - 1]);
+}
+
 std::vector<std::string> CommandLine::engineSwitches() const
 {
     std::vector<std::string> switches;
@@ -359,6 +383,7 @@ std::vector<std::string> CommandLine::engineSwitches() const
         add("size", std::to_string(size->width) + "x" + std::to_string(size->height));
     if (screen)
         add("screen", std::to_string(*screen));
+    add("now", now);
     add("screenshot", screenshotPath);
     add("dump-scene", sceneDumpPath);
     if (captures())
@@ -377,6 +402,8 @@ const char *usage()
            "  --theme light|dark    stand in for the system's light or dark setting\n"
            "  --size WxH            logical window size, e.g. 1180x760\n"
            "  --screen 0..3         open Home, Showroom, Work or Company\n"
+           "  --now YYYY-MM-DDTHH:MM\n"
+           "                        stand in for the shop's local time (opening status)\n"
            "  --screenshot FILE.png write a screenshot at --at and quit\n"
            "  --dump-scene FILE.json\n"
            "                        write the visible item tree at --at and quit\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::string theme;  // light|dark, empty: the system's
     std::optional<WindowSize> size;
     std::optional<int> screen; // 0..3
+    std::string now;           // YYYY-MM-DDTHH:MM, the shop's local time; empty: the clock's
     std::string screenshotPath;
     std::string sceneDumpPath;
     std::optional<long> atMs;
@@ -40,6 +41,8 @@ struct ParseResult {
 
 /// Parses arguments (without the program name). Options take their value as the next argument or after '='.
 [[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
+/// Whether `text` is a time "YYYY-MM-DDTHH:MM" (year 1..9999) that names a real date and time of day.
+[[nodiscard]] bool isShopTime(const std::string &text);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
 /// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and names a regular

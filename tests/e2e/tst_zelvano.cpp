@@ -43,6 +43,8 @@ private slots:
     void navigationByWidth();
     void screenOption();
     void companyScreenInDutch();
+    void openingStatus_data();
+    void openingStatus();
     void appleShells_data();
     void appleShells();
     void macWindowConfigured();
@@ -116,6 +118,7 @@ void TestZelvano::badOptions_data()
     QTest::newRow("theme") << QStringList{u"--theme"_s, u"blue"_s};
     QTest::newRow("unwritable screenshot") << QStringList{u"--screenshot"_s, u"/proc/nope/x.png"_s};
     QTest::newRow("unknown") << QStringList{u"--frobnicate"_s};
+    QTest::newRow("now") << QStringList{u"--now"_s, u"2026-12-16 10:00"_s};
 }
 
 void TestZelvano::badOptions()
@@ -240,6 +243,38 @@ void TestZelvano::companyScreenInDutch()
     collect(findNamed(scene, u"OpeningHoursElsward"_s).value(0), u"objectName"_s, u"dayHours"_s, hours);
     QCOMPARE(hours.value(0).value(u"text"_s).toString(), u"13:00 tot 18:00"_s);
     QCOMPARE(hours.value(6).value(u"text"_s).toString(), u"GESLOTEN"_s);
+}
+
+void TestZelvano::openingStatus_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("elsward");
+    QTest::addColumn<QString>("moorvliet");
+    QTest::newRow("Wednesday morning") << u"en_GB"_s << u"2026-12-16T10:00"_s << u"Open now · until 6:00 pm"_s
+                                       << u"Open now · until 6:00 pm"_s;
+    QTest::newRow("Monday morning") << u"nl_NL"_s << u"2026-12-14T10:00"_s << u"Gesloten · opent vandaag om 13:00"_s
+                                    << u"Gesloten · opent woensdag om 09:30"_s;
+}
+
+void TestZelvano::openingStatus()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, now);
+    QFETCH(QString, elsward);
+    QFETCH(QString, moorvliet);
+    const QString path = m_dir.filePath(u"status.json"_s);
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, u"3"_s, u"--locale"_s, locale, u"--now"_s, now,
+                             u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = scene_dump::read(path);
+    const auto statusOf = [&scene](const QString &branch) {
+        QList<QJsonObject> lines;
+        collect(findNamed(scene, branch).value(0), u"objectName"_s, u"openingStatus"_s, lines);
+        return lines.size() == 1 ? lines.first().value(u"text"_s).toString() : QString();
+    };
+    QCOMPARE(statusOf(u"OpeningHoursElsward"_s), elsward);
+    QCOMPARE(statusOf(u"OpeningHoursMoorvliet"_s), moorvliet);
 }
 
 void TestZelvano::appleShells_data()

@@ -58,8 +58,9 @@ bool sameSize(const std::optional<WindowSize> &a, const std::optional<WindowSize
 bool sameOptions(const CommandLine &a, const CommandLine &b)
 {
     return a.look == b.look && a.locale == b.locale && a.theme == b.theme && sameSize(a.size, b.size) &&
-           a.screen == b.screen && a.screenshotPath == b.screenshotPath && a.sceneDumpPath == b.sceneDumpPath &&
-           a.atMs == b.atMs && a.selfTest == b.selfTest && a.help == b.help && a.version == b.version;
+           a.screen == b.screen && a.now == b.now && a.screenshotPath == b.screenshotPath &&
+           a.sceneDumpPath == b.sceneDumpPath && a.atMs == b.atMs && a.selfTest == b.selfTest && a.help == b.help &&
+           a.version == b.version;
 }
 
 // A message the program prints on one line: valid UTF-8 without control characters (line breaks, escapes).
@@ -107,6 +108,8 @@ std::vector<std::string> writtenOut(const CommandLine &options, bool inlineValue
         add("--size", std::to_string(options.size->width) + "x" + std::to_string(options.size->height));
     if (options.screen)
         add("--screen", std::to_string(*options.screen));
+    if (!options.now.empty())
+        add("--now", options.now);
     if (options.atMs)
         add("--at", std::to_string(*options.atMs));
     if (!options.screenshotPath.empty())
@@ -151,6 +154,7 @@ void checkOptions(const CommandLine &options, const std::string &input)
                 "the size has both sides from 1 to 16384", input);
     }
     require(!options.screen || (*options.screen >= 0 && *options.screen <= 3), "the screen is 0 to 3", input);
+    require(options.now.empty() || zelvano::isShopTime(options.now), "an accepted --now is a shop time", input);
     require(!options.atMs || (*options.atMs >= 0 && *options.atMs <= 600000), "--at is 0 to 600000 ms", input);
     for (const std::string *path : {&options.screenshotPath, &options.sceneDumpPath}) {
         require(path->empty() || (path->back() != '/' && zelvano::isWritableFilePath(*path)),

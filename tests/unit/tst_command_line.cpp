@@ -42,7 +42,8 @@ void TestCommandLine::goodOptions()
     const auto result = parseCommandLine(
         words({QStringLiteral("--look"), QStringLiteral("ios"), QStringLiteral("--locale=nl_NL"),
                QStringLiteral("--theme"), QStringLiteral("dark"), QStringLiteral("--size"), QStringLiteral("1180x760"),
-               QStringLiteral("--screen"), QStringLiteral("3"), QStringLiteral("--at"), QStringLiteral("0")}));
+               QStringLiteral("--screen"), QStringLiteral("3"), QStringLiteral("--at"), QStringLiteral("0"),
+               QStringLiteral("--now"), QStringLiteral("2028-02-29T23:59")}));
     QCOMPARE(result.error, std::string());
     QCOMPARE(result.options.look, std::string("ios"));
     QCOMPARE(result.options.locale, std::string("nl_NL"));
@@ -51,6 +52,7 @@ void TestCommandLine::goodOptions()
     QCOMPARE(result.options.size->height, 760);
     QCOMPARE(*result.options.screen, 3);
     QCOMPARE(*result.options.atMs, 0L);
+    QCOMPARE(result.options.now, std::string("2028-02-29T23:59"));
     QVERIFY(!result.options.captures());
 
     QVERIFY(parseCommandLine({}).error.empty());
@@ -72,6 +74,13 @@ void TestCommandLine::badValues_data()
     QTest::newRow("size") << QStringList{u"--size"_s, u"big"_s} << u"--size"_s;
     QTest::newRow("screen 4") << QStringList{u"--screen"_s, u"4"_s} << u"--screen"_s;
     QTest::newRow("screen -1") << QStringList{u"--screen"_s, u"-1"_s} << u"--screen"_s;
+    QTest::newRow("now without time") << QStringList{u"--now"_s, u"2026-12-16"_s} << u"--now"_s;
+    QTest::newRow("now with space") << QStringList{u"--now"_s, u"2026-12-16 10:00"_s} << u"--now"_s;
+    QTest::newRow("now 24:00") << QStringList{u"--now=2026-12-16T24:00"_s} << u"--now"_s;
+    QTest::newRow("now 30 February") << QStringList{u"--now=2026-02-30T10:00"_s} << u"--now"_s;
+    QTest::newRow("now 29 February of a common year") << QStringList{u"--now=2026-02-29T10:00"_s} << u"--now"_s;
+    QTest::newRow("now with seconds") << QStringList{u"--now=2026-12-16T10:00:00"_s} << u"--now"_s;
+    QTest::newRow("now with sign") << QStringList{u"--now=2026-12-16T+9:00"_s} << u"--now"_s;
     QTest::newRow("at negative") << QStringList{u"--at"_s, u"-5"_s} << u"--at"_s;
     QTest::newRow("at text") << QStringList{u"--at"_s, u"soon"_s} << u"--at"_s;
     QTest::newRow("at huge") << QStringList{u"--at"_s, u"99999999999"_s} << u"--at"_s;
@@ -209,11 +218,11 @@ void TestCommandLine::engineSwitches()
 {
     QTemporaryDir dir;
     const std::string dump = QString(dir.path() + u"/scene.json"_s).toStdString();
-    const auto capture =
-        parseCommandLine({"--look", "macos", "--size", "1280x860", "--dump-scene", dump, "--screen", "1"});
+    const auto capture = parseCommandLine(
+        {"--look", "macos", "--size", "1280x860", "--dump-scene", dump, "--screen", "1", "--now", "2026-12-16T10:00"});
     QCOMPARE(capture.error, std::string());
-    const std::vector<std::string> expected{"look=macos", "size=1280x860", "screen=1", "dump-scene=" + dump,
-                                            "capture-at=4000"};
+    const std::vector<std::string> expected{"look=macos",           "size=1280x860",      "screen=1",
+                                            "now=2026-12-16T10:00", "dump-scene=" + dump, "capture-at=4000"};
     QCOMPARE(capture.options.engineSwitches(), expected);
 
     // A time without a capture asks for nothing.

@@ -109,6 +109,7 @@ void TestContentScreens::textStyles_data()
         {Role::HoursDay, "material.bodySmall", "mac.caption2", 0, false, false},
         {Role::HoursSeparator, "material.bodySmall", "mac.body", 0, false, false},
         {Role::HoursText, "material.bodySmall", "mac.caption2", 0, false, false},
+        {Role::OpeningStatus, "material.bodySmall", "mac.caption2", 0, false, false},
         {Role::AboutLabel, "material.titleSmall", "mac.title3", 0, false, true},
     };
     const QMetaEnum roles = QMetaEnum::fromType<Role>();

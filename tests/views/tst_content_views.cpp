@@ -1,8 +1,11 @@
 #include "about_page_style.h"
+#include "app/screens/app_screen4/components/opening_status.h"
 #include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -46,6 +49,12 @@ private slots:
     void columnsFollowTheWidth_data();
     void columnsFollowTheWidth();
     void openingHoursInDutch();
+    void dayNamesClearTheSeparator_data();
+    void dayNamesClearTheSeparator();
+    void branchesStackAlikeInEveryLanguage();
+    void statusFollowsTheClock();
+    void todayMovesAtMidnight();
+    void routeOpensTheMap();
     void aboutPageOpensAndCloses();
     void failedCallIsLogged();
     void failedWhatsAppIsAnUncaughtError();
@@ -73,7 +82,39 @@ void TestContentViews::cleanup()
 {
     PlatformServices::setChannel(nullptr);
     CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false);
+    OpeningStatus::useClock(std::make_shared<SystemShopClock>());
 }
+
+namespace {
+
+/// Makes the opening status of the next scene run on that scene's virtual clock from a shop time.
+void startShopClockAt(QuickFixture &scene, const QString &shopTime, int seconds)
+{
+    const auto start = OpeningStatus::parseShopTime(shopTime);
+    QVERIFY(start);
+    tavrin::VirtualClock *clock = &scene.clock();
+    OpeningStatus::useClock(
+        std::make_shared<StartedShopClock>(start->addSecs(seconds), [clock] { return clock->elapsed(); }));
+}
+
+QString statusOf(QQuickItem *branch)
+{
+    return QuickFixture::findItem(branch, u"openingStatus"_s)->property("text").toString();
+}
+
+/// The rows of a branch whose day name is drawn bold.
+QList<int> boldRows(QQuickItem *branch)
+{
+    QList<int> rows;
+    const QList<QQuickItem *> days = QuickFixture::findItems(branch, u"dayRow"_s);
+    for (int i = 0; i < days.size(); ++i) {
+        if (QuickFixture::findItem(days.at(i), u"dayName"_s)->property("font").value<QFont>().weight() == 700)
+            rows.append(i);
+    }
+    return rows;
+}
+
+} // namespace
 
 void TestContentViews::columnsFollowTheWidth_data()
 {
@@ -176,6 +217,139 @@ void TestContentViews::openingHoursInDutch()
     scene.changeLocale(u"en_GB"_s);
     QCOMPARE(rowTexts(elswardRows.first()).first(), u"Monday"_s);
     QCOMPARE(QuickFixture::findItem(elsward, u"branchHeading"_s)->property("text").toString(), u"Elsward"_s);
+}
+
+void TestContentViews::dayNamesClearTheSeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_GB") << u"en_GB"_s;
+    QTest::newRow("nl_NL") << u"nl_NL"_s;
+}
+
+void TestContentViews::dayNamesClearTheSeparator()
+{
+    QFETCH(QString, locale);
+    // Body Small is sized from the window at start: a wide window draws the day names large.
+    QuickFixture scene(QSize(1500, 900), locale);
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QList<QQuickItem *> names = QuickFixture::findItems(scene.find(u"OpeningHoursElsward"_s), u"dayName"_s);
+    names += QuickFixture::findItems(scene.find(u"OpeningHoursMoorvliet"_s), u"dayName"_s);
+    QCOMPARE(names.size(), 14);
+    double widest = 0;
+    for (QQuickItem *name : names) {
+        // Every name, drawn bold as today's row draws it, fits its box.
+        QFont bold = name->property("font").value<QFont>();
+        bold.setWeight(QFont::Bold);
+        widest = std::max(widest, QFontMetricsF(bold).horizontalAdvance(name->property("text").toString()));
+        QVERIFY2(name->property("contentWidth").toDouble() <= name->width(),
+                 qPrintable(name->property("text").toString()));
+        QCOMPARE(name->width(), names.first()->width());
+    }
+    QVERIFY(names.first()->width() >= widest);
+    QVERIFY(names.first()->width() >= 75);
+}
+
+void TestContentViews::branchesStackAlikeInEveryLanguage()
+{
+    // English rows are wider than Dutch ones; the branches still stack at the same widths in both languages, side
+    // by side wherever the rows of both fit.
+    QuickFixture scene(QSize(1280, 900));
+    QQuickItem *hours = scene.load(u"OpeningHours"_s);
+    QVERIFY(hours);
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    QStringList problems;
+    const auto arrangement = [&]() -> QList<int> {
+        QList<int> columns;
+        for (int width = 300; width <= 700; width += 5) {
+            scene.resize(QSize(width, 900));
+            columns.append(hours->property("columns").toInt());
+            if (elsward->width() != moorvliet->width())
+                problems.append(u"unequal columns at %1"_s.arg(width));
+            // Side by side, every row fits its column.
+            if (columns.last() == 2) {
+                for (QQuickItem *branch : {elsward, moorvliet}) {
+                    for (QQuickItem *row : QuickFixture::findItems(branch, u"dayRow"_s)) {
+                        if (row->width() > branch->width())
+                            problems.append(u"a row overflows at %1"_s.arg(width));
+                    }
+                }
+            }
+        }
+        return columns;
+    };
+    const QList<int> english = arrangement();
+    scene.changeLocale(u"nl_NL"_s);
+    const QList<int> dutch = arrangement();
+    QCOMPARE(dutch, english);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
+    QCOMPARE(english.first(), 1);
+    QCOMPARE(english.last(), 2);
+}
+
+void TestContentViews::statusFollowsTheClock()
+{
+    QuickFixture scene(QSize(1280, 900));
+    startShopClockAt(scene, u"2026-12-14T12:59"_s, 30);
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QQuickItem *line = QuickFixture::findItem(elsward, u"openingStatus"_s);
+    const QColor closedColour = line->property("color").value<QColor>();
+    // Monday's rows are today's: bold, and named so to a screen reader.
+    QCOMPARE(boldRows(elsward), QList<int>{0});
+    QCOMPARE(boldRows(moorvliet), QList<int>{0});
+    QCOMPARE(QuickFixture::findItems(elsward, u"dayRow"_s).first()->property("name").toString(),
+             u"Monday : 1:00 pm to 6:00 pm, today"_s);
+    QCOMPARE(QuickFixture::findItems(elsward, u"dayRow"_s).at(1)->property("name").toString(),
+             u"Tuesday : 09:00 am to 6:00 pm"_s);
+
+    scene.advance(29000);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
+    // At the minute Elsward opens, without a restart.
+    scene.advance(1000);
+    QCOMPARE(statusOf(elsward), u"Open now · until 6:00 pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QVERIFY(line->property("color").value<QColor>() != closedColour);
+
+    // A language change shows at once.
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(statusOf(elsward), u"Nu open · tot 18:00"_s);
+}
+
+void TestContentViews::todayMovesAtMidnight()
+{
+    QuickFixture scene(QSize(1280, 900), u"nl_NL"_s);
+    startShopClockAt(scene, u"2026-12-15T23:59"_s, 50);
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QCOMPARE(statusOf(elsward), u"Gesloten · opent morgen om 09:00"_s);
+    QCOMPARE(boldRows(elsward), QList<int>{1});
+    scene.advance(10000);
+    QCOMPARE(statusOf(elsward), u"Gesloten · opent vandaag om 09:00"_s);
+    QCOMPARE(boldRows(elsward), QList<int>{2});
+}
+
+void TestContentViews::routeOpensTheMap()
+{
+    QuickFixture scene(QSize(1280, 900), u"nl_NL"_s);
+    QVERIFY(scene.load(u"AddressSocials"_s));
+    const QList<QQuickItem *> buttons = QuickFixture::findItems(scene.window().contentItem(), u"routeButton"_s);
+    QCOMPARE(buttons.size(), 2);
+    const QStringList urls{u"https://www.openstreetmap.org/search?query=Dorpsstraat%2027%2C%208431%20KL%20Elsward"_s,
+                           u"https://www.openstreetmap.org/search?query=Havenkade%206%2C%203286%20BT%20Moorvliet"_s};
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not launch link "_s + urls.at(i)));
+        scene.click(buttons.at(i));
+        QCOMPARE(m_channel.calls.size(), i + 1);
+        QCOMPARE(m_channel.calls.last().arguments.value(u"url"_s).toString(), urls.at(i));
+    }
+    QVERIFY(QuickFixture::texts(buttons.first()).contains(u"Route"_s));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(buttons.first());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Route naar Elsward"_s);
 }
 
 void TestContentViews::aboutPageOpensAndCloses()

@@ -63,6 +63,11 @@ ContentText ContentStyles::textFor(Role role, const OsFlags &flags, const Curren
     case Role::HoursDay:
     case Role::HoursText:
         return atStart(apple ? mac.caption2 : material.bodySmall);
+    case Role::HoursDayToday:
+    case Role::HoursTextToday:
+        return atStart(withWeight(apple ? mac.caption2 : material.bodySmall, 700));
+    case Role::OpeningStatus:
+        return atStart(apple ? mac.caption2 : material.bodySmall);
     case Role::HoursSeparator:
         return atStart(apple ? mac.body : material.bodySmall);
     case Role::AboutLabel:

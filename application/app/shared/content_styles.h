@@ -47,6 +47,9 @@ class ContentStyles : public QObject {
     Q_PROPERTY(ContentText hoursDay READ hoursDay NOTIFY changed)
     Q_PROPERTY(ContentText hoursSeparator READ hoursSeparator NOTIFY changed)
     Q_PROPERTY(ContentText hoursText READ hoursText NOTIFY changed)
+    Q_PROPERTY(ContentText hoursDayToday READ hoursDayToday NOTIFY changed)
+    Q_PROPERTY(ContentText hoursTextToday READ hoursTextToday NOTIFY changed)
+    Q_PROPERTY(ContentText openingStatus READ openingStatus NOTIFY changed)
     Q_PROPERTY(double dayBoxWidth READ dayBoxWidth CONSTANT)
     Q_PROPERTY(ContentText aboutLabel READ aboutLabel NOTIFY changed)
     Q_PROPERTY(double aboutLabelMargin READ aboutLabelMargin CONSTANT)
@@ -66,6 +69,9 @@ public:
         HoursDay,       ///< the day name of an opening-hours row
         HoursSeparator, ///< the " : " between day and hours
         HoursText,      ///< the hours of an opening-hours row
+        HoursDayToday,  ///< the day name of today's row (bold)
+        HoursTextToday, ///< the hours of today's row (bold)
+        OpeningStatus,  ///< the line under a branch's name that says whether it is open
         AboutLabel,     ///< the label of the button that opens the About page
     };
     Q_ENUM(Role)
@@ -87,6 +93,9 @@ public:
     [[nodiscard]] static ContentText hoursDay() { return text(Role::HoursDay); }
     [[nodiscard]] static ContentText hoursSeparator() { return text(Role::HoursSeparator); }
     [[nodiscard]] static ContentText hoursText() { return text(Role::HoursText); }
+    [[nodiscard]] static ContentText hoursDayToday() { return text(Role::HoursDayToday); }
+    [[nodiscard]] static ContentText hoursTextToday() { return text(Role::HoursTextToday); }
+    [[nodiscard]] static ContentText openingStatus() { return text(Role::OpeningStatus); }
     [[nodiscard]] static ContentText aboutLabel() { return text(Role::AboutLabel); }
 
     /// The space under the last of the Work options: 10 on Material looks, none on Apple looks.

@@ -1,7 +1,7 @@
 import QtQuick
 import Zelvano
 
-// The two branch addresses side by side, then the contact buttons in two rows.
+// The two branch addresses side by side, each with its route button, then the contact buttons in two rows.
 Column {
     objectName: "AddressSocials"
 
@@ -9,17 +9,35 @@ Column {
         objectName: "addressRow"
         width: parent.width
 
-        StyledText {
-            objectName: "addressElsward"
-            text: qsTrId("addressElsward")
-            textStyle: ContentStyles.address
-            wrapMode: Text.NoWrap
+        Column {
+            StyledText {
+                id: elsward
+
+                objectName: "addressElsward"
+                text: qsTrId("addressElsward")
+                textStyle: ContentStyles.address
+                wrapMode: Text.NoWrap
+            }
+            RouteButton {
+                anchors.horizontalCenter: elsward.horizontalCenter
+                address: elsward.text
+                branchName: OpeningHoursTable.heading(OpeningHoursTable.Elsward)
+            }
         }
-        StyledText {
-            objectName: "addressMoorvliet"
-            text: qsTrId("addressMoorvliet")
-            textStyle: ContentStyles.address
-            wrapMode: Text.NoWrap
+        Column {
+            StyledText {
+                id: moorvliet
+
+                objectName: "addressMoorvliet"
+                text: qsTrId("addressMoorvliet")
+                textStyle: ContentStyles.address
+                wrapMode: Text.NoWrap
+            }
+            RouteButton {
+                anchors.horizontalCenter: moorvliet.horizontalCenter
+                address: moorvliet.text
+                branchName: OpeningHoursTable.heading(OpeningHoursTable.Moorvliet)
+            }
         }
     }
     Item {

@@ -2,22 +2,27 @@ import QtQuick
 import Zelvano
 
 // The opening hours of both branches side by side, in two equally wide columns, or one above the other where the
-// two do not fit.
+// rows of the widest language do not fit (so that every language stacks at the same widths).
 Grid {
     id: hours
 
+    // The widest day name of the language in effect, drawn as today's (bold) row draws it, sets the day box.
+    readonly property double dayBoxWidth: OpeningHoursTable.dayBoxWidth(ContentStyles.dayBoxWidth,
+        ContentStyles.hoursDayToday.style.font, [qsTrId("monday"), qsTrId("tuesday"), qsTrId("wednesday"),
+        qsTrId("thursday"), qsTrId("friday"), qsTrId("saturday"), qsTrId("sunday")])
+
     objectName: "OpeningHours"
-    columns: OpeningHoursTable.columnCount(width, Math.max(elsward.implicitWidth, moorvliet.implicitWidth))
+    columns: OpeningHoursTable.columnCount(width, OpeningHoursTable.widestBranchWidth(ContentStyles.dayBoxWidth,
+        ContentStyles.hoursDayToday.style.font, ContentStyles.hoursSeparator.style.font,
+        ContentStyles.hoursTextToday.style.font, DesignElements.menuLinkPadding))
     rowSpacing: ContentLayout.gap
 
     OpeningHoursElsward {
-        id: elsward
-
         width: hours.width / hours.columns
+        dayBoxWidth: hours.dayBoxWidth
     }
     OpeningHoursMoorvliet {
-        id: moorvliet
-
         width: hours.width / hours.columns
+        dayBoxWidth: hours.dayBoxWidth
     }
 }

@@ -3,11 +3,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zelvano
 
-// One branch's week: its town, then a row per day with the day's name, " : " and the hours.
+// One branch's week: its town, whether it is open now, then a row per day with the day's name, " : " and the
+// hours; today's row stands out.
 Column {
     id: branch
 
     required property int branchId
+    // The width of the day names' box, the same in both branches.
+    property double dayBoxWidth: ContentStyles.dayBoxWidth
+    readonly property openingState openingState: OpeningStatus.states[branchId]
 
     Item {
         width: 1
@@ -18,6 +22,14 @@ Column {
         text: OpeningHoursTable.heading(branch.branchId)
         textStyle: ContentStyles.hoursHeading
         wrapMode: Text.NoWrap
+    }
+    StyledText {
+        objectName: "openingStatus"
+        width: branch.width
+        text: OpeningStatus.line(branch.openingState, qsTrId(branch.openingState.textKey),
+                                 qsTrId(branch.openingState.dayKey), qsTrId("openingTimeFormat"))
+        textStyle: ContentStyles.openingStatus
+        color: branch.openingState.isOpen ? OpeningStatus.openColor : textStyle.style.color
     }
     Item {
         width: 1
@@ -33,17 +45,20 @@ Column {
                 id: day
 
                 required property openingHoursDay modelData
+                required property int index
+                readonly property bool isToday: OpeningStatus.today === index + 1
 
                 objectName: "dayRow"
-                name: qsTrId(modelData.dayKey) + OpeningHoursTable.separator + qsTrId(modelData.hoursKey)
+                name: OpeningHoursTable.rowName(qsTrId(modelData.dayKey), qsTrId(modelData.hoursKey),
+                                                isToday ? qsTrId("today") : "")
 
                 Row {
                     StyledText {
                         objectName: "dayName"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: ContentStyles.dayBoxWidth
+                        width: branch.dayBoxWidth
                         text: qsTrId(day.modelData.dayKey)
-                        textStyle: ContentStyles.hoursDay
+                        textStyle: day.isToday ? ContentStyles.hoursDayToday : ContentStyles.hoursDay
                         wrapMode: Text.NoWrap
                     }
                     StyledText {
@@ -56,7 +71,7 @@ Column {
                         objectName: "dayHours"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(day.modelData.hoursKey)
-                        textStyle: ContentStyles.hoursText
+                        textStyle: day.isToday ? ContentStyles.hoursTextToday : ContentStyles.hoursText
                         wrapMode: Text.NoWrap
                     }
                 }

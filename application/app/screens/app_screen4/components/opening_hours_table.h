@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -49,6 +50,21 @@ public:
     {
         return width >= 2 * branchWidth ? 2 : 1;
     }
+    /// The day names' translation keys, Monday first.
+    [[nodiscard]] Q_INVOKABLE static QStringList dayKeys();
+    /// The width of the day-name box: `minimum`, or the widest of `dayNames` in `font` where that is wider, so
+    /// that no name runs into the separator.
+    [[nodiscard]] Q_INVOKABLE static double dayBoxWidth(double minimum, const QFont &font, const QStringList &dayNames);
+    /// The natural width of the wider branch column in the language of the table whose rows are widest: the day
+    /// box (`dayBoxWidth` over that language's names), the separator and the hours, with `rowPadding` on either
+    /// side. Deciding by the widest language stacks the branches at the same window widths in every language.
+    [[nodiscard]] Q_INVOKABLE static double widestBranchWidth(double minimumDayBox, const QFont &dayFont,
+                                                              const QFont &separatorFont, const QFont &hoursFont,
+                                                              double rowPadding);
+    /// What a screen reader reads for a day row: the day, the separator and the hours, then `todayWord` when it is
+    /// today's row (empty otherwise).
+    [[nodiscard]] Q_INVOKABLE static QString rowName(const QString &dayName, const QString &hours,
+                                                     const QString &todayWord);
 
 private:
     using QObject::QObject;

@@ -1,0 +1,245 @@
+#include "opening_status.h"
+
+#include "opening_week.h"
+#include "theme/current_theme.h"
+#include "theme/custom_colors.h"
+#include "theme/design_elements.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::shared_ptr<const ShopClock> &clockForNewInstances()
+{
+    static std::shared_ptr<const ShopClock> clock = std::make_shared<SystemShopClock>();
+    return clock;
+}
+
+// The weekdays as they stand inside a sentence, Monday first.
+constexpr const char16_t *dayKeys[] = {u"mondayInText", u"tuesdayInText",  u"wednesdayInText", u"thursdayInText",
+                                       u"fridayInText", u"saturdayInText", u"sundayInText"};
+
+// How far ahead the next opening is looked for: longer than any run of closed days.
+constexpr int daysAhead = 14;
+
+double channelLuminance(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &color)
+{
+    return 0.2126 * channelLuminance(color.red()) + 0.7152 * channelLuminance(color.green()) +
+           0.0722 * channelLuminance(color.blue());
+}
+
+} // namespace
+
+StartedShopClock::StartedShopClock(QDateTime start, std::function<qint64()> elapsedMs)
+    : m_start(std::move(start))
+    , m_elapsedMs(std::move(elapsedMs))
+    , m_elapsedAtStart(m_elapsedMs())
+{}
+
+QDateTime StartedShopClock::now() const
+{
+    return m_start.addMSecs(m_elapsedMs() - m_elapsedAtStart);
+}
+
+QString OpeningState::textKey() const
+{
+    switch (kind) {
+    case Kind::OpenUntil:
+        return u"openNowUntil"_s;
+    case Kind::OpensToday:
+        return u"closedOpensToday"_s;
+    case Kind::OpensTomorrow:
+        return u"closedOpensTomorrow"_s;
+    case Kind::OpensOn:
+        return u"closedOpensOn"_s;
+    case Kind::ClosedTodayOpensTomorrow:
+        return u"closedTodayOpensTomorrow"_s;
+    case Kind::ClosedTodayOpensOn:
+        return u"closedTodayOpensOn"_s;
+    case Kind::NoOpening:
+        break;
+    }
+    return u"closedNoOpening"_s;
+}
+
+QString OpeningState::dayKey() const
+{
+    const bool namesDay = kind == Kind::OpensOn || kind == Kind::ClosedTodayOpensOn;
+    return namesDay && day >= Qt::Monday && day <= Qt::Sunday ? QString::fromUtf16(dayKeys[day - 1]) : QString();
+}
+
+OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(std::move(clock))
+{
+    connect(&m_timer, &QAbstractAnimation::finished, this, &OpeningStatus::refresh);
+    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &OpeningStatus::openColorChanged);
+    // The animation clock stands still while the system sleeps, and the system clock may be set: look again
+    // whenever the app comes back to the front.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                refresh();
+        });
+    }
+    refresh();
+}
+
+OpeningStatus *OpeningStatus::create(QQmlEngine *, QJSEngine *)
+{
+    return new OpeningStatus(clockForNewInstances());
+}
+
+void OpeningStatus::useClock(std::shared_ptr<const ShopClock> clock)
+{
+    clockForNewInstances() = std::move(clock);
+}
+
+std::optional<QDateTime> OpeningStatus::parseShopTime(const QString &text)
+{
+    if (text.size() != 16)
+        return std::nullopt;
+    const QDateTime local(QDate::fromString(text.left(10), u"yyyy-MM-dd"_s),
+                          QTime::fromString(text.mid(11), u"HH:mm"_s), OpeningWeek::timeZone());
+    if (text.at(10) != u'T' || !local.isValid())
+        return std::nullopt;
+    return local;
+}
+
+OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)
+{
+    const QDateTime local = instant.toTimeZone(OpeningWeek::timeZone());
+    const QDate today = local.date();
+    const QTime time = local.time();
+    for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today)) {
+        if (time >= interval.opens && time < interval.closes)
+            return {.kind = OpeningState::Kind::OpenUntil, .time = interval.closes};
+        if (time < interval.opens)
+            return {.kind = OpeningState::Kind::OpensToday, .time = interval.opens};
+    }
+    // A closed day on which the branch would otherwise open says so.
+    const bool closedToday =
+        OpeningWeek::isClosedDay(today) && !OpeningWeek::regularHours(branch, today.dayOfWeek()).isEmpty();
+    for (int ahead = 1; ahead <= daysAhead; ++ahead) {
+        const QDate day = today.addDays(ahead);
+        const QList<OpeningInterval> hours = OpeningWeek::hoursOn(branch, day);
+        if (hours.isEmpty())
+            continue;
+        using Kind = OpeningState::Kind;
+        if (ahead == 1)
+            return {.kind = closedToday ? Kind::ClosedTodayOpensTomorrow : Kind::OpensTomorrow,
+                    .time = hours.first().opens};
+        return {.kind = closedToday ? Kind::ClosedTodayOpensOn : Kind::OpensOn,
+                .time = hours.first().opens,
+                .day = day.dayOfWeek()};
+    }
+    return {};
+}
+
+QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant)
+{
+    const QTimeZone zone = OpeningWeek::timeZone();
+    const QDateTime local = instant.toTimeZone(zone);
+    const QDate today = local.date();
+    QDateTime next(today.addDays(1), QTime(0, 0), zone);
+    for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+        for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today)) {
+            for (const QTime boundary : {interval.opens, interval.closes}) {
+                const QDateTime at(today, boundary, zone);
+                if (at > local && at < next)
+                    next = at;
+            }
+        }
+    }
+    return next;
+}
+
+QString OpeningStatus::line(const OpeningState &state, const QString &pattern, const QString &dayName,
+                            const QString &timeFormat)
+{
+    // QTime::toString with a format writes "am"/"pm" in the C locale, the same in every language.
+    const QString time = state.time.toString(timeFormat);
+    return state.dayKey().isEmpty() ? pattern.arg(time) : pattern.arg(dayName, time);
+}
+
+QString OpeningStatus::line(const OpeningState &state, const std::function<QString(const QString &)> &text)
+{
+    const QString dayKey = state.dayKey();
+    return line(state, text(state.textKey()), dayKey.isEmpty() ? QString() : text(dayKey),
+                text(u"openingTimeFormat"_s));
+}
+
+double OpeningStatus::contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor OpeningStatus::cardOver(const QColor &page)
+{
+    const QColor fill = DesignElements::cardFill();
+    const double alpha = fill.alphaF();
+    const auto blend = [alpha](int over, int under) { return int(std::lround(over * alpha + under * (1 - alpha))); };
+    return QColor(blend(fill.red(), page.red()), blend(fill.green(), page.green()), blend(fill.blue(), page.blue()));
+}
+
+QColor OpeningStatus::openColorOn(const QColor &page)
+{
+    const QColor card = cardOver(page);
+    const QColor green = QColor::fromRgba(CustomColors::whatsapp);
+    // Darker shades on a light card; on a dark card, where no darker shade can stand out, lighter ones.
+    const bool darken = luminance(card) > 0.18;
+    QColor shade = green;
+    for (int step = 1; contrastRatio(shade, card) < 4.5 && step <= 100; ++step) {
+        const double t = step / 100.0;
+        const auto towards = [t, darken](int value) {
+            return int(std::lround(darken ? value * (1 - t) : value + (255 - value) * t));
+        };
+        shade = QColor(towards(green.red()), towards(green.green()), towards(green.blue()));
+    }
+    return shade;
+}
+
+QColor OpeningStatus::openColor() const
+{
+    const CurrentTheme *theme = CurrentTheme::instance();
+    const QColor page = theme->hasMaterialTheme() ? theme->pageBackgroundColor()
+                        : theme->isDark()         ? QColor::fromRgba(CurrentTheme::toolkitDarkBackground)
+                                                  : QColor::fromRgba(CurrentTheme::toolkitLightBackground);
+    return openColorOn(page);
+}
+
+QVariantList OpeningStatus::states() const
+{
+    return {QVariant::fromValue(m_states[0]), QVariant::fromValue(m_states[1])};
+}
+
+void OpeningStatus::refresh()
+{
+    const QDateTime now = m_clock->now();
+    const OpeningState elsward = stateAt(Branch::Elsward, now);
+    const OpeningState moorvliet = stateAt(Branch::Moorvliet, now);
+    const int today = now.toTimeZone(OpeningWeek::timeZone()).date().dayOfWeek();
+    const bool isChanged = elsward != m_states[0] || moorvliet != m_states[1] || today != m_today;
+    m_states[0] = elsward;
+    m_states[1] = moorvliet;
+    m_today = today;
+
+    m_timer.stop();
+    const qint64 wait = now.msecsTo(nextChangeAfter(now));
+    m_timer.setDuration(int(std::clamp<qint64>(wait, 1, maxWaitMs)));
+    m_timer.start();
+    if (isChanged)
+        emit changed();
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "opening_hours_table.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QObject>
+#include <QPauseAnimation>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// Where the present instant comes from; injectable so that previews and tests see a chosen, repeatable time.
+class ShopClock {
+public:
+    virtual ~ShopClock() = default;
+    /// The present instant (any time spec; it is converted to the shop's zone).
+    [[nodiscard]] virtual QDateTime now() const = 0;
+};
+
+/// The system's clock.
+class SystemShopClock final : public ShopClock {
+public:
+    [[nodiscard]] QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+};
+
+/// A clock that starts at a chosen instant and runs on by a source of elapsed milliseconds (the start option
+/// `--now`; in tests the virtual animation clock).
+class StartedShopClock final : public ShopClock {
+public:
+    StartedShopClock(QDateTime start, std::function<qint64()> elapsedMs);
+    [[nodiscard]] QDateTime now() const override;
+
+private:
+    QDateTime m_start;
+    std::function<qint64()> m_elapsedMs;
+    qint64 m_elapsedAtStart = 0;
+};
+
+/// Whether a branch is open at an instant and when it next opens, as the status line under its heading says it.
+struct OpeningState {
+    Q_GADGET
+    QML_VALUE_TYPE(openingState)
+    Q_PROPERTY(bool isOpen READ isOpen CONSTANT)
+    Q_PROPERTY(QString textKey READ textKey CONSTANT)
+    Q_PROPERTY(QString dayKey READ dayKey CONSTANT)
+
+public:
+    enum class Kind {
+        OpenUntil,                ///< open now, until `time`
+        OpensToday,               ///< closed now, opens later today at `time`
+        OpensTomorrow,            ///< closed now, opens tomorrow at `time`
+        OpensOn,                  ///< closed now, opens on weekday `day` at `time`
+        ClosedTodayOpensTomorrow, ///< a closed day on which the branch would open; opens tomorrow
+        ClosedTodayOpensOn,       ///< a closed day on which the branch would open; opens on weekday `day`
+        NoOpening,                ///< no opening in the coming weeks
+    };
+
+    Kind kind = Kind::NoOpening;
+    QTime time;
+    int day = 0; ///< Qt::Monday to Qt::Sunday where the line names a weekday
+
+    [[nodiscard]] bool isOpen() const { return kind == Kind::OpenUntil; }
+    /// The translation key of the line's pattern: %1 the weekday (where it names one), then the time.
+    [[nodiscard]] QString textKey() const;
+    /// The translation key of the weekday as it stands inside a sentence; empty when the line names none.
+    [[nodiscard]] QString dayKey() const;
+
+    friend bool operator==(const OpeningState &, const OpeningState &) = default;
+};
+
+/// The opening status of both branches for the present instant, kept true while the app runs: one timer, on the
+/// animation clock, to the next change (an opening, a closing or midnight), re-armed when the app becomes active
+/// again.
+class OpeningStatus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// One `openingState` per branch, indexed by `OpeningHoursTable.Branch`.
+    Q_PROPERTY(QVariantList states READ states NOTIFY changed)
+    /// Today's weekday in the shop's zone, Qt::Monday (1) to Qt::Sunday (7).
+    Q_PROPERTY(int today READ today NOTIFY changed)
+    Q_PROPERTY(QColor openColor READ openColor NOTIFY openColorChanged)
+
+public:
+    using Branch = OpeningHoursTable::Branch;
+
+    explicit OpeningStatus(std::shared_ptr<const ShopClock> clock, QObject *parent = nullptr);
+    static OpeningStatus *create(QQmlEngine *, QJSEngine *);
+    /// The clock of the instances QML creates from now on (the system clock unless a start option or test sets
+    /// another).
+    static void useClock(std::shared_ptr<const ShopClock> clock);
+
+    /// The instant of a shop-time text "YYYY-MM-DDTHH:MM" (the start option `--now`); nullopt when malformed.
+    [[nodiscard]] static std::optional<QDateTime> parseShopTime(const QString &text);
+    /// The branch's state at an instant.
+    [[nodiscard]] static OpeningState stateAt(Branch branch, const QDateTime &instant);
+    /// The first instant after `instant` at which either branch's state or the weekday can change: an opening,
+    /// a closing or the shop's midnight.
+    [[nodiscard]] static QDateTime nextChangeAfter(const QDateTime &instant);
+    /// The line of a state: `pattern` (the text of its `textKey`) filled with the weekday name and the time,
+    /// written in `timeFormat` (QTime's form).
+    [[nodiscard]] Q_INVOKABLE static QString line(const OpeningState &state, const QString &pattern,
+                                                  const QString &dayName, const QString &timeFormat);
+    /// The line of a state with the texts of a translation lookup (`text` answers a key).
+    [[nodiscard]] static QString line(const OpeningState &state, const std::function<QString(const QString &)> &text);
+    /// The colour of an open branch's line on a card over `page`: the palette's WhatsApp green, or the nearest
+    /// shade of it that stands out from the card by a contrast ratio of at least 4.5.
+    [[nodiscard]] static QColor openColorOn(const QColor &page);
+    [[nodiscard]] static double contrastRatio(const QColor &a, const QColor &b);
+    /// The card as it shows over `page`.
+    [[nodiscard]] static QColor cardOver(const QColor &page);
+    /// The longest wait before the status is computed again: the bound on how late a resume from sleep or a
+    /// change of the system clock shows where the system sends no word of it.
+    static constexpr int maxWaitMs = 60000;
+
+    [[nodiscard]] QVariantList states() const;
+    [[nodiscard]] OpeningState state(Branch branch) const { return m_states[int(branch)]; }
+    [[nodiscard]] int today() const { return m_today; }
+    [[nodiscard]] QColor openColor() const;
+    /// The time the timer waits before it next computes the status.
+    [[nodiscard]] int nextCheckMs() const { return m_timer.duration(); }
+
+    /// Computes the status for the present instant and re-arms the timer.
+    Q_INVOKABLE void refresh();
+
+signals:
+    void changed();
+    void openColorChanged();
+
+private:
+    std::shared_ptr<const ShopClock> m_clock;
+    OpeningState m_states[2];
+    int m_today = 0;
+    QPauseAnimation m_timer;
+};

@@ -1,0 +1,21 @@
+#include "route_link.h"
+
+#include "services/link_launcher.h"
+
+using namespace Qt::StringLiterals;
+
+QUrl RouteLink::urlFor(const QString &address, const OsFlags &flags)
+{
+    const QString oneLine = address.split(u'\n', Qt::SkipEmptyParts).join(u", "_s);
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(oneLine));
+    if (flags.droid)
+        return QUrl(u"geo:0,0?q="_s + encoded, QUrl::StrictMode);
+    if (flags.isApple())
+        return QUrl(u"https://maps.apple.com/?q="_s + encoded, QUrl::StrictMode);
+    return QUrl(u"https://www.openstreetmap.org/search?query="_s + encoded, QUrl::StrictMode);
+}
+
+void RouteLink::open(const QString &address)
+{
+    LinkLauncher::open(url(address));
+}
