@@ -16,14 +16,9 @@ Page {
     Material.primary: CurrentTheme.material.primaryColor
     Material.accent: CurrentTheme.material.focusColor
 
+    // The theme itself runs the change between light and dark, for the whole shell at once.
     background: Rectangle {
         color: CurrentTheme.material.pageBackgroundColor
-
-        Behavior on color {
-            ColorAnimation {
-                duration: root.starterState.themeChangeDuration
-            }
-        }
     }
 
     AndroidApp {

@@ -91,6 +91,14 @@ void AppStarterState::handleBrightnessChange(bool useLightMode)
     rebuild();
 }
 
+void AppStarterState::componentComplete()
+{
+    // What the first build shows, it shows at once: only later changes between light and dark are animated.
+    publishTheme();
+    m_isComplete = true;
+    rebuild();
+}
+
 void AppStarterState::rebuild()
 {
     m_useLightMode = !isDark();
@@ -106,7 +114,8 @@ void AppStarterState::publishTheme()
     }
     switch (m_shell) {
     case Shell::Material:
-        CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+        CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark,
+                                         m_isComplete ? CurrentTheme::Change::Animated : CurrentTheme::Change::AtOnce);
         break;
     case Shell::Ios:
         CurrentTheme::instance()->select(CurrentTheme::Kind::Ios, m_systemDark);

@@ -4,6 +4,7 @@
 #include "theme/theme_mode.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -11,9 +12,10 @@
 /// The app starter's state: which shell the platform gets, and the user's light or dark choice for the
 /// Material shell. `useLightMode` is taken at each build of the starter (a layout change or a brightness
 /// change), while the theme shown (`isDark`) follows the system at once for as long as the user has not chosen.
-class AppStarterState : public QObject {
+class AppStarterState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Shell shell READ shell CONSTANT)
     Q_PROPERTY(ThemeModes::ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
@@ -21,7 +23,6 @@ class AppStarterState : public QObject {
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
     Q_PROPERTY(QUrl shellSource READ shellSource CONSTANT)
     Q_PROPERTY(QStringList typefaces READ typefaces CONSTANT)
-    Q_PROPERTY(int themeChangeDuration READ themeChangeDuration CONSTANT)
 
 public:
     enum class Shell { Material, Ios, Mac, None };
@@ -45,8 +46,6 @@ public:
     [[nodiscard]] static QStringList typefaces();
     /// The icon fonts every shell draws with, asked for at set-up as well.
     [[nodiscard]] static QStringList iconFonts();
-    /// Length of the change between the light and the dark theme, in ms.
-    [[nodiscard]] static int themeChangeDuration() { return 200; }
 
     /// The user's choice: light when `useLightMode`, dark otherwise; kept for the life of the starter.
     Q_INVOKABLE void handleBrightnessChange(bool useLightMode);
@@ -54,6 +53,10 @@ public:
     Q_INVOKABLE void rebuild();
     /// Set-up: asks the font provider for the typefaces.
     Q_INVOKABLE void setUp();
+
+    void classBegin() override {}
+    /// The first build, once the system's brightness has been given: the shell starts with the theme shown.
+    void componentComplete() override;
 
 signals:
     void themeModeChanged();
@@ -70,4 +73,5 @@ private:
     bool m_systemDark = false;
     bool m_useLightMode = true;
     bool m_wasDark = false;
+    bool m_isComplete = false;
 };

@@ -221,6 +221,151 @@ MaterialTheme buildMaterialTheme(bool isDark, const std::function<double(int)> &
     };
 }
 
+namespace {
+
+// Linear interpolation of every part of a theme, in the manner of a theme animation: values that cannot be mixed
+// switch half way.
+struct Lerp {
+    double t;
+
+    [[nodiscard]] double operator()(double a, double b) const { return a + (b - a) * t; }
+    [[nodiscard]] QColor operator()(const QColor &a, const QColor &b) const
+    {
+        const QColor from = a.toRgb();
+        const QColor to = b.toRgb();
+        return QColor::fromRgbF(static_cast<float>((*this)(from.redF(), to.redF())),
+                                static_cast<float>((*this)(from.greenF(), to.greenF())),
+                                static_cast<float>((*this)(from.blueF(), to.blueF())),
+                                static_cast<float>((*this)(from.alphaF(), to.alphaF())));
+    }
+    template<typename T> [[nodiscard]] const T &pick(const T &a, const T &b) const { return t < 0.5 ? a : b; }
+
+    [[nodiscard]] TextStyle operator()(const TextStyle &a, const TextStyle &b) const
+    {
+        TextStyle style = pick(a, b);
+        style.pixelSize = (*this)(a.pixelSize, b.pixelSize);
+        style.letterSpacing = (*this)(a.letterSpacing, b.letterSpacing);
+        style.color = (*this)(a.color, b.color);
+        return style;
+    }
+    [[nodiscard]] LabelStyle operator()(const LabelStyle &a, const LabelStyle &b) const
+    {
+        return {.color = (*this)(a.color, b.color),
+                .pixelSize = (*this)(a.pixelSize, b.pixelSize),
+                .letterSpacing = (*this)(a.letterSpacing, b.letterSpacing)};
+    }
+};
+
+} // namespace
+
+MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &to, double t)
+{
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return to;
+    const Lerp mix{t};
+    MaterialTheme theme = mix.pick(from, to);
+    theme.primaryColor = mix(from.primaryColor, to.primaryColor);
+    theme.secondaryHeaderColor = mix(from.secondaryHeaderColor, to.secondaryHeaderColor);
+    theme.pageBackgroundColor = mix(from.pageBackgroundColor, to.pageBackgroundColor);
+    theme.canvasColor = mix(from.canvasColor, to.canvasColor);
+    theme.highlightColor = mix(from.highlightColor, to.highlightColor);
+    theme.focusColor = mix(from.focusColor, to.focusColor);
+    theme.shadowColor = mix(from.shadowColor, to.shadowColor);
+    theme.splashColor = mix(from.splashColor, to.splashColor);
+    theme.hintColor = mix(from.hintColor, to.hintColor);
+
+    theme.appBar.background = mix(from.appBar.background, to.appBar.background);
+    theme.appBar.elevation = mix(from.appBar.elevation, to.appBar.elevation);
+    theme.appBar.iconColor = mix(from.appBar.iconColor, to.appBar.iconColor);
+
+    theme.navigationBar.background = mix(from.navigationBar.background, to.navigationBar.background);
+    theme.navigationBar.indicatorColor = mix(from.navigationBar.indicatorColor, to.navigationBar.indicatorColor);
+    theme.navigationBar.selectedLabel = mix(from.navigationBar.selectedLabel, to.navigationBar.selectedLabel);
+    theme.navigationBar.unselectedLabel = mix(from.navigationBar.unselectedLabel, to.navigationBar.unselectedLabel);
+
+    const NavigationRailStyle &railFrom = from.navigationRail;
+    const NavigationRailStyle &railTo = to.navigationRail;
+    theme.navigationRail = {
+        .background = mix(railFrom.background, railTo.background),
+        .indicatorColor = mix(railFrom.indicatorColor, railTo.indicatorColor),
+        .selectedLabelColor = mix(railFrom.selectedLabelColor, railTo.selectedLabelColor),
+        .unselectedLabelColor = mix(railFrom.unselectedLabelColor, railTo.unselectedLabelColor),
+        .selectedIconColor = mix(railFrom.selectedIconColor, railTo.selectedIconColor),
+        .unselectedIconColor = mix(railFrom.unselectedIconColor, railTo.unselectedIconColor),
+    };
+
+    theme.card.color = mix(from.card.color, to.card.color);
+    theme.card.radius = mix(from.card.radius, to.card.radius);
+    theme.card.borderWidth = mix(from.card.borderWidth, to.card.borderWidth);
+    theme.card.borderColor = mix(from.card.borderColor, to.card.borderColor);
+
+    theme.elevatedButton.background = mix(from.elevatedButton.background, to.elevatedButton.background);
+    theme.elevatedButton.foreground = mix(from.elevatedButton.foreground, to.elevatedButton.foreground);
+    theme.floatingActionButton.background =
+        mix(from.floatingActionButton.background, to.floatingActionButton.background);
+    theme.floatingActionButton.foreground =
+        mix(from.floatingActionButton.foreground, to.floatingActionButton.foreground);
+    theme.tabBar.selectedLabelColor = mix(from.tabBar.selectedLabelColor, to.tabBar.selectedLabelColor);
+    theme.tabBar.unselectedLabelColor = mix(from.tabBar.unselectedLabelColor, to.tabBar.unselectedLabelColor);
+
+    const ColorScheme &a = from.colorScheme;
+    const ColorScheme &b = to.colorScheme;
+    ColorScheme &scheme = theme.colorScheme;
+    scheme.primary = mix(a.primary, b.primary);
+    scheme.onPrimary = mix(a.onPrimary, b.onPrimary);
+    scheme.primaryContainer = mix(a.primaryContainer, b.primaryContainer);
+    scheme.onPrimaryContainer = mix(a.onPrimaryContainer, b.onPrimaryContainer);
+    scheme.secondary = mix(a.secondary, b.secondary);
+    scheme.onSecondary = mix(a.onSecondary, b.onSecondary);
+    scheme.secondaryContainer = mix(a.secondaryContainer, b.secondaryContainer);
+    scheme.onSecondaryContainer = mix(a.onSecondaryContainer, b.onSecondaryContainer);
+    scheme.tertiary = mix(a.tertiary, b.tertiary);
+    scheme.onTertiary = mix(a.onTertiary, b.onTertiary);
+    scheme.tertiaryContainer = mix(a.tertiaryContainer, b.tertiaryContainer);
+    scheme.onTertiaryContainer = mix(a.onTertiaryContainer, b.onTertiaryContainer);
+    scheme.error = mix(a.error, b.error);
+    scheme.onError = mix(a.onError, b.onError);
+    scheme.errorContainer = mix(a.errorContainer, b.errorContainer);
+    scheme.onErrorContainer = mix(a.onErrorContainer, b.onErrorContainer);
+    scheme.background = mix(a.background, b.background);
+    scheme.onBackground = mix(a.onBackground, b.onBackground);
+    scheme.surface = mix(a.surface, b.surface);
+    scheme.onSurface = mix(a.onSurface, b.onSurface);
+    scheme.surfaceVariant = mix(a.surfaceVariant, b.surfaceVariant);
+    scheme.onSurfaceVariant = mix(a.onSurfaceVariant, b.onSurfaceVariant);
+    scheme.outline = mix(a.outline, b.outline);
+    scheme.outlineVariant = mix(a.outlineVariant, b.outlineVariant);
+    scheme.shadow = mix(a.shadow, b.shadow);
+    scheme.scrim = mix(a.scrim, b.scrim);
+    scheme.inverseSurface = mix(a.inverseSurface, b.inverseSurface);
+    scheme.onInverseSurface = mix(a.onInverseSurface, b.onInverseSurface);
+    scheme.inversePrimary = mix(a.inversePrimary, b.inversePrimary);
+    scheme.surfaceTint = mix(a.surfaceTint, b.surfaceTint);
+
+    const TextTheme &ta = from.textTheme;
+    const TextTheme &tb = to.textTheme;
+    theme.textTheme = {
+        .displayLarge = mix(ta.displayLarge, tb.displayLarge),
+        .displayMedium = mix(ta.displayMedium, tb.displayMedium),
+        .displaySmall = mix(ta.displaySmall, tb.displaySmall),
+        .headlineLarge = mix(ta.headlineLarge, tb.headlineLarge),
+        .headlineMedium = mix(ta.headlineMedium, tb.headlineMedium),
+        .headlineSmall = mix(ta.headlineSmall, tb.headlineSmall),
+        .titleLarge = mix(ta.titleLarge, tb.titleLarge),
+        .titleMedium = mix(ta.titleMedium, tb.titleMedium),
+        .titleSmall = mix(ta.titleSmall, tb.titleSmall),
+        .bodyLarge = mix(ta.bodyLarge, tb.bodyLarge),
+        .bodyMedium = mix(ta.bodyMedium, tb.bodyMedium),
+        .bodySmall = mix(ta.bodySmall, tb.bodySmall),
+        .labelLarge = mix(ta.labelLarge, tb.labelLarge),
+        .labelMedium = mix(ta.labelMedium, tb.labelMedium),
+        .labelSmall = mix(ta.labelSmall, tb.labelSmall),
+    };
+    return theme;
+}
+
 const MaterialTheme &lightTheme()
 {
     static const MaterialTheme theme = buildFromResponsive(false);

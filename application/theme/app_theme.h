@@ -341,6 +341,10 @@ public:
 /// role, in the order of the roles, while the theme is built.
 [[nodiscard]] MaterialTheme buildMaterialTheme(bool isDark, const std::function<double(int)> &fontSize);
 
+/// The theme `t` of the way from `from` to `to` (0 to 1), as a theme change shows it while it runs: colours and
+/// numbers in between, the rest (typefaces, brightness, flags) of `to` from half way on and of `from` before.
+[[nodiscard]] MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &to, double t);
+
 /// The light theme, built on first use from the responsive helper's font sizes at that moment and kept unchanged.
 [[nodiscard]] const MaterialTheme &lightTheme();
 /// The dark theme, built on first use from the responsive helper's font sizes at that moment and kept unchanged.

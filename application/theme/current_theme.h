@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -12,7 +13,9 @@ class QJSEngine;
 
 /// The look in effect, as the content pieces read it: the Material theme of the Material shell (light or dark),
 /// or, in the iOS and macOS shells, none, with the toolkit's default light values in its place; and the
-/// macOS-style typography in effect (the macOS shell's by brightness, the default light one elsewhere).
+/// macOS-style typography in effect (the macOS shell's by brightness, the default light one elsewhere). A change
+/// between the light and the dark Material theme runs as the toolkit's theme animation: for its 200 ms the Material
+/// theme passes through the values in between, while `isDark` tells the theme the change goes to.
 class CurrentTheme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +36,22 @@ public:
     static CurrentTheme *instance();
     static CurrentTheme *create(QQmlEngine *, QJSEngine *);
 
-    /// Called by the app starter whenever the look in effect changes.
-    void select(Kind kind, bool isDark);
+    /// How a change between the light and the dark Material theme shows.
+    enum class Change { AtOnce, Animated };
+
+    /// Called by the app starter whenever the look in effect changes. Only a change between the light and the
+    /// dark Material theme can be animated.
+    void select(Kind kind, bool isDark, Change change = Change::AtOnce);
+    /// Length of the change between the light and the dark Material theme, in ms.
+    static constexpr int changeDuration = 200;
+    /// Whether a change between the light and the dark Material theme is running.
+    [[nodiscard]] bool isChanging() const { return m_change.state() == QAbstractAnimation::Running; }
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool isDark() const { return m_isDark; }
     [[nodiscard]] bool hasMaterialTheme() const { return m_kind == Kind::Material; }
-    /// The Material theme in effect; the light one where none is (read it only where a Material theme is).
+    /// The Material theme in effect (part way to it while a change runs); the light one where none is (read it
+    /// only where a Material theme is).
     [[nodiscard]] MaterialTheme material() const;
     [[nodiscard]] MacTextTheme typography() const;
     /// The page background: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
@@ -57,8 +69,11 @@ signals:
 
 private:
     // Private, so that QML takes the one instance from create() instead of making its own.
-    CurrentTheme() = default;
+    CurrentTheme();
 
     Kind m_kind = Kind::ToolkitDefault;
     bool m_isDark = false;
+    // The Material theme shown when the running change started, and the change's progress (0 to 1).
+    MaterialTheme m_changeFrom{};
+    QVariantAnimation m_change;
 };

@@ -41,6 +41,7 @@ private slots:
     void themeOverride();
     void navigationByWidth_data();
     void navigationByWidth();
+    void screenOption_data();
     void screenOption();
     void companyScreenInDutch();
     void openingStatus_data();
@@ -213,17 +214,38 @@ void TestZelvano::navigationByWidth()
     }
 }
 
+void TestZelvano::screenOption_data()
+{
+    QTest::addColumn<QStringList>("look");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("page");     // the shell's page that holds the screen
+    QTest::addColumn<QString>("selected"); // the shell's own sign of the selection: a label, or nothing to check
+    const QStringList linux{u"--look"_s, u"linux"_s};
+    for (int screen = 0; screen < 4; ++screen)
+        QTest::addRow("linux %d", screen) << linux << screen << u"NavigationTransition"_s << QString();
+    const QStringList ios{u"--look"_s, u"ios"_s};
+    QTest::newRow("ios 3") << ios << 3 << u"IOSScreen4"_s << QString();
+    QTest::newRow("ios 1") << ios << 1 << u"IOSScreen2"_s << QString();
+    const QStringList mac{u"--look"_s, u"macos"_s, u"--size"_s, u"1280x860"_s};
+    QTest::newRow("macos 2") << mac << 2 << u"MacScreen3"_s << u"Work"_s;
+    QTest::newRow("macos 3") << mac << 3 << u"MacScreen4"_s << u"Company"_s;
+}
+
 void TestZelvano::screenOption()
 {
-    for (int screen = 0; screen < 4; ++screen) {
-        const QString path = m_dir.filePath(u"screen%1.json"_s.arg(screen));
-        const Run run =
-            zelvano({u"--look"_s, u"linux"_s, u"--screen"_s, QString::number(screen), u"--dump-scene"_s, path});
-        QVERIFY2(run.exitCode == 0, run.err.constData());
-        const QJsonObject scene = scene_dump::read(path);
-        for (int other = 0; other < 4; ++other)
-            QCOMPARE(!findNamed(scene, u"AppScreen%1"_s.arg(other + 1)).isEmpty(), other == screen);
-    }
+    QFETCH(QStringList, look);
+    QFETCH(int, screen);
+    QFETCH(QString, page);
+    QFETCH(QString, selected);
+    const QString path = m_dir.filePath(u"screen.json"_s);
+    const Run run = zelvano(look + QStringList{u"--screen"_s, QString::number(screen), u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = scene_dump::read(path);
+    for (int other = 0; other < 4; ++other)
+        QCOMPARE(findAll(scene, u"AppScreen%1"_s.arg(other + 1)).size(), other == screen ? 1 : 0);
+    QCOMPARE(findAll(findAll(scene, page).value(0), u"AppScreen%1"_s.arg(screen + 1)).size(), 1);
+    if (!selected.isEmpty())
+        QCOMPARE(textsNamed(findAll(scene, page).value(0), u"macToolbarTitle"_s), QStringList{selected});
 }
 
 void TestZelvano::companyScreenInDutch()

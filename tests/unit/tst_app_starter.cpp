@@ -1,4 +1,5 @@
 #include "app_starter.h"
+#include "constants/responsive.h"
 #include "theme/current_theme.h"
 
 #include <QSignalSpy>
@@ -10,12 +11,30 @@ class TestAppStarter : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: it needs a process in which no Material theme has been read yet.
+    void bothThemesTakeTheWindowOfTheFirstRead();
     void shellPerPlatform_data();
     void shellPerPlatform();
     void followsTheSystemUntilTheUserChooses();
     void useLightModeIsTakenAtEachBuild();
     void typefacesInOrder();
 };
+
+void TestAppStarter::bothThemesTakeTheWindowOfTheFirstRead()
+{
+    Responsive::instance()->update(1180, 760, 1);
+    CurrentTheme *theme = CurrentTheme::instance();
+    theme->select(CurrentTheme::Kind::Material, false);
+    QCOMPARE(theme->material().textTheme.titleLarge.pixelSize, Responsive::fontSizeFor(17, 1180, 760, 1));
+
+    // The window grows, then the user turns the app dark: the dark theme keeps the sizes of the first read.
+    Responsive::instance()->update(1920, 1080, 1);
+    theme->select(CurrentTheme::Kind::Material, true);
+    QVERIFY(theme->material().isDark);
+    QCOMPARE(theme->material().textTheme.titleLarge.pixelSize, Responsive::fontSizeFor(17, 1180, 760, 1));
+    QCOMPARE(theme->material().textTheme.bodySmall.pixelSize, Responsive::fontSizeFor(12, 1180, 760, 1));
+    theme->select(CurrentTheme::Kind::ToolkitDefault, false);
+}
 
 void TestAppStarter::shellPerPlatform_data()
 {

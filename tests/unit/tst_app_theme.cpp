@@ -80,6 +80,7 @@ private slots:
     void textStyleFontKeepsTheApplicationFontForUnsetParts();
     void textStyleFontOfAVanishingSizeStaysDrawable();
     void builtThemesKeepTheirSizesAfterAResize();
+    void themeChangePassesThroughTheValuesBetween();
 };
 
 void TestAppTheme::values_data()
@@ -466,6 +467,32 @@ void TestAppTheme::builtThemesKeepTheirSizesAfterAResize()
     QVERIFY(themes.dark() == darkBefore);
     QVERIFY(themes.theme(true) == darkBefore);
     QVERIFY(themes.theme(false) == lightBefore);
+}
+
+void TestAppTheme::themeChangePassesThroughTheValuesBetween()
+{
+    const MaterialTheme light = buildMaterialTheme(false, taggedSize);
+    const MaterialTheme dark = buildMaterialTheme(true, taggedSize);
+    QVERIFY(lerpMaterialTheme(light, dark, 0) == light);
+    QVERIFY(lerpMaterialTheme(light, dark, 1) == dark);
+
+    const MaterialTheme quarter = lerpMaterialTheme(light, dark, 0.25);
+    // A quarter of the way, each channel to within rounding.
+    auto near = [](const QColor &actual, const QColor &expected) {
+        return qAbs(actual.red() - expected.red()) <= 1 && qAbs(actual.green() - expected.green()) <= 1 &&
+               qAbs(actual.blue() - expected.blue()) <= 1 && qAbs(actual.alpha() - expected.alpha()) <= 1;
+    };
+    QVERIFY(near(quarter.pageBackgroundColor, QColor(194, 194, 196)));             // 0xFCFCFF to 0x131313
+    QVERIFY(near(quarter.colorScheme.onBackground, QColor(76, 78, 80)));           // 0x1A1C1E to 0xE2E2E5
+    QVERIFY(near(quarter.navigationRail.unselectedIconColor, QColor(40, 40, 40))); // black to 0x9E9E9E
+    QVERIFY(near(quarter.textTheme.titleLarge.color, QColor(64, 64, 64)));         // black to white
+    // What cannot be mixed changes half way.
+    QVERIFY(!quarter.isDark);
+    QCOMPARE(quarter.textTheme.titleLarge.family, light.textTheme.titleLarge.family);
+    const MaterialTheme threeQuarters = lerpMaterialTheme(light, dark, 0.75);
+    QVERIFY(threeQuarters.isDark);
+    QCOMPARE(threeQuarters.textTheme.titleLarge.family, dark.textTheme.titleLarge.family);
+    QCOMPARE(threeQuarters.textTheme.titleLarge.pixelSize, dark.textTheme.titleLarge.pixelSize);
 }
 
 QTEST_MAIN(TestAppTheme)

@@ -279,13 +279,22 @@ std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString
 bool TestAccessibility::showScreen(QuickFixture &scene, int screen)
 {
     const int destination = std::min(screen, 3);
+    bool chosen = false;
     for (const QString &prefix : {u"barDestination"_s, u"railDestination"_s, u"iosTab"_s, u"macSidebarItem"_s}) {
         if (QQuickItem *item = firstVisible(scene, prefix + QString::number(destination))) {
             scene.click(item);
+            chosen = true;
             break;
         }
     }
     scene.advance(1100);
+    // The chosen screen shows, and no other.
+    for (int other = 0; other < 4; ++other) {
+        if ((firstVisible(scene, u"AppScreen%1"_s.arg(other + 1)) != nullptr) != (other == destination))
+            return false;
+    }
+    if (!chosen)
+        return false;
     if (screen < 4)
         return true;
     QQuickItem *content = firstVisible(scene, u"Screen4Content"_s);

@@ -30,6 +30,8 @@ private slots:
     void qmlSharesTheProcessWideObjects();
     void materialShellFollowsTheSystem();
     void userChoiceSurvivesResizeAndSystemChange();
+    void darkSystemStartsWithTheSwitchOff();
+    void wholeShellRunsTheThemeChange();
 };
 
 void TestAppStarterView::qmlSharesTheProcessWideObjects()
@@ -85,6 +87,55 @@ void TestAppStarterView::userChoiceSurvivesResizeAndSystemChange()
     QCOMPARE(backgroundOf(materialRoot), QColor(0xFF131313));
     QCOMPARE(scene.find(u"AndroidApp"_s), app); // the same shell, not a new one
     QCOMPARE(app->property("useLightMode").toBool(), false);
+}
+
+void TestAppStarterView::darkSystemStartsWithTheSwitchOff()
+{
+    SystemBrightness::instance()->setOverride(true);
+    QuickFixture scene(QSize(1500, 800));
+    QVERIFY(scene.startApp());
+    QVERIFY(CurrentTheme::instance()->isDark());
+    QCOMPARE(scene.find(u"AndroidApp"_s)->property("useLightMode").toBool(), false);
+    auto *toggle = scene.find(u"darkModeSwitch"_s);
+    QVERIFY(toggle && toggle->isVisible());
+    QCOMPARE(toggle->property("checked").toBool(), false);
+
+    // So the first flip turns the app light.
+    scene.click(toggle);
+    QVERIFY(!CurrentTheme::instance()->isDark());
+    QCOMPARE(toggle->property("checked").toBool(), true);
+}
+
+void TestAppStarterView::wholeShellRunsTheThemeChange()
+{
+    QuickFixture scene(QSize(900, 800));
+    QVERIFY(scene.startApp());
+    const QColor light(0xFFFCFCFF);
+    const QColor dark(0xFF131313);
+    // The surfaces of the shell: the root, the page, the app bar, the bottom bar, and a label of the bar.
+    auto colours = [&scene] {
+        QQuickItem *bar = scene.find(u"NavBar"_s);
+        return QList<QColor>{
+            backgroundOf(scene.find(u"MaterialAppRoot"_s)),
+            backgroundOf(scene.find(u"NavigationTransition"_s)),
+            backgroundOf(scene.find(u"appBar"_s)),
+            bar->childItems().value(0)->property("color").value<QColor>(),
+            QuickFixture::findItem(bar, u"barLabel"_s)->property("color").value<QColor>(),
+        };
+    };
+    const QList<QColor> before = colours();
+    QCOMPARE(before.mid(0, 4), QList<QColor>(4, light));
+
+    scene.click(QuickFixture::findItem(scene.find(u"appBarBrightnessButton"_s), u"brightnessIconButton"_s));
+    scene.advance(84); // half way through the 200 ms change, with the frame of the click
+    const QList<QColor> halfway = colours();
+    for (qsizetype i = 0; i < halfway.size(); ++i)
+        QVERIFY2(halfway[i] != before[i] && halfway[i].lightness() > 40 && halfway[i].lightness() < 215,
+                 qPrintable(u"surface %1: %2"_s.arg(i).arg(halfway[i].name(QColor::HexArgb))));
+    scene.advance(150);
+    const QList<QColor> after = colours();
+    QCOMPARE(after.mid(0, 4), QList<QColor>(4, dark));
+    QCOMPARE(after[4], QColor(Qt::white));
 }
 
 QTEST_MAIN(TestAppStarterView)

@@ -2,6 +2,7 @@
 #include "constants/os_type.h"
 #include "platform/ios/ios_shell_style.h"
 #include "quick_fixture.h"
+#include "start_options.h"
 #include "theme/ios_theme.h"
 #include "theme/system_brightness.h"
 
@@ -54,6 +55,7 @@ private slots:
     void labelsInEachLanguage();
     void labelsFollowALanguageChange();
     void tabChangeAndBack();
+    void startsOnTheScreenAskedFor();
     void eachTabKeepsItsPages();
     void coloursByBrightness_data();
     void coloursByBrightness();
@@ -125,6 +127,22 @@ void TestIosShell::tabChangeAndBack()
     QVERIFY(!scene->find(u"IOSScreen3"_s)->isVisible());
     QCOMPARE(labelColour(*scene, 0), selected);
     QCOMPARE(labelColour(*scene, 2), inactive);
+}
+
+void TestIosShell::startsOnTheScreenAskedFor()
+{
+    StartOptions::setInitialScreen(3);
+    auto scene = startShell();
+    StartOptions::setInitialScreen(-1);
+    QVERIFY(scene);
+    // As if the user had tapped the Company tab.
+    QCOMPARE(currentTab(*scene), 3);
+    QVERIFY(scene->find(u"IOSScreen4"_s)->isVisible());
+    QVERIFY(!scene->find(u"IOSScreen1"_s)->isVisible());
+    QCOMPARE(labelColour(*scene, 3), TessivaTheme().primaryColor(false));
+    QCOMPARE(labelColour(*scene, 0), IosShellStyle::inactiveColor(false));
+    scene->click(scene->find(u"iosTab0"_s));
+    QCOMPARE(currentTab(*scene), 0);
 }
 
 void TestIosShell::eachTabKeepsItsPages()

@@ -5,6 +5,7 @@
 #include "mac_shell_style.h"
 #include "quick_fixture.h"
 #include "services/platform_services.h"
+#include "start_options.h"
 #include "theme/system_brightness.h"
 
 #include <QQuickItem>
@@ -87,6 +88,7 @@ private slots:
     void textsInEachLanguage_data();
     void textsInEachLanguage();
     void selection();
+    void startsOnTheScreenAskedFor();
     void pagesFillTheAreaBesideTheSidebar_data();
     void pagesFillTheAreaBesideTheSidebar();
     void toggleHidesAndShows();
@@ -152,6 +154,20 @@ void TestMacShell::selection()
     scene->click(scene->find(u"macSidebarItem0"_s));
     QCOMPARE(currentPage(*scene), 0);
     QVERIFY(scene->find(u"MacScreen1"_s)->isVisible());
+}
+
+void TestMacShell::startsOnTheScreenAskedFor()
+{
+    StartOptions::setInitialScreen(2);
+    auto scene = startShell();
+    StartOptions::setInitialScreen(-1);
+    QVERIFY(scene);
+    // As if the user had chosen Work in the sidebar.
+    QCOMPARE(currentPage(*scene), 2);
+    QVERIFY(scene->find(u"MacScreen3"_s)->isVisible());
+    QVERIFY(!scene->find(u"MacScreen1"_s)->isVisible());
+    QVERIFY(scene->find(u"macSidebarItem2"_s)->property("highlighted").toBool());
+    QVERIFY(!scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
 }
 
 void TestMacShell::pagesFillTheAreaBesideTheSidebar_data()

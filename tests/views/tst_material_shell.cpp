@@ -26,6 +26,30 @@ bool shown(QQuickItem *item)
     return item && item->isVisible();
 }
 
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+// Every item of the control's drawing (background, indicator, content), depth first.
+void collectItems(QQuickItem *from, QList<QQuickItem *> &items)
+{
+    items << from;
+    for (QQuickItem *child : from->childItems())
+        collectItems(child, items);
+}
+
+// The part of `item` that can be seen: inside the window and inside every ancestor that clips.
+QRectF seenRect(const QQuickItem *item)
+{
+    QRectF seen = sceneRect(item) & QRectF(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->clip())
+            seen &= sceneRect(ancestor);
+    }
+    return seen;
+}
+
 QString currentScreen(QuickFixture &scene)
 {
     for (const QString &name : {u"AppScreen1"_s, u"AppScreen2"_s, u"AppScreen3"_s, u"AppScreen4"_s}) {
@@ -55,6 +79,12 @@ private slots:
     void brightnessThroughEveryControl();
     void trailingScrollsInShortWindows_data();
     void trailingScrollsInShortWindows();
+    void lightDarkControlReachableInShortWindows_data();
+    void lightDarkControlReachableInShortWindows();
+    void railIconsShowTheirLabelAsTooltip_data();
+    void railIconsShowTheirLabelAsTooltip();
+    void pressShowsTheHighlightWithoutRipple_data();
+    void pressShowsTheHighlightWithoutRipple();
 
 private:
     std::unique_ptr<QuickFixture> startShell(QSize size);
@@ -233,6 +263,108 @@ void TestMaterialShell::trailingScrollsInShortWindows()
     QVERIFY(scene);
     QCOMPARE(scene->find(u"ExpandedTrailingActions"_s)->property("scrolls").toBool(), scrolls);
     QCOMPARE(scene->find(u"trailingScrollArea"_s)->property("interactive").toBool(), scrolls);
+}
+
+void TestMaterialShell::lightDarkControlReachableInShortWindows_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("extended rail 1500x300") << QSize(1500, 300) << u"darkModeSwitch"_s;
+    QTest::newRow("rail 1180x300") << QSize(1180, 300) << u"brightnessIconButton"_s;
+    QTest::newRow("extended rail 1500x200") << QSize(1500, 200) << u"darkModeSwitch"_s;
+}
+
+void TestMaterialShell::lightDarkControlReachableInShortWindows()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, control);
+    auto scene = startShell(size);
+    QVERIFY(scene);
+    QQuickItem *rail = scene->find(u"RailTransition"_s);
+    QQuickItem *item = QuickFixture::findItem(rail, control);
+    QVERIFY(shown(item));
+    for (int index = 0; index < 4; ++index) {
+        const QRectF destination = sceneRect(scene->find(u"railDestination%1"_s.arg(index)));
+        QVERIFY2(!destination.intersects(sceneRect(item)), qPrintable(u"covers destination %1"_s.arg(index)));
+    }
+
+    // Scrolled to the foot of the rail (if the rail scrolls at all), the control shows whole.
+    if (QQuickItem *area = scene->find(u"railScrollArea"_s)) {
+        area->setProperty("contentY", area->property("contentHeight").toDouble() - area->height());
+        scene->advance(16);
+    }
+    QVERIFY(!sceneRect(item).isEmpty());
+    QCOMPARE(seenRect(item), sceneRect(item));
+}
+
+void TestMaterialShell::railIconsShowTheirLabelAsTooltip_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("rail") << 1180;
+    QTest::newRow("extended rail") << 1500;
+}
+
+void TestMaterialShell::railIconsShowTheirLabelAsTooltip()
+{
+    QFETCH(int, width);
+    auto scene = startShell(QSize(width, 800));
+    QVERIFY(scene);
+    QQuickItem *icon = QuickFixture::findItem(scene->find(u"railDestination2"_s), u"railIcon"_s);
+    QVERIFY(icon);
+    auto *tip = icon->findChild<QObject *>(u"railToolTip"_s);
+    QVERIFY(tip);
+    QVERIFY(!tip->property("visible").toBool());
+    QTest::mouseMove(&scene->window(), sceneRect(icon).center().toPoint());
+    scene->advance(16);
+    QVERIFY(tip->property("visible").toBool());
+    QCOMPARE(tip->property("text").toString(), u"Work"_s);
+    QTest::mouseMove(&scene->window(), QPoint(width - 10, 400));
+    scene->advance(500); // past the tooltip's fading out
+    QVERIFY(!tip->property("visible").toBool());
+}
+
+void TestMaterialShell::pressShowsTheHighlightWithoutRipple_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("app bar brightness button") << 900 << u"brightnessIconButton"_s << false;
+    QTest::newRow("rail destination") << 1180 << u"railDestination1"_s << false;
+    QTest::newRow("rail brightness button, dark") << 1180 << u"brightnessIconButton"_s << true;
+    QTest::newRow("extended rail destination, dark") << 1500 << u"railDestination2"_s << true;
+    QTest::newRow("switch") << 1500 << u"darkModeSwitch"_s << false;
+}
+
+void TestMaterialShell::pressShowsTheHighlightWithoutRipple()
+{
+    QFETCH(int, width);
+    QFETCH(QString, control);
+    QFETCH(bool, dark);
+    SystemBrightness::instance()->setOverride(dark);
+    auto scene = startShell(QSize(width, 800));
+    QVERIFY(scene);
+    QQuickItem *item = nullptr;
+    for (QQuickItem *candidate : QuickFixture::findItems(scene->window().contentItem(), control)) {
+        if (candidate->isVisible())
+            item = candidate;
+    }
+    QVERIFY(item);
+    const QPoint centre = sceneRect(item).center().toPoint();
+    QTest::mousePress(&scene->window(), Qt::LeftButton, {}, centre);
+    scene->advance(100);
+
+    QList<QQuickItem *> drawn;
+    collectItems(item, drawn);
+    const QColor highlight(dark ? 0xFF1E1E1E : 0xFFEFEFEF);
+    bool highlighted = false;
+    for (QQuickItem *part : drawn) {
+        QVERIFY2(!QString::fromLatin1(part->metaObject()->className()).contains(u"Ripple"_s),
+                 part->metaObject()->className());
+        highlighted = highlighted || (part->isVisible() && part->property("color").value<QColor>() == highlight);
+    }
+    QVERIFY(highlighted);
+    QTest::mouseRelease(&scene->window(), Qt::LeftButton, {}, centre);
+    scene->advance(300);
 }
 
 QTEST_MAIN(TestMaterialShell)

@@ -8,7 +8,12 @@ Item {
 
     objectName: "IosApp"
 
-    Component.onCompleted: IosShellStyle.startTypefaceLoads()
+    Component.onCompleted: {
+        IosShellStyle.startTypefaceLoads();
+        // A screen asked for at start is chosen as a tap on its tab would.
+        if (StartOptions.initialScreen >= 0)
+            tabBar.currentIndex = StartOptions.initialScreen;
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -8,6 +8,9 @@ Item {
 
     objectName: "MacApp"
 
+    // A screen asked for at start is chosen as the sidebar would; the shell's own first screen otherwise.
+    Component.onCompleted: macState.pageIndex = StartOptions.initialScreen
+
     MacAppState {
         id: macState
 

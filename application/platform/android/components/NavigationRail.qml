@@ -21,77 +21,104 @@ Rectangle {
     implicitWidth: extended ? MaterialShellStyle.extendedRailWidth : MaterialShellStyle.railWidth
     color: CurrentTheme.material.navigationRail.background
 
-    ColumnLayout {
+    // In a window too short for the destinations and the light/dark control together, the rail scrolls, so that
+    // the control stays reachable and never covers a destination.
+    Flickable {
+        id: area
+
+        objectName: "railScrollArea"
         anchors.fill: parent
         anchors.bottomMargin: MaterialShellStyle.trailingBottomGap
-        spacing: 0
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        interactive: contentHeight > height
+        clip: interactive
+        boundsBehavior: Flickable.StopAtBounds
 
-        Repeater {
-            model: Destinations.navRailDestinations
+        ColumnLayout {
+            id: column
 
-            delegate: ItemDelegate {
-                id: destination
+            width: area.width
+            height: area.contentHeight
+            spacing: 0
 
-                required property var modelData
-                readonly property bool selected: modelData.index === rail.selectedIndex
-                readonly property color tint: selected ? CurrentTheme.material.navigationRail.selectedIconColor
-                                                       : CurrentTheme.material.navigationRail.unselectedIconColor
+            Repeater {
+                model: Destinations.navRailDestinations
 
-                objectName: "railDestination" + modelData.index
-                Layout.fillWidth: true
-                Layout.preferredHeight: MaterialShellStyle.railDestinationHeight
-                text: modelData.label
-                Accessible.name: modelData.label
-                hoverEnabled: true
-                onClicked: rail.destinationSelected(modelData.index)
+                delegate: ItemDelegate {
+                    id: destination
 
-                ToolTip.visible: !rail.extended && hovered
-                ToolTip.text: modelData.tooltip
+                    required property var modelData
+                    readonly property bool selected: modelData.index === rail.selectedIndex
+                    readonly property color tint: selected ? CurrentTheme.material.navigationRail.selectedIconColor
+                                                           : CurrentTheme.material.navigationRail.unselectedIconColor
 
-                contentItem: Row {
-                    spacing: 12
-                    leftPadding: rail.extended ? 8 : (destination.availableWidth - MaterialShellStyle.iconSize) / 2
+                    objectName: "railDestination" + modelData.index
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: MaterialShellStyle.railDestinationHeight
+                    text: modelData.label
+                    Accessible.name: modelData.label
+                    hoverEnabled: true
+                    onClicked: rail.destinationSelected(modelData.index)
 
-                    Label {
-                        objectName: "railIcon"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: destination.modelData.iconGlyph
-                        font.family: destination.modelData.iconFamily
-                        font.pixelSize: MaterialShellStyle.iconSize
-                        color: destination.tint
+                    background: PressHighlight {
+                        control: destination
                     }
-                    Label {
-                        objectName: "railLabel"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: rail.extended
-                        text: destination.modelData.label
-                        font.pixelSize: MaterialShellStyle.railLabelSize
-                        color: destination.selected ? CurrentTheme.material.navigationRail.selectedLabelColor
-                                                    : CurrentTheme.material.navigationRail.unselectedLabelColor
+                    // Inside: the destinations fill the rail.
+                    FocusRing {
+                        control: destination
+                        offset: -DesignElements.focusRingOffset
+                    }
+
+                    contentItem: Row {
+                        spacing: 12
+                        leftPadding: rail.extended ? 8 : (destination.availableWidth - MaterialShellStyle.iconSize) / 2
+
+                        RailIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: destination.modelData.iconGlyph
+                            tooltip: destination.modelData.tooltip
+                            font.family: destination.modelData.iconFamily
+                            color: destination.tint
+                        }
+                        Label {
+                            objectName: "railLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: rail.extended
+                            text: destination.modelData.label
+                            font.pixelSize: MaterialShellStyle.railLabelSize
+                            color: destination.selected ? CurrentTheme.material.navigationRail.selectedLabelColor
+                                                        : CurrentTheme.material.navigationRail.unselectedLabelColor
+                        }
                     }
                 }
             }
-        }
 
-        // The trailing area fills the rest of the rail.
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            // The trailing area fills the rest of the rail, and is never shorter than its control.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: rail.extended ? trailingActions.implicitHeight : railButton.implicitHeight
 
-            BrightnessButton {
-                objectName: "railBrightnessButton"
-                visible: !rail.extended
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                starter: rail.starter
-                tooltipBelow: false
-            }
+                BrightnessButton {
+                    id: railButton
 
-            ExpandedTrailingActions {
-                visible: rail.extended
-                anchors.fill: parent
-                useLightMode: rail.useLightMode
-                starter: rail.starter
+                    objectName: "railBrightnessButton"
+                    visible: !rail.extended
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    starter: rail.starter
+                    tooltipBelow: false
+                }
+
+                ExpandedTrailingActions {
+                    id: trailingActions
+
+                    visible: rail.extended
+                    anchors.fill: parent
+                    useLightMode: rail.useLightMode
+                    starter: rail.starter
+                }
             }
         }
     }

@@ -25,6 +25,16 @@ Row {
         hoverEnabled: true
         onClicked: control.starter.handleBrightnessChange(!control.isBright)
 
+        background: PressHighlight {
+            control: button
+            implicitWidth: button.Material.touchTarget
+            implicitHeight: button.Material.touchTarget
+            radius: width / 2
+        }
+        FocusRing {
+            control: button
+        }
+
         ToolTip {
             objectName: "brightnessToolTip"
             visible: button.hovered

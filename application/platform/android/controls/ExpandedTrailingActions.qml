@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Zelvano
 
@@ -13,6 +14,7 @@ Item {
     readonly property bool scrolls: MaterialShellStyle.trailingScrolls(Window.height)
 
     objectName: "ExpandedTrailingActions"
+    implicitHeight: box.implicitHeight
 
     Flickable {
         id: area
@@ -50,10 +52,32 @@ Item {
                     Layout.fillWidth: true
                 }
                 Switch {
+                    id: toggle
+
                     objectName: "darkModeSwitch"
                     checked: actions.useLightMode
                     Accessible.name: MaterialShellStyle.darkModeSwitchLabel
                     onToggled: actions.starter.handleBrightnessChange(checked)
+
+                    // The Material switch without its ripple: the press highlight sits behind the handle.
+                    indicator: SwitchIndicator {
+                        x: toggle.leftPadding + (toggle.availableWidth - width) / 2
+                        y: toggle.topPadding + (toggle.availableHeight - height) / 2
+                        control: toggle
+
+                        PressHighlight {
+                            x: parent.handle.x + (parent.handle.width - width) / 2
+                            y: parent.handle.y + (parent.handle.height - height) / 2
+                            z: -1
+                            width: 28
+                            height: 28
+                            radius: width / 2
+                            control: toggle
+                        }
+                    }
+                    FocusRing {
+                        control: toggle
+                    }
                 }
             }
         }
