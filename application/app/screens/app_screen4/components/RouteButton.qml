@@ -1,16 +1,19 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Zelvano
 
-// Opens the map at a branch's address: a directions icon and "Route".
-Button {
+// Opens the map at a branch's address: a directions icon and "Route", on a flat button face.
+ButtonFace {
     id: route
 
     required property string address
     required property string branchName
 
     objectName: "routeButton"
-    flat: true
+    radius: ContactButtonStyle.radius
+    horizontalPadding: ContactButtonStyle.horizontalPadding
+    verticalPadding: ContactButtonStyle.verticalPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: qsTrId("routeTo").arg(branchName)
     onClicked: RouteLink.open(address)
 
