@@ -125,6 +125,8 @@ private slots:
 
 private:
     [[nodiscard]] bool startPortal();
+    /// Starts the private bus and serves a fake portal on it; false (with the failure reported) when it cannot.
+    [[nodiscard]] bool servePortal();
 
     QTemporaryDir m_dir;
     QProcess m_daemon;
@@ -217,6 +219,19 @@ bool TestSystemBrightness::startPortal()
     return true;
 }
 
+bool TestSystemBrightness::servePortal()
+{
+    if (!startPortal())
+        return false;
+    m_portal = std::make_unique<FakePortal>(*m_server);
+    if (!m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots) ||
+        !m_server->registerService(portalService)) {
+        QTest::qFail("cannot serve the fake portal on the private bus", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
 void TestSystemBrightness::cleanup()
 {
     m_portal.reset();
@@ -268,11 +283,8 @@ void TestSystemBrightness::portalIsReadAsynchronously()
     QFETCH(bool, dark);
     QFETCH(bool, desktopAsked);
 
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{desktop};
     SystemBrightness brightness(fakeDesktop.reader());
@@ -335,11 +347,8 @@ void TestSystemBrightness::missingPortalLeavesItToTheDesktop()
 
 void TestSystemBrightness::portalChangesAreFollowed()
 {
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{true};
     SystemBrightness brightness(fakeDesktop.reader());
@@ -377,11 +386,8 @@ void TestSystemBrightness::otherSettingsAreIgnored()
     QFETCH(QString, nameSpace);
     QFETCH(QString, key);
 
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop;
     SystemBrightness brightness(fakeDesktop.reader());
@@ -401,11 +407,8 @@ void TestSystemBrightness::otherSettingsAreIgnored()
 
 void TestSystemBrightness::overrideWinsOverEveryChange()
 {
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{true};
     SystemBrightness brightness(fakeDesktop.reader());
@@ -437,11 +440,8 @@ void TestSystemBrightness::overrideWinsOverEveryChange()
 
 void TestSystemBrightness::restartLeavesTheFirstBus()
 {
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{true};
     SystemBrightness brightness(fakeDesktop.reader());
@@ -502,11 +502,8 @@ void TestSystemBrightness::busWithoutConnectionAnswersAtOnce()
 
 void TestSystemBrightness::silentPortalLeavesItToTheDesktopUntilItAnswers()
 {
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{false};
     SystemBrightness brightness(fakeDesktop.reader());
@@ -537,11 +534,8 @@ void TestSystemBrightness::busIsFoundWithoutWaiting()
 {
     QFETCH(bool, answers);
 
-    if (!startPortal())
+    if (!servePortal())
         return;
-    m_portal = std::make_unique<FakePortal>(*m_server);
-    QVERIFY(m_server->registerObject(portalPath, m_portal.get(), QDBusConnection::ExportScriptableSlots));
-    QVERIFY(m_server->registerService(portalService));
 
     FakeDesktop fakeDesktop{false};
     SystemBrightness brightness(fakeDesktop.reader());
