@@ -542,8 +542,11 @@ void TestStartupInputs::damagedProgramFolder()
     QFETCH(QByteArrayList, named);
     QFETCH(int, maxLines);
     QFETCH(QString, shownItem);
-    if (damage.kind == Damage::Unreadable && geteuid() == 0)
-        QSKIP("root reads everything");
+    // Root reads everything: as root (CI is), the program runs as an unprivileged user instead.
+    const bool asOtherUser = damage.kind == Damage::Unreadable && geteuid() == 0;
+    const QString setpriv = asOtherUser ? QStandardPaths::findExecutable(u"setpriv"_s) : QString();
+    if (asOtherUser && setpriv.isEmpty())
+        QSKIP("root reads everything, and setpriv (util-linux) is not there to drop the rights");
 
     QTemporaryDir copy;
     QVERIFY(copy.isValid());
@@ -595,8 +598,24 @@ void TestStartupInputs::damagedProgramFolder()
         }
     }
 
-    const Run run = runProgram(copy.filePath(u"zelvano"_s), arguments + QStringList{u"--dump-scene"_s, u"scene.json"_s},
-                               QProcessEnvironment::systemEnvironment(), m_row->path());
+    const QStringList programArguments = arguments + QStringList{u"--dump-scene"_s, u"scene.json"_s};
+    Run run;
+    if (asOtherUser) {
+        // The user "nobody" must reach the copy and write its capture into the working folder; only the damaged
+        // file is closed to it.
+        const auto reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                               QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(copy.path(), reachable));
+        QVERIFY(QFile::setPermissions(m_row->path(), reachable | QFileDevice::WriteOther));
+        run = runProgram(setpriv,
+                         QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s,
+                                     copy.filePath(u"zelvano"_s)} +
+                             programArguments,
+                         QProcessEnvironment::systemEnvironment(), m_row->path());
+    } else {
+        run = runProgram(copy.filePath(u"zelvano"_s), programArguments, QProcessEnvironment::systemEnvironment(),
+                         m_row->path());
+    }
     // Leave the copy removable.
     if (damage.kind == Damage::Unreadable)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
