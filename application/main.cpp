@@ -19,7 +19,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <tavrin/app_context.h>
 
@@ -124,7 +123,6 @@ Q_DECL_EXPORT int main()
         OpeningStatus::useClock(std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); }));
     }
     Assets::setRoot(context->assetsPath());
-    QQuickStyle::setStyle(u"Material"_s);
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*context->qmlEngine());
     context->window()->setTitle(AppInfo::productName());

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
-#include <QQuickStyle>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <algorithm>
@@ -21,11 +20,6 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     , m_locale(locale)
 {
     Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
-    // The style can be chosen once per process, before the first Qt Quick Controls import.
-    [[maybe_unused]] static const bool styled = [] {
-        QQuickStyle::setStyle(u"Material"_s);
-        return true;
-    }();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*m_engine);

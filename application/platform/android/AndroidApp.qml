@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Zelvano
 
 // The Material shell of Android, the web, Windows and Linux: app bar, one of the four screens, and a bottom
