@@ -27,7 +27,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The plugins whose application side this library registers.
-constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"window_effects", u"screen_info"};
+constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"window_effects", u"screen_info",
+                                      u"system_theme"};
 
 void registerAppPlugins(const PlatformChannel &channel)
 {
@@ -53,11 +54,16 @@ public:
         PlatformServices::setChannel(&m_channel);
     }
 
-    ~AppSession() override { PlatformServices::setChannel(nullptr); }
+    ~AppSession() override
+    {
+        SystemBrightness::instance()->stop();
+        PlatformServices::setChannel(nullptr);
+    }
 
     void start()
     {
         registerAppPlugins(m_channel);
+        SystemBrightness::instance()->start(m_channel);
         m_startup.run([this] { startRoot(); });
     }
 

@@ -23,7 +23,10 @@ void registerPlatformPlugins(TavrinEngineRef engine)
     MacosWindowUtilsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "macos_window_utils"));
     WindowEffectsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "window_effects"));
     ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "screen_info"));
+#if defined(ZELVANO_LINUX_DESKTOP)
+    SystemThemePluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "system_theme"));
     UrlLauncherPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "url_launcher"));
+#endif
     WindowManagerPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "window_manager"));
 }
 

@@ -2,13 +2,15 @@
 
 #include "services/platform_services.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
 
-/// A platform channel that records every call and answers from a table: success with an empty object unless
-/// told otherwise. Replies can be held back to test what waits for them.
+/// A platform channel that records every call and answers from a table: success with `results` (an empty object
+/// unless told otherwise). Replies can be held back to test what waits for them.
 class FakeChannel final : public PlatformChannel {
 public:
     struct Call {
@@ -18,8 +20,9 @@ public:
     };
 
     QSet<QString> services;
-    QSet<QString> failing; // "service.method" answered with failure
-    QSet<QString> held;    // "service.method" whose replies wait in `pending`
+    QSet<QString> failing;              // "service.method" answered with failure
+    QSet<QString> held;                 // "service.method" whose replies wait in `pending`
+    QHash<QString, QJsonValue> results; // "service.method" answered with this result instead of {}
     QList<Call> calls;
     QList<std::pair<QString, tavrin::ServiceReply>> pending;
 
@@ -37,7 +40,7 @@ public:
         if (failing.contains(key))
             reply(false, QJsonValue(QStringLiteral("refused")));
         else
-            reply(true, QJsonObject());
+            reply(true, results.value(key, QJsonObject()));
     }
 
     [[nodiscard]] QStringList callNames() const
@@ -48,14 +51,14 @@ public:
         return names;
     }
 
-    /// Answers the first held reply of `key` with success.
-    bool release(const QString &key)
+    /// Answers the first held reply of `key`: success with `result` unless told otherwise.
+    bool release(const QString &key, const QJsonValue &result = QJsonObject(), bool success = true)
     {
         for (qsizetype i = 0; i < pending.size(); ++i) {
             if (pending[i].first == key) {
                 auto reply = std::move(pending[i].second);
                 pending.removeAt(i);
-                reply(true, QJsonObject());
+                reply(success, result);
                 return true;
             }
         }
