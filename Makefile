@@ -6,8 +6,13 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # ON turns compiler warnings into errors (CI sets it).
 WERROR     ?= OFF
-# The compiler cache, where it is installed.
+# The compiler cache (tools/deps/build.txt), where it is installed. Paths inside this checkout are hashed relative
+# to it, so a fresh clone anywhere finds what an earlier checkout compiled.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR   ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
+# Each stage of `make test` reports its time (tools/stage_time.sh; STAGE_TIMES=FILE collects the lines).
+TIMED      := tools/stage_time.sh
 # Seconds per fuzz target: `make fuzz`, and the short run inside `make test`.
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 30
@@ -18,7 +23,7 @@ FUZZ_TEST_SECONDS ?= 30
 all: build
 
 deps:
-	@tools/install-deps.sh
+	@$(TIMED) deps tools/install-deps.sh
 
 # Each build folder remembers the arguments it was configured with; other arguments configure it again.
 %/configure-args.txt: FORCE
@@ -27,10 +32,10 @@ deps:
 
 $(BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_WERROR=$(WERROR) $(LAUNCHER)
 $(BUILD)/build.ninja: $(BUILD)/configure-args.txt
-	cmake -S . -B $(BUILD) -G Ninja $(CONFIGURE_ARGS)
+	$(TIMED) configure cmake -S . -B $(BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+	@$(TIMED) build cmake --build $(BUILD) -j $(JOBS)
 
 # With a display: the app. Without one: screenshots in $(BUILD)/screenshots.
 run: build
@@ -48,35 +53,35 @@ readme-screenshots: build
 	tools/readme-screenshots.sh $(BUILD)/bin/zelvano docs/screenshots
 
 test: build lint check-format test-asan test-fuzz
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(TIMED) tests ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The unit, view and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 $(ASAN_BUILD)/build.ninja: CONFIGURE_ARGS = -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DZELVANO_WERROR=$(WERROR) \
     $(LAUNCHER)
 $(ASAN_BUILD)/build.ninja: $(ASAN_BUILD)/configure-args.txt
-	cmake -S . -B $(ASAN_BUILD) -G Ninja $(CONFIGURE_ARGS)
+	$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 test-asan: deps $(ASAN_BUILD)/build.ninja
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	@$(TIMED) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views|soak'
+	$(TIMED) "sanitizer tests" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views|soak'
 
 # libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
 # $(FUZZ_BUILD)/findings/<target>/.
 $(FUZZ_BUILD)/build.ninja: CONFIGURE_ARGS = $(LAUNCHER)
 $(FUZZ_BUILD)/build.ninja: $(FUZZ_BUILD)/configure-args.txt
-	CC=clang CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja $(CONFIGURE_ARGS)
+	CC=clang CXX=clang++ $(TIMED) "fuzz configure" cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
 fuzz-build: deps $(FUZZ_BUILD)/build.ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@$(TIMED) "fuzz build" cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 fuzz: fuzz-build
 	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test-fuzz: fuzz-build
-	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
+	@$(TIMED) "fuzz runs" tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
 
 bench: build
 	bench/run.sh $(BUILD)
@@ -87,14 +92,14 @@ package: build
 
 # qmllint over every QML file of the module; a warning fails.
 lint: build
-	cmake --build $(BUILD) --target all_qmllint
+	@$(TIMED) qmllint cmake --build $(BUILD) --target all_qmllint
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Fails when clang-format would change a tracked C++ file.
 check-format: deps
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@git ls-files '*.cpp' '*.h' | $(TIMED) clang-format xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,7 @@
-// Frame times while the Material shell changes from rail to bottom bar, drawn by the software renderer at
-// 1180 × 760, against the floor: an empty Qt Quick Material window animating a rectangle for as long.
-// Prints "median p95" of the time each frame takes to synchronise and render, in ms.
+// Frame times while the Material shell changes from rail to bottom bar at 1180 × 760 (offscreen: the software
+// renderer; on a window system: OpenGL), against the floor: an empty Qt Quick Material window animating a
+// rectangle for as long.
+// Prints "median p95 count" of the time from each frame's update request to its presentation, in ms.
 // Usage: bench_frames floor | app ASSET_ROOT
 #include "app/shared/image_providers.h"
 #include "assets.h"
@@ -16,7 +17,10 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,20 +40,31 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The start of the frame in flight (0: none). On the offscreen path the whole frame runs on the GUI thread; with
+// OpenGL the render thread synchronises, renders and presents while the GUI thread may already take the next
+// update request, which then waits: a frame is timed from the first request after the last presentation.
 class FrameStart : public QObject {
 public:
-    explicit FrameStart(QElapsedTimer *timer)
-        : m_timer(timer)
+    explicit FrameStart(std::atomic<qint64> *start)
+        : m_start(start)
     {}
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest)
-            m_timer->start();
+        if (event->type() == QEvent::UpdateRequest) {
+            qint64 none = 0;
+            m_start->compare_exchange_strong(none, nowNs());
+        }
         return false;
     }
 
 private:
-    QElapsedTimer *m_timer;
+    std::atomic<qint64> *m_start;
 };
 
 } // namespace
@@ -60,7 +75,9 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     const bool floor = qstrcmp(argv[1], "floor") == 0;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
+    if (QGuiApplication::platformName() == u"offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickStyle::setStyle(u"Material"_s);
 
     QQmlEngine engine;
@@ -95,19 +112,25 @@ int main(int argc, char **argv)
     QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
     window.show();
 
+    std::mutex framesMutex;
     std::vector<double> frames;
-    QElapsedTimer frameTimer;
-    bool measuring = false;
+    std::atomic<qint64> frameStartNs = 0;
+    std::atomic_bool measuring = false;
     // A frame starts with the window's update request: animations advance, items polish, the scene
-    // synchronises and renders, all on this thread.
-    FrameStart frameStart(&frameTimer);
+    // synchronises and renders; it ends when presented.
+    FrameStart frameStart(&frameStartNs);
     window.installEventFilter(&frameStart);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [&] {
-            if (measuring)
-                frames.push_back(frameTimer.nsecsElapsed() / 1e6);
-            window.update(); // keep drawing, as the animation does
+            const qint64 start = frameStartNs.exchange(0);
+            if (measuring && start != 0) {
+                const std::lock_guard lock(framesMutex);
+                frames.push_back(double(nowNs() - start) / 1e6);
+            }
+            // Keep drawing, as the animation does (asked on the GUI thread: this may be the render thread).
+            QMetaObject::invokeMethod(
+                &window, [&window] { window.update(); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
 
@@ -123,6 +146,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(measureMs, &app, &QCoreApplication::quit);
     });
     app.exec();
+    measuring = false;
+    const std::lock_guard lock(framesMutex);
 
     if (frames.empty())
         return 1;

@@ -39,7 +39,9 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     const bool floor = qstrcmp(argv[1], "floor") == 0;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
+    if (QGuiApplication::platformName() == u"offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickStyle::setStyle(u"Material"_s);
 
     QQmlEngine engine;

@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints one table: each figure of the app against the floor (an empty Qt Quick
-# Material window started the same way), the median of repeated runs, the ratio and its target.
+# Material window started the same way, on the same path, in the same run), the median of repeated runs, the
+# ratio and its target. Every row runs on two paths: Qt's offscreen platform with the software renderer, and
+# xcb with OpenGL (Mesa's llvmpipe) in a private X server that this script starts and stops.
 # Usage: bench/run.sh BUILD_FOLDER [RUNS]
 set -euo pipefail
 build=${1:?build folder}
 runs=${2:-9}
 bin=$build/bin
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+ratio() { awk -v a="$1" -v f="$2" 'BEGIN {print a / f}'; }
+
+path=
+row() { # FIGURE FLOOR APP RATIO TARGET, numbers already formatted
+    printf '%-9s %-36s %10s %10s %7s %11s\n' "$path" "$1" "$2" "$3" "$4" "$5"
+}
 
 measure() { # program and arguments; prints the median start-to-first-frame in ms
     local i
@@ -19,52 +34,85 @@ measure() { # program and arguments; prints the median start-to-first-frame in m
     done | median
 }
 
-floor=$(measure "$bin/bench_floor")
-app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
-
-# The shell's first frame after the splash, which hands over a fixed time after start (RunSplashState's
-# handOverDelay): the floor of that row is the empty window's first frame plus the hand-over delay. The Material
-# shell shows once its typefaces have loaded; its navigation is the first thing it draws.
-splash_ms=3000
-shell=$(TAVRIN_BENCH_FRAME_SHOWING=NavigationTransition measure "$bin/zelvano")
-shell_floor=$(awk -v f="$floor" -v s="$splash_ms" 'BEGIN {print f + s}')
-
-printf '%-34s %10s %10s %8s %8s\n' "figure" "floor" "app" "ratio" "target"
-printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to first frame (ms)" "$floor" "$app" \
-    "$(awk -v a="$app" -v f="$floor" 'BEGIN {print a / f}')" "<= 1.30"
-printf '%-34s %10.1f %10.1f %8.2f %8s\n' "start to shell after splash (ms)" "$shell_floor" "$shell" \
-    "$(awk -v a="$shell" -v f="$shell_floor" 'BEGIN {print a / f}')" "<= 1.30"
-
 frames() { # prints "median p95": the medians of the runs' medians and of their p95s
     local i out
     out=$(for ((i = 0; i < 3; i++)); do "$bin/bench_frames" "$@" 2>/dev/null; done)
     echo "$(awk '{print $1}' <<<"$out" | median) $(awk '{print $2}' <<<"$out" | median)"
 }
-read -r floor_median floor_p95 < <(frames floor)
-read -r app_median app_p95 < <(frames app "$(cd "$(dirname "$0")/.." && pwd)")
-printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, median (ms)" "$floor_median" "$app_median" \
-    "$(awk -v a="$app_median" -v f="$floor_median" 'BEGIN {print a / f}')" "-"
-printf '%-34s %10.2f %10.2f %8.2f %8s\n' "frame time, 95th percentile (ms)" "$floor_p95" "$app_p95" \
-    "$(awk -v a="$app_p95" -v f="$floor_p95" 'BEGIN {print a / f}')" "<= 16.7 ms"
 
 memory() { # prints the median resident size in KiB
     local i
     for ((i = 0; i < 3; i++)); do "$bin/bench_memory" "$@" 2>/dev/null; done | median
 }
-root="$(cd "$(dirname "$0")/.." && pwd)"
-floor_kib=$(memory floor)
-app_kib=$(memory app "$root")
-gallery_kib=$(memory app "$root" 200)
-printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 20 photos (KiB)" "$floor_kib" "$app_kib" \
-    "$(awk -v a="$app_kib" -v f="$floor_kib" 'BEGIN {print a / f}')" "<= 2.00"
-printf '%-34s %10d %10d %8.2f %8s\n' "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
-    "$(awk -v a="$gallery_kib" -v f="$app_kib" 'BEGIN {print a / f}')" "< 1.50"
+
+# Every row on the platform in effect (QT_QPA_PLATFORM and the rest of the environment).
+rows() {
+    local floor app shell shell_floor floor_median floor_p95 app_median app_p95 floor_kib app_kib gallery_kib
+    floor=$(measure "$bin/bench_floor")
+    app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
+    row "start to first frame (ms)" "$(printf %.1f "$floor")" "$(printf %.1f "$app")" \
+        "$(printf %.2f "$(ratio "$app" "$floor")")" "<= 1.30"
+
+    # The shell's first frame after the splash, which hands over a fixed time after start (RunSplashState's
+    # handOverDelay): the floor of that row is the empty window's first frame plus the hand-over delay. The
+    # Material shell shows once its typefaces have loaded; its navigation is the first thing it draws.
+    local splash_ms=3000
+    shell=$(TAVRIN_BENCH_FRAME_SHOWING=NavigationTransition measure "$bin/zelvano")
+    shell_floor=$(awk -v f="$floor" -v s="$splash_ms" 'BEGIN {print f + s}')
+    row "start to shell after splash (ms)" "$(printf %.1f "$shell_floor")" "$(printf %.1f "$shell")" \
+        "$(printf %.2f "$(ratio "$shell" "$shell_floor")")" "<= 1.30"
+
+    read -r floor_median floor_p95 < <(frames floor)
+    read -r app_median app_p95 < <(frames app "$root")
+    row "frame time, median (ms)" "$(printf %.2f "$floor_median")" "$(printf %.2f "$app_median")" \
+        "$(printf %.2f "$(ratio "$app_median" "$floor_median")")" "-"
+    row "frame time, 95th percentile (ms)" "$(printf %.2f "$floor_p95")" "$(printf %.2f "$app_p95")" \
+        "$(printf %.2f "$(ratio "$app_p95" "$floor_p95")")" "<= 16.7 ms"
+
+    floor_kib=$(memory floor)
+    app_kib=$(memory app "$root")
+    gallery_kib=$(memory app "$root" 200)
+    row "resident memory, 20 photos (KiB)" "$floor_kib" "$app_kib" \
+        "$(printf %.2f "$(ratio "$app_kib" "$floor_kib")")" "<= 2.00"
+    row "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
+        "$(printf %.2f "$(ratio "$gallery_kib" "$app_kib")")" "< 1.50"
+}
+
+# A private X server: -displayfd picks a free display and writes its number once it accepts clients.
+start_xvfb() {
+    local i
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 200; i++)); do
+        grep -q '^[0-9]' "$scratch/display" 2>/dev/null && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    grep -q '^[0-9]' "$scratch/display" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$scratch/display")"
+}
+
+echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-9s %-36s %10s %10s %7s %11s\n' "path" "figure" "floor" "app" "ratio" "target"
+
+path=offscreen
+QT_QPA_PLATFORM=offscreen rows
+
+start_xvfb
+export QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1
+renderer=$(QSG_INFO=1 "$bin/bench_launcher" "$bin/bench_floor" 2>&1 >/dev/null |
+    sed -n 's/.*RENDERER: \(.*\) VERSION: \(.*\)/\1, \2/p' | head -n 1)
+echo "xcb+GL: OpenGL renderer ${renderer:-unknown}"
+path=xcb+GL
+rows
 
 # The Debian package's size, when one is built (make package, or the packaging tests).
+path=-
 deb=$(ls -t "$build"/zelvano_*.deb "$build"/tests/packaging/deb/zelvano_*.deb 2>/dev/null | head -n 1 || true)
 if [ -n "$deb" ]; then
-    printf '%-34s %10s %10.1f %8s %8s\n' "package size (.deb, MB)" "-" \
-        "$(awk -v b="$(stat -c %s "$deb")" 'BEGIN {print b / 1048576}')" "-" "<= 15 MB"
+    row "package size (.deb, MB)" "-" "$(awk -v b="$(stat -c %s "$deb")" 'BEGIN {printf "%.1f", b / 1048576}')" "-" \
+        "<= 15 MB"
 else
     echo "package size (.deb): no package built, row skipped (make package builds one)"
 fi
+echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

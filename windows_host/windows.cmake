@@ -28,9 +28,9 @@ add_test(NAME windows.native.dpi_scale COMMAND tst_windows_dpi_scale)
 set_tests_properties(windows.native.flat_json windows.native.dpi_scale PROPERTIES LABELS windows)
 
 # ---- the engine's Windows side, compiled by mingw-w64 against the Qt 6 headers ----
-# Qt for Windows is not to be had here, so these sources are checked (-fsyntax-only) with the include folders and
-# definitions of the Linux engine build: the sources use only Qt's public, cross-platform API, whose headers are the
-# same on Windows. Linking and running them needs a Windows build with Qt for Windows (windows_host/README.md).
+# Qt for Windows is not to be had here, so these sources are only compiled (never linked) with the include folders
+# and definitions of the Linux engine build: the sources use only Qt's public, cross-platform API, whose headers are
+# the same on Windows. Linking and running them needs a Windows build with Qt for Windows (windows_host/README.md).
 find_program(ZELVANO_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 if(ZELVANO_MINGW_CXX)
     set(_zelvano_engine_src "${_zelvano_root}/engine/src")
@@ -43,17 +43,18 @@ if(ZELVANO_MINGW_CXX)
     foreach(_zelvano_source engine.cpp windows/engine_windows.cpp windows/view_container.cpp
                             windows/container_rules.cpp)
         string(MAKE_C_IDENTIFIER "${_zelvano_source}" _zelvano_stamp)
-        set(_zelvano_stamp "${CMAKE_BINARY_DIR}/windows-engine-check/${_zelvano_stamp}.checked")
+        # Compiled to an object nobody links (not -fsyntax-only): the compiler cache keeps objects, so a fresh
+        # clone does not check unchanged sources again.
+        set(_zelvano_stamp "${CMAKE_BINARY_DIR}/windows-engine-check/${_zelvano_stamp}.obj")
         add_custom_command(OUTPUT "${_zelvano_stamp}"
-            COMMAND "${ZELVANO_MINGW_CXX}" -std=c++20 -fsyntax-only -Wall -Wextra
+            COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} "${ZELVANO_MINGW_CXX}" -std=c++20 -O0 -Wall -Wextra
                     -DUNICODE -D_UNICODE -DNOMINMAX -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00
                     "-D$<JOIN:$<TARGET_PROPERTY:tavrin_engine,COMPILE_DEFINITIONS>,;-D>"
                     "-I${_zelvano_engine_src}"
                     "-isystem$<JOIN:${_zelvano_engine_includes},;-isystem>"
-                    "${_zelvano_engine_src}/${_zelvano_source}"
-            COMMAND "${CMAKE_COMMAND}" -E touch "${_zelvano_stamp}"
+                    -c "${_zelvano_engine_src}/${_zelvano_source}" -o "${_zelvano_stamp}"
             DEPENDS "${_zelvano_engine_src}/${_zelvano_source}" ${_zelvano_engine_headers}
-            COMMENT "Compiling engine/src/${_zelvano_source} for Windows (mingw-w64, syntax only)"
+            COMMENT "Compiling engine/src/${_zelvano_source} for Windows (mingw-w64, a compile check)"
             COMMAND_EXPAND_LISTS VERBATIM)
         list(APPEND _zelvano_engine_stamps "${_zelvano_stamp}")
     endforeach()
@@ -75,6 +76,14 @@ endif()
 
 include(ExternalProject)
 set(_zelvano_windows_dir "${CMAKE_BINARY_DIR}/windows")
+# The main build's compiler cache serves the cross build too: its objects are the same in every fresh clone.
+set(_zelvano_windows_launcher)
+foreach(_zelvano_lang C CXX)
+    if(CMAKE_${_zelvano_lang}_COMPILER_LAUNCHER)
+        list(APPEND _zelvano_windows_launcher
+            "-DCMAKE_${_zelvano_lang}_COMPILER_LAUNCHER=${CMAKE_${_zelvano_lang}_COMPILER_LAUNCHER}")
+    endif()
+endforeach()
 ExternalProject_Add(zelvano_windows
     SOURCE_DIR "${_zelvano_win}"
     BINARY_DIR "${_zelvano_windows_dir}"
@@ -82,6 +91,7 @@ ExternalProject_Add(zelvano_windows
         "-DCMAKE_TOOLCHAIN_FILE=${_zelvano_root}/cmake/mingw-w64.cmake"
         -DCMAKE_BUILD_TYPE=Release
         -DZELVANO_WINDOWS_TESTS=ON
+        ${_zelvano_windows_launcher}
     # One job: the main build already runs its own jobs beside this step.
     BUILD_COMMAND "${CMAKE_COMMAND}" --build "${_zelvano_windows_dir}" --parallel 1
     INSTALL_COMMAND ""

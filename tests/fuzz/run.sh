@@ -18,21 +18,35 @@ symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 # Locale names are short; longer inputs only slow the search down.
 declare -A maxLength=([locale]=256 [command_line]=4096)
 
-failed=()
-for target in locale command_line; do
-    work="$build/corpus/$target"
-    findings="$build/findings/$target"
-    log="$build/logs/$target.log"
+# One target's run; its summary goes to BUILD_DIR/logs/<target>.summary, a failure leaves no summary.
+fuzz_one() {
+    local target=$1 work="$build/corpus/$1" findings="$build/findings/$1" log="$build/logs/$1.log" runs speed
     mkdir -p "$work" "$findings" "$(dirname "$log")"
-    if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    rm -f "$build/logs/$target.summary"
+    "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len="${maxLength[$target]}" -print_final_stats=1 -print_funcs=0 -dict="$here/$target.dict" \
-        -artifact_prefix="$findings/" "$work" "$here/corpus/$target" >"$log" 2>&1; then
-        runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log")
-        speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-        echo "fuzz_$target: ${runs:-?} (${speed:-?}/s), corpus $(find "$work" -type f | wc -l) inputs, no findings"
+        -artifact_prefix="$findings/" "$work" "$here/corpus/$target" >"$log" 2>&1 || return 1
+    runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    echo "fuzz_$target: ${runs:-?} (${speed:-?}/s), corpus $(find "$work" -type f | wc -l) inputs, no findings" \
+        >"$build/logs/$target.summary"
+}
+
+# Each target is one process on one core: they run side by side, each for the whole time given.
+targets=(locale command_line)
+pids=()
+for target in "${targets[@]}"; do
+    fuzz_one "$target" &
+    pids+=($!)
+done
+failed=()
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+        cat "$build/logs/$target.summary"
     else
-        echo "fuzz_$target: FAILED, last lines of $log:" >&2
-        tail -n 60 "$log" >&2
+        echo "fuzz_$target: FAILED, last lines of $build/logs/$target.log:" >&2
+        tail -n 60 "$build/logs/$target.log" >&2
         failed+=("$target")
     fi
 done

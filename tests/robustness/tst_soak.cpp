@@ -58,7 +58,15 @@ void TestSoak::longUse()
 
     const QList<QSize> sizes{{949, 700}, {950, 700}, {951, 700}, {1400, 800}, {1401, 800},
                              {0, 0},     {1, 1},     {200, 100}, {600, 900},  {1280, 720}};
+    // The pattern of sizes, brightness, language, destination and pause repeats every 420 rounds (the least
+    // common multiple of its periods). Under the sanitizers, which look for memory faults and skip the memory
+    // figure, two periods run every combination once on fresh caches and once on filled ones; the rest of the
+    // 2000 rounds are there for the resident-memory trend.
+#if defined(ZELVANO_SANITIZED)
+    constexpr int rounds = 2 * 420;
+#else
     constexpr int rounds = 2000;
+#endif
     constexpr int warmUp = 300;
     [[maybe_unused]] long settled = -1; // read only where resident memory means something (not sanitized)
     int screensShown = 0;
