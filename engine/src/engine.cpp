@@ -622,10 +622,13 @@ ViewController *toView(TavrinViewControllerRef ref)
 {
     return reinterpret_cast<ViewController *>(ref);
 }
+#if !defined(_WIN32)
+// On Windows the view's native window is its container's, found without this cast.
 ViewController *toView(TavrinViewRef ref)
 {
     return reinterpret_cast<ViewController *>(ref);
 }
+#endif
 Registrar *toRegistrar(TavrinPluginRegistrarRef ref)
 {
     return reinterpret_cast<Registrar *>(ref);

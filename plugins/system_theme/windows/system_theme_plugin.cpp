@@ -1,5 +1,6 @@
 #include "system_theme_plugin.h"
 
+#include "app_mode.h"
 #include "plugin_support.h"
 
 #include <cstdint>
@@ -18,6 +19,16 @@ public:
 
     void Handle(std::string_view method, const FlatObject &, Reply &reply)
     {
+        if (method == "colorScheme") {
+            // The app mode as the registry holds it; without a value Windows shows apps light.
+            reply.Success(ObjectWriter().Add("dark", zelvano::windows::AppsUseDarkTitleBar().value_or(false)).Finish());
+            return;
+        }
+        if (method == "colorSchemeChange") {
+            // The host follows the setting for its title bar; the app keeps the scheme it was started with.
+            reply.Failure("changes of the colour scheme are not reported on Windows");
+            return;
+        }
         if (method != "accentColor") {
             reply.Failure("unknown method");
             return;

@@ -657,6 +657,8 @@ void PluginCalls(Checker &check)
     const std::wstring actions = LR"(call=screen_info.screens {};
 call=screen_info.cursorScreen {};
 call=system_theme.accentColor {};
+call=system_theme.colorScheme {};
+call=system_theme.colorSchemeChange {"dark":true};
 geometry;
 call=window_manager.getBounds {};
 call=url_launcher.launch {"url":"zelvano-nohandler:abc"};
@@ -728,6 +730,8 @@ close)";
         {"pointer on the only screen", "reply screen_info.cursorScreen ok {\"index\":0}", false},
         {"accent colour, opaque", "reply system_theme.accentColor ok {\"color\":" + std::to_string(0xFF0078D7u) + "}",
          false},
+        {"app mode light where the registry has no value", "reply system_theme.colorScheme ok {\"dark\":false}", false},
+        {"changes not reported", "reply system_theme.colorSchemeChange failed \"changes of the colour scheme", true},
         {"bounds in logical pixels", "reply window_manager.getBounds ok " + bounds, false},
         {"no handler for the scheme",
          "reply url_launcher.launch failed \"no application is registered for "
