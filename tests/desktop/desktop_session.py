@@ -121,7 +121,7 @@ class DesktopSession:
     def _start_display(self):
         read_end, write_end = os.pipe()
         self._xvfb = self._spawn(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x2000x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -282,7 +282,8 @@ class DesktopSession:
 
     def click(self, node):
         """Clicks the middle of an accessible node on screen."""
-        box = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        accessible = getattr(node, "accessible", node)
+        box = accessible.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
         self.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
 
     def key(self, *keys):
