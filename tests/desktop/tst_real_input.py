@@ -76,6 +76,7 @@ class MaterialShell(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         SESSION.start(look="linux", locale="en_GB", size="1180x760", screen=0)
+        screen_shows("Home")
 
     def setUp(self):
         SESSION.resize(1180, 760)
@@ -143,6 +144,8 @@ class AppleShells(unittest.TestCase):
     def test_tabs_and_sidebar_choose_screens(self):
         for look in ("ios", "macos"):
             SESSION.start(look=look, locale="en_GB", size="1180x760", screen=0)
+            # Once the start screen shows, the splash has handed over and clicks reach the tabs.
+            screen_shows("Home")
             for destination in DESTINATIONS[1:] + DESTINATIONS[:1]:
                 with self.subTest(look=look, destination=destination):
                     SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
