@@ -8,6 +8,8 @@ Page {
     id: starter
 
     objectName: "AppStarter"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
 
     AppStarterState {

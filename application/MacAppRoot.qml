@@ -7,6 +7,8 @@ Page {
     required property AppStarterState starterState
 
     objectName: "MacAppRoot"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
     Material.theme: SystemBrightness.isDark ? Material.Dark : Material.Light
 

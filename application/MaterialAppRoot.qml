@@ -9,6 +9,8 @@ Page {
     required property AppStarterState starterState
 
     objectName: "MaterialAppRoot"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
     Material.theme: starterState.isDark ? Material.Dark : Material.Light
     Material.background: CurrentTheme.material.pageBackgroundColor

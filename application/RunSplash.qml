@@ -11,6 +11,8 @@ Page {
     required property Component next
 
     objectName: "RunSplash"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
 
     RunSplashState {
         id: splashState

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -62,4 +63,30 @@ QSizeF Assets::sizeWithin(const QString &assetPath, double maxWidth)
     if (natural.isEmpty() || !(maxWidth > 0))
         return {};
     return natural * std::min(1.0, maxWidth / natural.width());
+}
+
+QString Assets::descriptionKey(const QString &assetPath)
+{
+    static const QList<std::pair<QString, QString>> keys{
+        {u"assets/images/homeheader.jpg"_s, u"photoHomeHeader"_s},
+        {u"assets/images/speciale-mensen-"_s, u"photoPeople"_s},
+        {u"assets/images/zelvano-elsward-winkel-"_s, u"photoShop"_s},
+        {u"assets/images/zelvano-werken-en-leren.jpg"_s, u"photoWorkLearn"_s},
+        {u"assets/images/company-header.jpg"_s, u"photoCompany"_s},
+        {u"assets/images/flowers/Zelvano_Boeket_"_s, u"photoBouquet"_s},
+    };
+    for (const auto &[prefix, key] : keys) {
+        if (assetPath.startsWith(prefix))
+            return key;
+    }
+    return {};
+}
+
+QString Assets::description(const QString &assetPath, const QString &translated)
+{
+    if (!translated.contains(u"%1"_s))
+        return translated;
+    static const QRegularExpression number(u"_0*(\\d+)\\.[a-z]+$"_s);
+    const QRegularExpressionMatch match = number.match(assetPath);
+    return translated.arg(match.hasMatch() ? match.captured(1) : QString());
 }

@@ -33,6 +33,13 @@ public:
     /// to the width at its own aspect ratio. Empty when the image cannot be read.
     [[nodiscard]] Q_INVOKABLE static QSizeF sizeWithin(const QString &assetPath, double maxWidth);
 
+    /// The translation key of the short description of a photograph, for assistive technology; empty for an
+    /// image that describes nothing of its own (a badge inside a named button).
+    [[nodiscard]] Q_INVOKABLE static QString descriptionKey(const QString &assetPath);
+    /// The description `translated` from `descriptionKey`, with the photograph's number in a series (the
+    /// bouquets) filled in for "%1".
+    [[nodiscard]] Q_INVOKABLE static QString description(const QString &assetPath, const QString &translated);
+
 private:
     using QObject::QObject;
 };

@@ -102,6 +102,16 @@ QHash<QString, QString> dutch()
         {u"contactUs"_s, u"Neem contact op"_s},
         {u"thisApp"_s, u"Over deze App"_s},
         {u"back"_s, u"Terug"_s},
+        {u"whatsappDescription"_s, u"Opent een WhatsApp-gesprek met Zelvano"_s},
+        {u"smsDescription"_s, u"Opent een sms-bericht aan Zelvano"_s},
+        {u"brightnessToDark"_s, u"Schakelt naar donkere modus. Donkere modus staat uit."_s},
+        {u"brightnessToLight"_s, u"Schakelt naar lichte modus. Donkere modus staat aan."_s},
+        {u"photoHomeHeader"_s, u"Bloemen bij Zelvano"_s},
+        {u"photoPeople"_s, u"Bijzondere mensen van Zelvano aan het werk"_s},
+        {u"photoShop"_s, u"De winkel van Zelvano in Elsward"_s},
+        {u"photoWorkLearn"_s, u"Werken en leren bij Zelvano"_s},
+        {u"photoCompany"_s, u"In de bloemenwinkel van Zelvano"_s},
+        {u"photoBouquet"_s, u"Boeket %1"_s},
     };
 }
 
@@ -190,6 +200,16 @@ QHash<QString, QString> britishEnglish()
         {u"contactUs"_s, u"Contact us"_s},
         {u"thisApp"_s, u"About this app"_s},
         {u"back"_s, u"Back"_s},
+        {u"whatsappDescription"_s, u"Opens a WhatsApp chat with Zelvano"_s},
+        {u"smsDescription"_s, u"Opens a text message to Zelvano"_s},
+        {u"brightnessToDark"_s, u"Switches to dark mode. Dark mode is off."_s},
+        {u"brightnessToLight"_s, u"Switches to light mode. Dark mode is on."_s},
+        {u"photoHomeHeader"_s, u"Flowers at Zelvano"_s},
+        {u"photoPeople"_s, u"Special people of Zelvano at work"_s},
+        {u"photoShop"_s, u"The Zelvano shop in Elsward"_s},
+        {u"photoWorkLearn"_s, u"Working and learning at Zelvano"_s},
+        {u"photoCompany"_s, u"In the Zelvano flower shop"_s},
+        {u"photoBouquet"_s, u"Bouquet %1"_s},
     };
 }
 

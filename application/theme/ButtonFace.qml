@@ -17,6 +17,12 @@ T.AbstractButton {
     /// How far the focus ring lies outside the control's edge; negative draws it inside.
     property real focusRingOffset: DesignElements.focusRingOffset
 
+    // A link-like button is pressed with Return or Enter as in a browser, as well as with Space.
+    Keys.onReturnPressed: face.clicked()
+    Keys.onEnterPressed: face.clicked()
+    // A screen reader's Press: Qt 6.4 reports it done over AT-SPI without clicking the button.
+    Accessible.onPressAction: face.clicked()
+
     background: Rectangle {
         objectName: "buttonFace"
         x: face.faceMargin

@@ -10,9 +10,14 @@ Item {
 
     /// What the box says, for assistive technology (its content shows it).
     property string name
+    /// Shows information only: a row of text to assistive technology, and nothing to press or focus.
+    property bool readOnly: false
     default property alias content: holder.data
 
     objectName: "MenuButtonIntLink"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: name
+    Accessible.ignored: !readOnly
     implicitWidth: holder.childrenRect.width + 2 * DesignElements.menuLinkPadding
     implicitHeight: holder.childrenRect.height + 2 * DesignElements.menuLinkPadding
 
@@ -22,7 +27,9 @@ Item {
         radius: DesignElements.menuLinkRadius
         borderWidth: DesignElements.menuLinkBorderWidth
         borderColor: DesignElements.menuLinkBorderColor
+        enabled: !link.readOnly
         Accessible.name: link.name
+        Accessible.ignored: link.readOnly
         onClicked: link.tap()
     }
 

@@ -3,11 +3,14 @@
 #include "constants/responsive.h"
 #include "content_styles.h"
 #include "fake_channel.h"
+#include "locale/translations.h"
 #include "opening_hours_table.h"
 #include "spread_row.h"
 #include "whatsapp_launcher.h"
 
+#include <QDirIterator>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +67,8 @@ private slots:
     void photoSizes();
     void whatsAppLaunch_data();
     void whatsAppLaunch();
+    void photographsAreDescribed_data();
+    void photographsAreDescribed();
 
 private:
     FakeChannel m_channel;
@@ -376,6 +381,35 @@ void TestContentScreens::whatsAppLaunch()
     }
     // The same address every time.
     QCOMPARE(WhatsAppLauncher::whatsAppURL(), WhatsAppLauncher::whatsAppURL());
+}
+
+// Every photograph of the asset folder has a description a screen reader can read, in both languages; a series
+// (the bouquets) says which of them it is.
+void TestContentScreens::photographsAreDescribed_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir root(QStringLiteral(ZELVANO_SOURCE_DIR));
+    QDirIterator photos(root.filePath(u"assets/images"_s), {u"*.jpg"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (photos.hasNext()) {
+        const QString path = root.relativeFilePath(photos.next());
+        QTest::newRow(qPrintable(path)) << path;
+    }
+}
+
+void TestContentScreens::photographsAreDescribed()
+{
+    QFETCH(QString, path);
+    const QString key = Assets::descriptionKey(path);
+    QVERIFY2(!key.isEmpty(), "no description");
+    for (const LocaleTexts &locale : Languages::keys()) {
+        QVERIFY2(locale.texts.contains(key), qPrintable(locale.localeName + u" lacks "_s + key));
+        const QString description = Assets::description(path, locale.texts.value(key));
+        QVERIFY2(!description.contains(u'%'), qPrintable(description));
+    }
+    // A numbered photograph carries its own number, without leading zeros.
+    const QRegularExpressionMatch number = QRegularExpression(u"_0*(\\d+)\\.jpg$"_s).match(path);
+    if (number.hasMatch())
+        QVERIFY(Assets::description(path, u"#%1"_s).endsWith(u'#' + number.captured(1)));
 }
 
 QTEST_MAIN(TestContentScreens)

@@ -302,9 +302,9 @@ void TestContentViews::statusFollowsTheClock()
     QCOMPARE(boldRows(elsward), QList<int>{0});
     QCOMPARE(boldRows(moorvliet), QList<int>{0});
     QCOMPARE(QuickFixture::findItems(elsward, u"dayRow"_s).first()->property("name").toString(),
-             u"Monday : 1:00 pm to 6:00 pm, today"_s);
+             u"Monday: 1:00 pm to 6:00 pm, today"_s);
     QCOMPARE(QuickFixture::findItems(elsward, u"dayRow"_s).at(1)->property("name").toString(),
-             u"Tuesday : 09:00 am to 6:00 pm"_s);
+             u"Tuesday: 09:00 am to 6:00 pm"_s);
 
     scene.advance(29000);
     QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);

@@ -23,6 +23,8 @@ private slots:
     void cardColoursFollowTheTheme_data();
     void cardColoursFollowTheTheme();
     void menuLinkRunsItsActionOncePerTap();
+    void focusedFaceTakesSpaceReturnAndEnter_data();
+    void focusedFaceTakesSpaceReturnAndEnter();
     void promoButtonFailureIsLogged();
     void hiddenPhotoIsNotDecodedAgain();
     void darkCardBorderShowsAroundFilledContent();
@@ -115,6 +117,33 @@ void TestDesignElements::menuLinkRunsItsActionOncePerTap()
     QCOMPARE(root->property("taps").toInt(), 1);
     scene.click(link);
     QCOMPARE(root->property("taps").toInt(), 2);
+}
+
+void TestDesignElements::focusedFaceTakesSpaceReturnAndEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// A link-like button is pressed from the keyboard as in a browser: once per key, with Return and Enter as well as
+// Space.
+void TestDesignElements::focusedFaceTakesSpaceReturnAndEnter()
+{
+    QFETCH(int, key);
+    QuickFixture scene(QSize(400, 400));
+    QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\nItem { property int clicks: 0\n"
+                                     "  ButtonFace { objectName: 'face'; width: 100; height: 40; text: 'Go'\n"
+                                     "    onClicked: parent.clicks++ } }\n");
+    QVERIFY(root);
+    QQuickItem *face = scene.find(u"face"_s);
+    QVERIFY(face);
+    face->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(face->hasActiveFocus());
+    QTest::keyClick(&scene.window(), Qt::Key(key));
+    scene.advance(16);
+    QCOMPARE(root->property("clicks").toInt(), 1);
 }
 
 void TestDesignElements::promoButtonFailureIsLogged()

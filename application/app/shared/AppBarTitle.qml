@@ -15,5 +15,7 @@ Item {
         sourceSize.height: height * Screen.devicePixelRatio
         source: AppBarTitleStyle.logoSource
         cache: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: AppBarTitleStyle.logoName
     }
 }

@@ -14,6 +14,8 @@ MaterialCard {
         name: qsTrId("orderFlower")
 
         Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             objectName: "orderFlowersLabel"
             padding: OrderFlowersStyle.labelMargin
             text: qsTrId("orderFlower")

@@ -14,6 +14,9 @@ Image {
     // every photograph again at each step of a window resize. A hidden photograph keeps its picture, scaled,
     // until it is shown; one never shown is never decoded.
     property size decodeSize
+    // What a screen reader says for it; a photograph without a description (a badge in a named button) is left
+    // out of the accessibility tree.
+    readonly property string descriptionKey: Assets.descriptionKey(path)
 
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
@@ -21,6 +24,9 @@ Image {
     source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.url(path) : ""
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: descriptionKey === "" ? "" : Assets.description(path, qsTrId(descriptionKey))
+    Accessible.ignored: descriptionKey === ""
 
     Binding {
         target: photo

@@ -9,4 +9,6 @@ Text {
     color: textStyle.style.color
     horizontalAlignment: textStyle.isCentered ? Text.AlignHCenter : Text.AlignLeft
     wrapMode: Text.Wrap
+    Accessible.role: textStyle.isHeading ? Accessible.Heading : Accessible.StaticText
+    Accessible.name: text
 }

@@ -1,5 +1,6 @@
 #include "app_bar_title.h"
 
+#include "desktop_identity.h"
 #include "theme/custom_colors.h"
 #include "tinted_svg_provider.h"
 
@@ -17,6 +18,11 @@ QSizeF AppBarTitleStyle::logoSizeFor(const OsFlags &flags)
 QColor AppBarTitleStyle::tint()
 {
     return QColor::fromRgba(CustomColors::brandTint);
+}
+
+QString AppBarTitleStyle::logoName()
+{
+    return DesktopIdentity::organizationName();
 }
 
 QString AppBarTitleStyle::logoAsset()

@@ -21,6 +21,7 @@ class AppBarTitleStyle : public QObject {
     Q_PROPERTY(double bottomMargin READ bottomMargin CONSTANT)
     Q_PROPERTY(QColor tint READ tint CONSTANT)
     Q_PROPERTY(QUrl logoSource READ logoSource CONSTANT)
+    Q_PROPERTY(QString logoName READ logoName CONSTANT)
 
 public:
     static AppBarTitleStyle *create(QQmlEngine *, QJSEngine *) { return new AppBarTitleStyle; }
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] static QColor tint();
     [[nodiscard]] static QString logoAsset();
     [[nodiscard]] static QUrl logoSource();
+    /// What assistive technology reads for the logo: the wordmark's words, the foundation's name.
+    [[nodiscard]] static QString logoName();
 
 private:
     using QObject::QObject;

@@ -32,6 +32,13 @@ TextStyle withWeight(TextStyle style, int weight)
 
 ContentText ContentStyles::textFor(Role role, const OsFlags &flags, const CurrentTheme &theme)
 {
+    ContentText shaped = styleFor(role, flags, theme);
+    shaped.isHeading = isHeadingRole(role);
+    return shaped;
+}
+
+ContentText ContentStyles::styleFor(Role role, const OsFlags &flags, const CurrentTheme &theme)
+{
     const TextTheme material = theme.material().textTheme;
     const MacTextTheme mac = theme.typography();
     // Apple looks take the macOS-style typography; the Company story gives iOS the Material styles too.

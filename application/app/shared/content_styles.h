@@ -16,11 +16,14 @@ struct ContentText {
     QML_VALUE_TYPE(contentText)
     Q_PROPERTY(TextStyle style MEMBER style CONSTANT)
     Q_PROPERTY(bool isCentered MEMBER isCentered CONSTANT)
+    Q_PROPERTY(bool isHeading MEMBER isHeading CONSTANT)
 
 public:
     TextStyle style{};
     /// Centred; otherwise aligned to the start edge.
     bool isCentered = false;
+    /// A heading for assistive technology; otherwise a paragraph of static text.
+    bool isHeading = false;
 
     friend bool operator==(const ContentText &, const ContentText &) = default;
 };
@@ -79,6 +82,11 @@ public:
     static ContentStyles *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] static ContentText textFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
+    /// Whether texts of `role` head what follows them (screen readers list and jump between headings).
+    [[nodiscard]] static bool isHeadingRole(Role role)
+    {
+        return role == Role::StoryHeading || role == Role::WorkHeading || role == Role::HoursHeading;
+    }
     [[nodiscard]] static ContentText text(Role role) { return textFor(role, OS::flags(), *CurrentTheme::instance()); }
 
     [[nodiscard]] static ContentText introduction() { return text(Role::Introduction); }
@@ -114,4 +122,5 @@ signals:
 private:
     // Private, so that QML takes its instance from create() instead of making its own.
     ContentStyles();
+    [[nodiscard]] static ContentText styleFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
 };

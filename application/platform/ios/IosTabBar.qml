@@ -47,6 +47,7 @@ Rectangle {
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
                 Accessible.role: Accessible.PageTab
+                Accessible.onPressAction: tab.clicked()
                 onClicked: bar.currentIndex = modelData.index
 
                 contentItem: Column {
@@ -54,6 +55,8 @@ Rectangle {
                     topPadding: IosShellStyle.tabTopPadding
 
                     Text {
+                        // The button carries the name; its face says it again or is an icon glyph.
+                        Accessible.ignored: true
                         objectName: "iosTabIcon"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.modelData.iconGlyph
@@ -62,6 +65,8 @@ Rectangle {
                         color: tab.tint
                     }
                     Text {
+                        // The button carries the name; its face says it again or is an icon glyph.
+                        Accessible.ignored: true
                         objectName: "iosTabLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.text

@@ -53,6 +53,8 @@ Rectangle {
                     spacing: MacShellStyle.sidebarItemSpacing
 
                     Text {
+                        // The button carries the name; its face says it again or is an icon glyph.
+                        Accessible.ignored: true
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.modelData.iconGlyph
                         font.family: item.modelData.iconFamily
@@ -60,6 +62,8 @@ Rectangle {
                         color: item.tint
                     }
                     Text {
+                        // The button carries the name; its face says it again or is an icon glyph.
+                        Accessible.ignored: true
                         objectName: "macSidebarLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.text
@@ -94,6 +98,8 @@ Rectangle {
         onClicked: MacShellStyle.openOrderPage()
 
         contentItem: Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             objectName: "macOrderLabel"
             text: orderButton.text
             font: MacTypography.typography(sidebar.isDark).headline.font

@@ -22,6 +22,8 @@ Item {
         borderWidth: ContactButtonStyle.borderWidth
         borderColor: ContactButtonStyle.borderColor
         Accessible.name: control.label
+        Accessible.description: ContactButtonStyle.descriptionKey(control.contact) === ""
+                                ? "" : qsTrId(ContactButtonStyle.descriptionKey(control.contact))
         onClicked: LinkLauncher.open(ContactButtonStyle.address(control.contact))
     }
 
@@ -37,6 +39,8 @@ Item {
         spacing: ContactButtonStyle.iconSpacing
 
         Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             id: icon
 
             objectName: "contactIcon"
@@ -47,6 +51,8 @@ Item {
             color: ContactButtonStyle.iconColor(control.contact)
         }
         Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             id: label
 
             objectName: "contactLabel"

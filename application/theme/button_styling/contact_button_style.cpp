@@ -121,3 +121,15 @@ TextStyle ContactButtonStyle::labelStyle()
 {
     return labelStyleFor(OS::flags(), *CurrentTheme::instance(), Responsive::instance()->fontSize(labelNominalSize));
 }
+
+QString ContactButtonStyle::descriptionKey(Contact contact)
+{
+    switch (contact) {
+    case Contact::WhatsApp:
+        return u"whatsappDescription"_s;
+    case Contact::Sms:
+        return u"smsDescription"_s;
+    default:
+        return {};
+    }
+}

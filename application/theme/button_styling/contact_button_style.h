@@ -59,6 +59,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contact contact);
     [[nodiscard]] Q_INVOKABLE static QColor iconColor(Contact contact);
     [[nodiscard]] Q_INVOKABLE static QUrl address(Contact contact);
+    /// The translation key of what the button opens, for assistive technology, where its label does not say it
+    /// ("App", "Text"); empty otherwise.
+    [[nodiscard]] Q_INVOKABLE static QString descriptionKey(Contact contact);
 
     /// The label style of the outlined buttons: on Material looks Body Medium in Lato at `scaledSize` (the
     /// scalable font size of 13 at this layout); on iOS and macOS the macOS-style Body at weight 700 in grey.

@@ -45,7 +45,9 @@ Rectangle {
             Repeater {
                 model: Destinations.navRailDestinations
 
-                delegate: ItemDelegate {
+                // A plain button rather than an ItemDelegate: Qt 6.4 gives controls their own accessible role when
+                // accessibility starts, and a list item offers no Press action to a screen reader.
+                delegate: AbstractButton {
                     id: destination
 
                     required property var modelData
@@ -57,8 +59,12 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: MaterialShellStyle.railDestinationHeight
                     text: modelData.label
+                    // The Material item delegate's padding, which the icon and label positions assume.
+                    padding: 16
+                    verticalPadding: 8
                     Accessible.name: modelData.label
                     hoverEnabled: true
+                    Accessible.onPressAction: destination.clicked()
                     onClicked: rail.destinationSelected(modelData.index)
 
                     background: PressHighlight {
@@ -83,6 +89,7 @@ Rectangle {
                         }
                         Label {
                             objectName: "railLabel"
+                            Accessible.ignored: true
                             anchors.verticalCenter: parent.verticalCenter
                             visible: rail.extended
                             text: destination.modelData.label

@@ -17,6 +17,8 @@ Page {
     }
 
     objectName: "NavigationTransition"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
 
     background: Rectangle {

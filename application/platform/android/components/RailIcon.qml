@@ -9,6 +9,8 @@ Label {
     required property string tooltip
 
     objectName: "railIcon"
+    // The destination carries the label; the glyph means nothing spoken.
+    Accessible.ignored: true
     font.pixelSize: MaterialShellStyle.iconSize
 
     HoverHandler {

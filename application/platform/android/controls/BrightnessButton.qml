@@ -22,7 +22,11 @@ Row {
         font.family: MaterialShellStyle.iconFamily
         font.pixelSize: MaterialShellStyle.iconSize
         Accessible.name: qsTrId("darkMode")
+        Accessible.description: qsTrId(MaterialShellStyle.brightnessDescriptionKey(!control.isBright))
+        Accessible.checkable: true
+        Accessible.checked: !control.isBright
         hoverEnabled: true
+        Accessible.onPressAction: button.clicked()
         onClicked: control.starter.handleBrightnessChange(!control.isBright)
 
         background: PressHighlight {

@@ -43,7 +43,8 @@ FocusScope {
                 focus: selected
                 text: modelData.label
                 Accessible.name: modelData.label
-                Accessible.role: Accessible.PageTab
+                Accessible.role: Accessible.Button
+                Accessible.onPressAction: destination.clicked()
                 onClicked: {
                     bar.selectedIndex = modelData.index;
                     bar.destinationSelected(modelData.index);
@@ -66,6 +67,7 @@ FocusScope {
                 }
                 Label {
                     objectName: "barIcon"
+                    Accessible.ignored: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 6 + (MaterialShellStyle.navBarIndicatorHeight - height) / 2
                     text: destination.modelData.iconGlyph
@@ -75,6 +77,7 @@ FocusScope {
                 }
                 Label {
                     objectName: "barLabel"
+                    Accessible.ignored: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 6

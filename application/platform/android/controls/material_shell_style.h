@@ -64,6 +64,11 @@ public:
 
     /// The brightness button's icon: dark_mode while the theme shown is light, light_mode while it is dark.
     [[nodiscard]] Q_INVOKABLE static QString brightnessIcon(bool isDark);
+    /// The translation key of what the light/dark button does and whether dark mode is on.
+    [[nodiscard]] Q_INVOKABLE static QString brightnessDescriptionKey(bool isDark)
+    {
+        return isDark ? QStringLiteral("brightnessToLight") : QStringLiteral("brightnessToDark");
+    }
     /// Whether the extended rail's trailing actions sit in a scroll area: in views 740 high or less.
     [[nodiscard]] Q_INVOKABLE static bool trailingScrolls(double viewHeight);
 

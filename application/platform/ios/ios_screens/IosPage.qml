@@ -4,6 +4,8 @@ import Zelvano
 
 // An iOS-style page: a navigation bar with the logo 10 px below its top edge and a hairline under it, above the body.
 Page {
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
 
     header: Item {

@@ -13,6 +13,7 @@ ButtonFace {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: qsTrId("contactUs")
+    Accessible.description: qsTrId(ContactButtonStyle.descriptionKey(ContactButtonStyle.WhatsApp))
     onClicked: launcher.launchWhatsAppURL()
 
     // No ids inside: the control builds its content item late. The row is its only child.
@@ -25,6 +26,8 @@ ButtonFace {
             spacing: ContentLayout.gap
 
             Text {
+                // The button carries the name; its face says it again or is an icon glyph.
+                Accessible.ignored: true
                 objectName: "contactIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 text: ContactButtonStyle.glyph(ContactButtonStyle.WhatsApp)

@@ -49,6 +49,8 @@ Column {
         Accessible.name: AboutPageStyle.versionLabel
 
         contentItem: Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             objectName: "versionLabel"
             text: AboutPageStyle.versionLabel
             font: AboutPageStyle.versionStyle.font

@@ -18,6 +18,7 @@ MaterialCard {
 
         StyledText {
             objectName: "aboutLabel"
+            Accessible.ignored: true // the link carries the name
             padding: ContentStyles.aboutLabelMargin
             text: qsTrId("thisApp")
             textStyle: ContentStyles.aboutLabel

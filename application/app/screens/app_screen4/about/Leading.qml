@@ -19,6 +19,8 @@ ButtonFace {
     }
 
     contentItem: Text {
+        // The button carries the name; its face says it again or is an icon glyph.
+        Accessible.ignored: true
         text: AboutPageStyle.backGlyph
         font.family: AboutPageStyle.backIconFamily
         font.pixelSize: AboutPageStyle.backIconSize

@@ -9,6 +9,8 @@ Page {
     id: page
 
     objectName: "ThisApp"
+    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
+    Accessible.ignored: true
     padding: 0
     background: Rectangle {
         color: AboutPageStyle.pageColor

@@ -13,6 +13,10 @@ Column {
     property double dayBoxWidth: ContentStyles.dayBoxWidth
     readonly property openingState openingState: OpeningStatus.states[branchId]
 
+    // Screen readers tell the two weeks apart by the branch they belong to.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: OpeningHoursTable.heading(branchId)
+
     Item {
         width: 1
         height: ContentLayout.gap
@@ -49,6 +53,7 @@ Column {
                 readonly property bool isToday: OpeningStatus.today === index + 1
 
                 objectName: "dayRow"
+                readOnly: true
                 name: OpeningHoursTable.rowName(qsTrId(modelData.dayKey), qsTrId(modelData.hoursKey),
                                                 isToday ? qsTrId("today") : "")
 
@@ -60,12 +65,14 @@ Column {
                         text: qsTrId(day.modelData.dayKey)
                         textStyle: day.isToday ? ContentStyles.hoursDayToday : ContentStyles.hoursDay
                         wrapMode: Text.NoWrap
+                        Accessible.ignored: true
                     }
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: OpeningHoursTable.separator
                         textStyle: ContentStyles.hoursSeparator
                         wrapMode: Text.NoWrap
+                        Accessible.ignored: true
                     }
                     StyledText {
                         objectName: "dayHours"
@@ -73,6 +80,7 @@ Column {
                         text: qsTrId(day.modelData.hoursKey)
                         textStyle: day.isToday ? ContentStyles.hoursTextToday : ContentStyles.hoursText
                         wrapMode: Text.NoWrap
+                        Accessible.ignored: true
                     }
                 }
             }

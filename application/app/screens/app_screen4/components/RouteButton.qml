@@ -21,6 +21,8 @@ ButtonFace {
         spacing: ContentLayout.smallGap
 
         Text {
+            // The button carries the name; its face says it again or is an icon glyph.
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             text: RouteLink.iconGlyph
             font.family: RouteLink.iconFamily

@@ -77,6 +77,6 @@ double OpeningHoursTable::widestBranchWidth(double minimumDayBox, const QFont &d
 
 QString OpeningHoursTable::rowName(const QString &dayName, const QString &hours, const QString &todayWord)
 {
-    const QString row = dayName + separator() + hours;
+    const QString row = dayName + u": "_s + hours;
     return todayWord.isEmpty() ? row : row + u", "_s + todayWord;
 }

@@ -61,8 +61,8 @@ public:
     [[nodiscard]] Q_INVOKABLE static double widestBranchWidth(double minimumDayBox, const QFont &dayFont,
                                                               const QFont &separatorFont, const QFont &hoursFont,
                                                               double rowPadding);
-    /// What a screen reader reads for a day row: the day, the separator and the hours, then `todayWord` when it is
-    /// today's row (empty otherwise).
+    /// What a screen reader reads for a day row, as a sentence rather than the drawn separator: "Monday: 1:00 pm
+    /// to 6:00 pm", then `todayWord` when it is today's row (empty otherwise).
     [[nodiscard]] Q_INVOKABLE static QString rowName(const QString &dayName, const QString &hours,
                                                      const QString &todayWord);
 

@@ -1,0 +1,168 @@
+"""The program in a real X window driven by real X input (XTest through xdotool), read back over AT-SPI: clicks on
+the destinations of bar, rail and extended rail, Tab and Shift+Tab with Space and Return, the bar and rail
+following the window's width, the About page and back, light/dark from both controls, the Apple looks' tabs and
+sidebar, and closing the window.
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from desktop_session import DesktopSession, TimedOut, timed_main, wait_for  # noqa: E402
+
+SESSION = DesktopSession()
+import pyatspi  # noqa: E402
+from atspi_tree import find, showing_nodes  # noqa: E402
+
+DESTINATIONS = ["Home", "Showroom", "Work", "Company"]
+# The start of a node's name that shows at the top of one screen only, by destination.
+SCREEN_MARKS = {
+    "Home": ("The flower specialist in Elsward and Moorvliet", pyatspi.ROLE_LABEL),
+    "Showroom": ("Bouquet ", pyatspi.ROLE_IMAGE),
+    "Work": ("Work and Learning under supervision", pyatspi.ROLE_HEADING),
+    "Company": ("Hi, I'm Marieke!", pyatspi.ROLE_HEADING),
+}
+
+
+def nodes():
+    return showing_nodes(SESSION.application())
+
+
+def one(name, role=None, deadline=15):
+    def found():
+        hits = find(nodes(), name, {role} if role is not None else None)
+        return hits[0] if hits else None
+    return wait_for(found, "%r to show" % name, deadline)
+
+
+def extents(node):
+    return node.accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+
+
+def marked(destination, shown):
+    start, role = SCREEN_MARKS[destination]
+    return any(n.role == role and n.name.startswith(start) for n in shown)
+
+
+def screen_shows(destination):
+    others = [d for d in DESTINATIONS if d != destination]
+
+    def only_it():
+        shown = nodes()
+        return marked(destination, shown) and not any(marked(d, shown) for d in others)
+    wait_for(only_it, "only %s to show" % destination)
+
+
+def focused():
+    hits = [n for n in nodes() if n.focused]
+    return hits[-1] if hits else None
+
+
+def tab_to(name, key="Tab", limit=60):
+    """Presses `key` until the node `name` has the keyboard focus; fails if it never gets it."""
+    for _ in range(limit):
+        SESSION.key(key)
+        try:
+            node = wait_for(lambda: focused(), "a focused node", deadline=5)
+        except TimedOut:
+            continue
+        if node.name == name:
+            return node
+    raise AssertionError("%s never reached %r" % (key, name))
+
+
+class MaterialShell(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        SESSION.start(look="linux", locale="en_GB", size="1180x760", screen=0)
+        screen_shows("Home")
+
+    def setUp(self):
+        SESSION.resize(1180, 760)
+        one("Home", pyatspi.ROLE_PUSH_BUTTON)
+
+    def test_clicks_choose_destinations_in_bar_rail_and_extended_rail(self):
+        for width, layout in ((900, "bar"), (1180, "rail"), (1500, "extended rail")):
+            SESSION.resize(width, 760)
+            for destination in DESTINATIONS[1:] + DESTINATIONS[:1]:
+                with self.subTest(layout=layout, destination=destination):
+                    SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
+                    screen_shows(destination)
+
+    def test_bar_and_rail_follow_the_width(self):
+        # The bar lies along the bottom edge; the rail along the left one, wider when extended.
+        def home_box():
+            return extents(one("Home", pyatspi.ROLE_PUSH_BUTTON))
+        SESSION.resize(900, 760)
+        wait_for(lambda: home_box().y > 760 / 2, "the bottom bar at 900 wide")
+        SESSION.resize(1180, 760)
+        wait_for(lambda: home_box().y < 760 / 2 and home_box().x < 50, "the rail at 1180 wide")
+        rail_width = home_box().width
+        SESSION.resize(1500, 760)
+        wait_for(lambda: home_box().y < 760 / 2 and home_box().width > rail_width, "the extended rail at 1500")
+        SESSION.resize(949, 760)
+        wait_for(lambda: home_box().y > 760 / 2, "the bottom bar again below 950 wide")
+
+    def test_keyboard_reaches_and_activates_with_space_and_return(self):
+        SESSION.click(one("Company", pyatspi.ROLE_PUSH_BUTTON))
+        screen_shows("Company")
+        # The first Tab lands on something shown, never on the hidden bottom bar.
+        SESSION.key("Tab")
+        first = wait_for(focused, "a focused node after Tab")
+        self.assertTrue(first.name, "the first Tab focused an unnamed node")
+        tab_to("About this app")
+        SESSION.key("Return")
+        back = one("Back", pyatspi.ROLE_PUSH_BUTTON)
+        tab_to("Back")
+        SESSION.key("space")
+        screen_shows("Company")
+        self.assertFalse(find(nodes(), back.name), "the About page stayed after Space on Back")
+        # Shift+Tab walks back through the same controls.
+        tab_to("About this app", key="shift+Tab")
+
+    def test_light_and_dark_from_both_controls(self):
+        button = one("Brightness", pyatspi.ROLE_PUSH_BUTTON)
+        was_dark = button.checked
+        SESSION.click(button)
+        wait_for(lambda: one("Brightness", pyatspi.ROLE_PUSH_BUTTON).checked != was_dark, "the button's state")
+        SESSION.resize(1500, 760)
+        switch_roles = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON}
+
+        def switch():
+            switches = [n for n in nodes() if n.role in switch_roles]
+            return switches[0] if switches else None
+        before = wait_for(switch, "the light/dark switch on the extended rail").checked
+        SESSION.click(switch())
+        wait_for(lambda: switch().checked != before, "the switch's state")
+        # The rail's button reports the same theme again once the window narrows.
+        SESSION.resize(1180, 760)
+        wait_for(lambda: one("Brightness", pyatspi.ROLE_PUSH_BUTTON).checked == was_dark, "the button's state")
+
+
+class AppleShells(unittest.TestCase):
+    def test_tabs_and_sidebar_choose_screens(self):
+        for look in ("ios", "macos"):
+            SESSION.start(look=look, locale="en_GB", size="1180x760", screen=0)
+            # Once the start screen shows, the splash has handed over and clicks reach the tabs.
+            screen_shows("Home")
+            for destination in DESTINATIONS[1:] + DESTINATIONS[:1]:
+                with self.subTest(look=look, destination=destination):
+                    SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
+                    screen_shows(destination)
+
+
+class ClosingTheWindow(unittest.TestCase):
+    def test_window_close_ends_the_program_with_zero(self):
+        SESSION.start(look="linux", locale="en_GB", size="1180x760")
+        self.assertEqual(SESSION.close_window(), 0)
+
+
+if __name__ == "__main__":
+    def run():
+        try:
+            result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+            return 0 if result.wasSuccessful() else 1
+        finally:
+            SESSION.close()
+    timed_main(run)
