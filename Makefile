@@ -2,6 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PORTABLE_BUILD ?= build-portable
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # ON turns compiler warnings into errors (CI sets it).
@@ -17,7 +18,7 @@ TIMED      := tools/stage_time.sh
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan fuzz-build fuzz test-fuzz bench package screenshots readme-screenshots lint \
+.PHONY: all deps build run test test-asan test-portable fuzz-build fuzz test-fuzz bench package screenshots readme-screenshots lint \
         format check-format clean FORCE
 
 all: build
@@ -52,7 +53,7 @@ screenshots: build
 readme-screenshots: build
 	tools/readme-screenshots.sh $(BUILD)/bin/zelvano docs/screenshots
 
-test: build lint check-format test-asan test-fuzz
+test: build lint check-format test-asan test-portable test-fuzz
 	@$(TIMED) tests ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The unit, view and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -67,6 +68,17 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	$(TIMED) "sanitizer tests" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views|soak'
+
+# The application and the engine as a platform without the Linux desktop's libraries (D-Bus, GIO) builds them,
+# with their unit and view tests.
+$(PORTABLE_BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_LINUX_DESKTOP=OFF -DZELVANO_WERROR=$(WERROR) \
+    $(LAUNCHER)
+$(PORTABLE_BUILD)/build.ninja: $(PORTABLE_BUILD)/configure-args.txt
+	$(TIMED) "portable configure" cmake -S . -B $(PORTABLE_BUILD) -G Ninja $(CONFIGURE_ARGS)
+
+test-portable: deps $(PORTABLE_BUILD)/build.ninja
+	@$(TIMED) "portable build" cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target unit_and_view_tests
+	@$(TIMED) "portable tests" ctest --test-dir $(PORTABLE_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views'
 
 # libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
 # $(FUZZ_BUILD)/findings/<target>/.
@@ -102,6 +114,6 @@ check-format: deps
 	@git ls-files '*.cpp' '*.h' | $(TIMED) clang-format xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PORTABLE_BUILD)
 
 FORCE:
