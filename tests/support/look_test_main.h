@@ -3,6 +3,7 @@
 #pragma once
 
 #include "constants/os_type.h"
+#include "test_display.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -27,6 +28,8 @@ template<typename Test> int runForLook(int argc, char **argv)
         break;
     }
     OS::choosePlatform(platform);
+    if (!useTestDisplay())
+        return 1;
     int count = static_cast<int>(arguments.size());
     QGuiApplication app(count, arguments.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
