@@ -1,10 +1,12 @@
 // zelvano: the Linux host. Builds the engine project from the folder beside the program, opens the view's
 // window through the engine, registers the platform plugins and runs the event loop.
+#include "bus_probe.h"
 #include "command_line.h"
 #include "private_display.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -110,6 +112,12 @@ std::unique_ptr<zelvano::PrivateDisplay> startCaptureDisplay(const zelvano::Comm
     if (display) {
         display->useInEnvironment();
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Qt's X11 platform connects to the session bus as it starts (its screen reader bridge), and Qt's D-Bus
+        // connection waits on a bus that does not answer without limit. A capture does without such a bus, as
+        // without none; the app's light/dark setting then comes from the desktop's own setting.
+        constexpr std::chrono::milliseconds busGiveUp{800};
+        if (const std::string bus = sessionBusAddress(); !bus.empty() && probeBus(bus, busGiveUp) != BusProbe::Answers)
+            setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
         // The engine says so when the renderer is not OpenGL after all (a server without GLX).
         switches.emplace_back("expect-opengl=1");
         return display;

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-template<typename Test> int runForLook(int argc, char **argv)
+/// `onDisplay`: on the test's own X server with OpenGL (test_display.h), else on the platform the environment names.
+template<typename Test, bool onDisplay = true> int runForLook(int argc, char **argv)
 {
     std::vector<char *> arguments(argv, argv + argc);
     Platform platform = Platform::Linux;
@@ -28,7 +29,7 @@ template<typename Test> int runForLook(int argc, char **argv)
         break;
     }
     OS::choosePlatform(platform);
-    if (!useTestDisplay())
+    if (onDisplay && !useTestDisplay())
         return 1;
     int count = static_cast<int>(arguments.size());
     QGuiApplication app(count, arguments.data());
@@ -41,4 +42,11 @@ template<typename Test> int runForLook(int argc, char **argv)
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         return runForLook<Test>(argc, argv);                                                                           \
+    }
+
+// For long runs that draw but do not look at the pixels (the soak): the platform the environment names.
+#define ZELVANO_HEADLESS_LOOK_TEST_MAIN(Test)                                                                          \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        return runForLook<Test, false>(argc, argv);                                                                    \
     }
