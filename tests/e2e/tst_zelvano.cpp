@@ -448,7 +448,7 @@ void TestZelvano::contactButtonFace()
 void TestZelvano::capturesRepeatByteForByte()
 {
     const QStringList options{u"--look"_s,   u"linux"_s,    u"--theme"_s, u"dark"_s,  u"--size"_s,
-                              u"1000x680"_s, u"--screen"_s, u"1"_s,       u"--now"_s, u"2026-12-16T10:00"_s};
+                              u"1000x680"_s, u"--screen"_s, u"2"_s,       u"--now"_s, u"2026-12-16T10:00"_s};
     QByteArray first;
     for (const QString &name : {u"repeat-1.png"_s, u"repeat-2.png"_s}) {
         const QString path = m_dir.filePath(name);
