@@ -1,10 +1,15 @@
 // zelvano: the Linux host. Builds the engine project from the folder beside the program, opens the view's
 // window through the engine, registers the platform plugins and runs the event loop.
+#include "bus_probe.h"
 #include "command_line.h"
+#include "private_display.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <platform_plugins.h>
 #include <string>
 #include <string_view>
@@ -94,6 +99,41 @@ std::string displayTried(const std::string &platformsAsked)
     return "cannot open " + tried;
 }
 
+// A capture draws through Qt Quick's OpenGL path, as a desktop shows the app, on an X server of its own: never on
+// the user's display, so that no window flashes there, and the same on every machine with Mesa. Without one it
+// falls back to Qt's software renderer, which leaves out what Qt draws with shaders, and says so in one line.
+std::unique_ptr<zelvano::PrivateDisplay> startCaptureDisplay(const zelvano::CommandLine &options,
+                                                             std::vector<std::string> &switches)
+{
+    // A screen that holds the window whole, so that the server keeps every pixel of it.
+    constexpr int screenWidth = 1920;
+    constexpr int screenHeight = 1080;
+    const int width = std::max(screenWidth, options.size ? options.size->width : logicalWidth);
+    const int height = std::max(screenHeight, options.size ? options.size->height : logicalHeight);
+    std::string problem;
+    std::unique_ptr<zelvano::PrivateDisplay> display = zelvano::PrivateDisplay::start(width, height, problem);
+    if (display) {
+        display->useInEnvironment();
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Qt's X11 platform connects to the session bus as it starts (its screen reader bridge), and Qt's D-Bus
+        // connection waits on a bus that does not answer without limit. A capture does without such a bus, as
+        // without none; the app's light/dark setting then comes from the desktop's own setting.
+        constexpr std::chrono::milliseconds busGiveUp{800};
+        if (const std::string bus = sessionBusAddress(); !bus.empty() && probeBus(bus, busGiveUp) != BusProbe::Answers)
+            setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+        // The engine says so when the renderer is not OpenGL after all (a server without GLX).
+        switches.emplace_back("expect-opengl=1");
+        return display;
+    }
+    std::fprintf(stderr, "zelvano: %s; the capture is drawn by Qt's software renderer, without shader effects\n",
+                 problem.c_str());
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,14 +155,20 @@ int main(int argc, char **argv)
     }
 
     const std::string platformsAsked = isSet("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    std::unique_ptr<zelvano::PrivateDisplay> display;
+    std::vector<std::string> switches = options.engineSwitches();
     if (options.captures()) {
         // A capture renders on the GUI thread so that it follows the engine's clock.
         setenv("QSG_RENDER_LOOP", "basic", 1);
+        // Every image in a texture of its own: Qt packs small ones into a shared atlas in the order they finish
+        // decoding on worker threads, and where an image lies there shifts its scaled pixels by a level.
+        setenv("QSG_ATLAS_SIZE_LIMIT", "1", 1);
+        if (platformsAsked.empty())
+            display = startCaptureDisplay(options, switches);
     }
     choosePlatform(options.captures());
     chooseRuntimeFolder();
 
-    const std::vector<std::string> switches = options.engineSwitches();
     std::vector<const char *> switchPointers;
     for (const std::string &entry : switches)
         switchPointers.push_back(entry.c_str());
@@ -141,6 +187,9 @@ int main(int argc, char **argv)
         std::fputs("zelvano: cannot start the engine\n", stderr);
         return 1;
     }
+    // Connected: the server read the cookie at its start, so its file need not outlive this moment.
+    if (display)
+        display->forgetAuthorityFile();
     // Offscreen is where a start for a person ends up when no display could be opened, unless asked for.
     if (!options.captures() && std::string_view(TavrinEngineGetPlatformName(engine)) == "offscreen" &&
         platformsAsked.rfind("offscreen", 0) != 0) {

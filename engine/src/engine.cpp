@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QRandomGenerator>
+#include <QSGRendererInterface>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScreen>
@@ -392,6 +393,10 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     if (eng->capture().enabled)
         view->m_clock = std::make_unique<VirtualClock>();
 
+    // Glyphs drawn as the desktop's other programs draw them, pixel for pixel. Qt's default distance-field text puts
+    // glyphs into a shared atlas in the order texts first ask for them, which follows when fonts and images finish
+    // loading; its sampled edges then differ by a few levels from run to run, and captures would not repeat.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     view->m_qmlEngine = std::make_unique<QQmlEngine>();
     QObject::connect(view->m_qmlEngine.get(), &QQmlEngine::warnings, view.get(),
                      [raw = view.get()](const QList<QQmlError> &warnings) { raw->m_qmlWarnings += warnings.size(); });
@@ -563,6 +568,13 @@ void ViewController::runCapture()
     // Images load on worker threads; the capture shows them.
     const bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
     m_clock->advanceTo(options.atMs);
+
+    // The host set the capture up for OpenGL; the software renderer Qt falls back to leaves out what it draws with
+    // shaders, so a capture made with it says so.
+    if (m_engine->switchValue(u"expect-opengl"_s) == u"1"_s && !m_windowClosed && m_window->rendererInterface() &&
+        m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        qCWarning(lcEngine) << "No OpenGL on the display; the capture is drawn by Qt's software renderer, without "
+                               "shader effects";
 
     bool ok = false;
     if (m_windowClosed)

@@ -2,6 +2,9 @@
 #include "program_run.h"
 #include "scene_dump.h"
 
+#include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +22,33 @@ Run zelvano(const QStringList &arguments,
             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     return runProgram(QStringLiteral(ZELVANO_PROGRAM), arguments, environment);
+}
+
+// The colour drawn most often inside `area`: a button's face behind its label and icon.
+QColor dominantColour(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor::fromRgba(best);
+}
+
+QRect rectOf(const QJsonObject &item)
+{
+    return QRectF(item.value(u"x"_s).toDouble(), item.value(u"y"_s).toDouble(), item.value(u"width"_s).toDouble(),
+                  item.value(u"height"_s).toDouble())
+        .toAlignedRect();
 }
 
 } // namespace
@@ -49,6 +79,11 @@ private slots:
     void appleShells_data();
     void appleShells();
     void macWindowConfigured();
+    void contactButtonFace_data();
+    void contactButtonFace();
+    void capturesRepeatByteForByte();
+    void softwareFallbackSaysSo_data();
+    void softwareFallbackSaysSo();
 
 private:
     QTemporaryDir m_dir;
@@ -378,3 +413,92 @@ void TestZelvano::macWindowConfigured()
 
 QTEST_GUILESS_MAIN(TestZelvano)
 #include "tst_zelvano.moc"
+
+// The Work screen's contact button shows its face in the capture as on a desktop: Qt Quick's OpenGL renderer draws
+// it where the software renderer left only the label floating on the card.
+void TestZelvano::contactButtonFace_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("dark") << u"dark"_s << QColor(0xFF484F52);
+    QTest::newRow("light") << u"light"_s << QColor(0xFFF0F3F5);
+}
+
+void TestZelvano::contactButtonFace()
+{
+    QFETCH(QString, theme);
+    QFETCH(QColor, face);
+    const QString shot = m_dir.filePath(u"work-"_s + theme + u".png"_s);
+    const QString dump = m_dir.filePath(u"work-"_s + theme + u".json"_s);
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--theme"_s, theme, u"--size"_s, u"950x900"_s, u"--screen"_s,
+                             u"2"_s, u"--screenshot"_s, shot, u"--dump-scene"_s, dump});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    const QList<QJsonObject> buttons = findNamed(scene_dump::read(dump), u"ContactButton"_s);
+    QCOMPARE(buttons.size(), 1);
+    const QRect button = rectOf(buttons.first());
+    QVERIFY2(image.rect().contains(button),
+             qPrintable(u"%1,%2 %3x%4"_s.arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height())));
+    QCOMPARE(dominantColour(image, button), face);
+}
+
+// The same options give the same file, run after run, on the OpenGL renderer as on the engine's clock.
+void TestZelvano::capturesRepeatByteForByte()
+{
+    const QStringList options{u"--look"_s,   u"linux"_s,    u"--theme"_s, u"dark"_s,  u"--size"_s,
+                              u"1000x680"_s, u"--screen"_s, u"2"_s,       u"--now"_s, u"2026-12-16T10:00"_s};
+    QByteArray first;
+    for (const QString &name : {u"repeat-1.png"_s, u"repeat-2.png"_s}) {
+        const QString path = m_dir.filePath(name);
+        const Run run = zelvano(options + QStringList{u"--screenshot"_s, path});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.isEmpty());
+        if (first.isEmpty())
+            first = bytes;
+        else
+            QVERIFY2(bytes == first, "two captures with the same options differ");
+    }
+}
+
+// Without a private X server a capture is still made, by Qt's software renderer, and the program says so in one
+// line naming why.
+void TestZelvano::softwareFallbackSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("xvfb"); // the script found as Xvfb on PATH; empty: none
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("Xvfb missing") << QByteArray() << QByteArray("Xvfb is not installed");
+    QTest::newRow("Xvfb failing") << QByteArray("#!/bin/sh\nexit 1\n") << QByteArray("Xvfb did not start");
+}
+
+void TestZelvano::softwareFallbackSaysSo()
+{
+    QFETCH(QByteArray, xvfb);
+    QFETCH(QByteArray, why);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    if (!xvfb.isEmpty()) {
+        QFile script(bin.filePath(u"Xvfb"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(xvfb);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PATH"_s, bin.path());
+    const QString path = m_dir.filePath(u"fallback.png"_s);
+    QFile::remove(path);
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--theme"_s, u"dark"_s, u"--screenshot"_s, path}, environment);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QList<QByteArray> said = run.err.trimmed().split('\n');
+    QCOMPARE(said.size(), 1);
+    const QByteArray expected = QByteArray("zelvano: ").append(why);
+    QVERIFY2(said.first().startsWith(expected) && said.first().contains("software renderer"), run.err.constData());
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), QColor(0xFF131313));
+}

@@ -56,6 +56,13 @@ for pkg in $depends libqt6quick6; do
     grep -qx "$pkg" <<<"$declared" || problem "Depends lacks $pkg"
 done
 
+# Captures draw on a private Xvfb with Mesa's OpenGL; the app runs without them, so they are recommended.
+recommended=$(field Recommends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
+for pkg in xvfb libgl1-mesa-dri; do
+    grep -qx "$pkg" <<<"$recommended" || problem "Recommends lacks $pkg"
+    ! grep -qx "$pkg" <<<"$declared" || problem "Depends names $pkg, which only captures need"
+done
+
 # --- The files ----------------------------------------------------------------------------------------------
 rm -rf "$scratch"
 mkdir -p "$scratch"

@@ -102,6 +102,6 @@ void TestSoak::longUse()
 #endif
 }
 
-ZELVANO_LOOK_TEST_MAIN(TestSoak)
+ZELVANO_HEADLESS_LOOK_TEST_MAIN(TestSoak)
 
 #include "tst_soak.moc"

@@ -676,6 +676,7 @@ void TestStartupInputs::desktopWithoutServices_data()
     QTest::newRow("no bus, desktop setting not a scheme") << QStringList() << none << u"sepia"_s << lightBackground;
     QTest::newRow("no desktop schemas") << QStringList{u"XDG_DATA_DIRS=empty"_s} << none << QString()
                                         << lightBackground;
+    // Xvfb is not found either: the capture falls back to the software renderer and says so.
     QTest::newRow("no programs on PATH") << QStringList{u"PATH=empty"_s} << none << QString() << lightBackground;
     QTest::newRow("no URL handlers") << QStringList{u"XDG_DATA_HOME=empty"_s, u"XDG_DATA_DIRS=empty"_s,
                                                     u"XDG_CONFIG_DIRS=empty"_s}
@@ -788,7 +789,12 @@ void TestStartupInputs::desktopWithoutServices()
     }
     QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    if (environment.contains(u"PATH="_s + empty)) {
+        QVERIFY2(run.err.startsWith("zelvano: Xvfb is not installed;") && run.err.count('\n') == 1,
+                 run.err.constData());
+    } else {
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
     const QImage image(rowPath(u"shot.png"_s));
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), background);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "constants/os_type.h"
+#include "test_display.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -10,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-template<typename Test> int runForLook(int argc, char **argv)
+/// `onDisplay`: on the test's own X server with OpenGL (test_display.h), else on the platform the environment names.
+template<typename Test, bool onDisplay = true> int runForLook(int argc, char **argv)
 {
     std::vector<char *> arguments(argv, argv + argc);
     Platform platform = Platform::Linux;
@@ -27,6 +29,8 @@ template<typename Test> int runForLook(int argc, char **argv)
         break;
     }
     OS::choosePlatform(platform);
+    if (onDisplay && !useTestDisplay())
+        return 1;
     int count = static_cast<int>(arguments.size());
     QGuiApplication app(count, arguments.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
@@ -38,4 +42,11 @@ template<typename Test> int runForLook(int argc, char **argv)
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         return runForLook<Test>(argc, argv);                                                                           \
+    }
+
+// For long runs that draw but do not look at the pixels (the soak): the platform the environment names.
+#define ZELVANO_HEADLESS_LOOK_TEST_MAIN(Test)                                                                          \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        return runForLook<Test, false>(argc, argv);                                                                    \
     }

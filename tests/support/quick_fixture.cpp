@@ -20,6 +20,8 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     , m_locale(locale)
 {
     Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    // Text drawn as the engine draws it for the program.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*m_engine);
@@ -35,6 +37,12 @@ QuickFixture::QuickFixture(QSize size, const QString &locale)
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(size);
     m_window->show();
+    // A window on the test's X server renders once the server has mapped it, and takes keys once it is active.
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("the test window was not exposed");
+    m_window->requestActivate();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the test window did not become active");
     QCoreApplication::processEvents();
 }
 
@@ -108,6 +116,15 @@ QQuickItem *QuickFixture::loadQml(const QByteArray &qml, const QVariantMap &prop
 void QuickFixture::resize(QSize size)
 {
     m_window->resize(size);
+    // The X server confirms a new size later; the scene takes it then. It keeps windows at least 1 x 1.
+    const QSize expected = size.expandedTo(QSize(1, 1));
+    QElapsedTimer waited;
+    waited.start();
+    const auto taken = [this, expected] { return m_window->contentItem()->size() == QSizeF(expected); };
+    while (!taken() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!taken())
+        qWarning("the test window did not take its new size");
     m_clock->advanceBy(0);
     settle();
 }

@@ -12,8 +12,9 @@
 #include <memory>
 #include <tavrin/virtual_clock.h>
 
-/// A Qt Quick scene for view tests: an offscreen window of a given size, a QML engine that knows the app's
-/// module, the app's translator at a chosen locale, and a virtual clock that moves only when told to.
+/// A Qt Quick scene for view tests: a window of a given size on the test's own X server, drawn by Qt Quick's OpenGL
+/// renderer (see test_display.h), a QML engine that knows the app's module, the app's translator at a chosen
+/// locale, and a virtual clock that moves only when told to.
 class QuickFixture {
 public:
     explicit QuickFixture(QSize size = QSize(1280, 720), const QString &locale = QStringLiteral("en_GB"));

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <cmath>
 
@@ -452,6 +453,8 @@ void TestAccessibility::textsStandOutFromTheirBackground()
     QVERIFY(scene->finishBackgroundWork());
     scene->advance(16);
 
+    // Measured on what a desktop shows: Qt Quick's OpenGL renderer, which draws what the software one leaves out.
+    QCOMPARE(scene->window().rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     const QImage picture = scene->window().grabWindow().convertToFormat(QImage::Format_RGB32);
     QList<ShownText> texts;
     collectTexts(scene->window().contentItem(), scene->window(), picture, texts);

@@ -1,4 +1,5 @@
 #include "quick_fixture.h"
+#include "test_display.h"
 #include "theme/current_theme.h"
 #include "theme/font_provider.h"
 #include "theme/system_brightness.h"
@@ -138,5 +139,5 @@ void TestAppStarterView::wholeShellRunsTheThemeChange()
     QCOMPARE(after[4], QColor(Qt::white));
 }
 
-QTEST_MAIN(TestAppStarterView)
+ZELVANO_VIEW_TEST_MAIN(TestAppStarterView)
 #include "tst_app_starter_view.moc"

@@ -3,6 +3,7 @@
 #include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
+#include "test_display.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -514,5 +515,5 @@ void TestContentViews::screensDrawNoRipple()
     QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
 }
 
-QTEST_MAIN(TestContentViews)
+ZELVANO_VIEW_TEST_MAIN(TestContentViews)
 #include "tst_content_views.moc"

@@ -3,6 +3,7 @@
 #include "design_elements.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
+#include "test_display.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -225,10 +226,12 @@ void TestDesignElements::darkCardBorderShowsAroundFilledContent()
                           "Rectangle { color: '#131313'; OrderFlowersButton { x: 20; y: 20 } }\n"));
     QQuickItem *frame = QuickFixture::findItem(scene.find(u"OrderFlowersButton"_s), u"cardFrame"_s);
     QVERIFY(frame);
-    // The pixels the frame covers, its last row and column included.
+    // The pixels that hold the middle of the frame's one-pixel line on each side (the frame may end part way into a
+    // pixel; the renderer draws the line in the pixel its middle falls in, a little lighter where it covers it only
+    // in part).
     const QRectF area = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
-    const QRect edge(QPoint(qFloor(area.left()), qFloor(area.top())),
-                     QPoint(qCeil(area.right()) - 1, qCeil(area.bottom()) - 1));
+    const QRect edge(QPoint(qFloor(area.left() + 0.5), qFloor(area.top() + 0.5)),
+                     QPoint(qFloor(area.right() - 0.5), qFloor(area.bottom() - 0.5)));
     const QImage shot = scene.window().grabWindow();
     const double ratio = scene.window().effectiveDevicePixelRatio();
     const auto at = [&](int x, int y) { return shot.pixelColor(qRound(x * ratio), qRound(y * ratio)); };
@@ -238,7 +241,7 @@ void TestDesignElements::darkCardBorderShowsAroundFilledContent()
     const QColor line = over(0x339E9E9E, page.rgba());
     for (const QPoint &onEdge : {QPoint(edge.left(), edge.center().y()), QPoint(edge.right(), edge.center().y()),
                                  QPoint(edge.center().x(), edge.top()), QPoint(edge.center().x(), edge.bottom())})
-        QVERIFY2(QuickFixture::isNear(at(onEdge.x(), onEdge.y()), line, 3),
+        QVERIFY2(QuickFixture::isNear(at(onEdge.x(), onEdge.y()), line, 6),
                  qPrintable(at(onEdge.x(), onEdge.y()).name() + u" at %1, %2"_s.arg(onEdge.x()).arg(onEdge.y())));
     // Just inside the line, the face.
     QVERIFY(QuickFixture::isNear(at(edge.left() + 2, edge.center().y()), red, 3));
@@ -295,5 +298,5 @@ void TestDesignElements::pressShowsTheHighlightWithoutARipple()
     QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
 }
 
-QTEST_MAIN(TestDesignElements)
+ZELVANO_VIEW_TEST_MAIN(TestDesignElements)
 #include "tst_design_elements.moc"

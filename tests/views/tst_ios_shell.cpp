@@ -3,6 +3,7 @@
 #include "platform/ios/ios_shell_style.h"
 #include "quick_fixture.h"
 #include "start_options.h"
+#include "test_display.h"
 #include "theme/ios_theme.h"
 #include "theme/system_brightness.h"
 
@@ -225,5 +226,5 @@ void TestIosShell::tabsShareTheBarEqually()
     }
 }
 
-QTEST_MAIN(TestIosShell)
+ZELVANO_VIEW_TEST_MAIN(TestIosShell)
 #include "tst_ios_shell.moc"

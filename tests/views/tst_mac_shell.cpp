@@ -6,6 +6,7 @@
 #include "quick_fixture.h"
 #include "services/platform_services.h"
 #include "start_options.h"
+#include "test_display.h"
 #include "theme/system_brightness.h"
 
 #include <QQuickItem>
@@ -343,5 +344,5 @@ void TestMacShell::sidebarFollowsWhetherTheWindowIsActive()
     QCOMPARE(faceColour(selected), MacShellStyle::selectionColor(false, true));
 }
 
-QTEST_MAIN(TestMacShell)
+ZELVANO_VIEW_TEST_MAIN(TestMacShell)
 #include "tst_mac_shell.moc"

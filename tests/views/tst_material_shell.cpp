@@ -1,4 +1,5 @@
 #include "quick_fixture.h"
+#include "test_display.h"
 #include "theme/current_theme.h"
 #include "theme/system_brightness.h"
 
@@ -367,5 +368,5 @@ void TestMaterialShell::pressShowsTheHighlightWithoutRipple()
     scene->advance(300);
 }
 
-QTEST_MAIN(TestMaterialShell)
+ZELVANO_VIEW_TEST_MAIN(TestMaterialShell)
 #include "tst_material_shell.moc"

@@ -1,4 +1,5 @@
 #include "quick_fixture.h"
+#include "test_display.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -79,5 +80,5 @@ void TestShowroomView::thePageScrollsNotTheGrid()
     QVERIFY(page->property("contentY").toDouble() > 100);
 }
 
-QTEST_MAIN(TestShowroomView)
+ZELVANO_VIEW_TEST_MAIN(TestShowroomView)
 #include "tst_showroom_view.moc"

@@ -1,5 +1,6 @@
 #include "quick_fixture.h"
 #include "run_splash.h"
+#include "test_display.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -123,5 +124,5 @@ void TestSplash::easeOutCurve()
     QCOMPARE(state.flowerSize(), 300 * state.animation());
 }
 
-QTEST_MAIN(TestSplash)
+ZELVANO_VIEW_TEST_MAIN(TestSplash)
 #include "tst_splash.moc"
