@@ -1,15 +1,23 @@
-// Frame times while the Material shell changes from rail to bottom bar at 1180 × 760 (offscreen: the software
-// renderer; on a window system: OpenGL), against the floor: an empty Qt Quick Material window animating a
-// rectangle for as long.
-// Prints "median p95 count" of the time from each frame's update request to its presentation, in ms.
-// Usage: bench_frames floor | app ASSET_ROOT
+// Frame times (offscreen: the software renderer; on a window system: OpenGL) of
+// - app: the Material shell changing from rail to bottom bar at 1180 × 760, against the floor: an empty Qt Quick
+//   Material window animating a rectangle for as long;
+// - scroll: the showroom with ENTRIES photographs of the asset folder GALLERY (Zelvano_Boeket_001.jpg onwards)
+//   scrolled from top to end at a steady 3000 px/s at 1400 × 900;
+// - resize: the showroom or Home, the window resized every 16 ms from 1500 to 600 wide and back over 2 s.
+// Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms.
+// - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
+// Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
+//        | resize ASSET_ROOT showroom|home
 #include "app/shared/image_providers.h"
+#include "app_screen2_images.h"
 #include "assets.h"
 #include "constants/responsive.h"
+#include "gallery.h"
 #include "locale/app_translator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <tavrin/background_work.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +37,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int measureMs = 1200;
+constexpr double scrollPxPerS = 3000;
+constexpr int resizeMs = 2000;
+constexpr int resizeStepMs = 16;
+
+// The showroom as the shell shows it, in the content screens' page frame.
+const char *showroomQml = "import QtQuick\nimport Zelvano\n"
+                          "ContentPage { id: page; property var gallery: []\n"
+                          "  Screen2Content { anchors.fill: parent; images: page.gallery } }\n";
 
 QQuickItem *findNamed(QQuickItem *item, const QString &name)
 {
@@ -74,7 +91,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    const bool floor = qstrcmp(argv[1], "floor") == 0;
+    const QByteArray mode = argv[1];
+    const bool floor = mode == "floor";
+    const bool gallery = mode == "scroll" || mode == "open";
     // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
     if (QGuiApplication::platformName() == u"offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -83,7 +102,8 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQuickWindow window;
-    window.resize(1180, 760);
+    const QSize size = mode == "app" ? QSize(1180, 760) : mode == "resize" ? QSize(1500, 900) : QSize(1400, 900);
+    window.resize(size);
 
     QQmlComponent component(&engine);
     if (floor) {
@@ -92,24 +112,63 @@ int main(int argc, char **argv)
                           "    NumberAnimation on x { from: 0; to: 1000; duration: 1200; running: true } } }",
                           QUrl());
     } else {
-        if (argc < 3)
+        if (argc < (gallery ? 5 : mode == "resize" ? 4 : 3))
             return 2;
         Assets::setRoot(QString::fromLocal8Bit(argv[2]));
-        Responsive::instance()->update(1180, 760, 1);
+        Responsive::instance()->update(size.width(), size.height(), 1);
         installImageProviders(engine);
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);
-        component.loadUrl(QUrl(u"qrc:/qt/qml/Zelvano/AppStarter.qml"_s));
+        if (mode == "app")
+            component.loadUrl(QUrl(u"qrc:/qt/qml/Zelvano/AppStarter.qml"_s));
+        else if (gallery || qstrcmp(argv[3], "showroom") == 0)
+            component.setData(showroomQml, QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
+        else
+            component.setData("import Zelvano\nAppScreen1 {}\n", QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
     }
-    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{u"title"_s, u"Zelvano"_s}}));
+    QVariantMap properties{{u"title"_s, u"Zelvano"_s}};
+    if (gallery)
+        properties = {{u"gallery"_s, galleryPaths(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt())}};
+    else if (mode == "resize" && qstrcmp(argv[3], "showroom") == 0)
+        properties = {{u"gallery"_s, AppScreen2Images::allImagePaths()}};
+    else if (mode == "resize")
+        properties.clear();
+    QElapsedTimer opening;
+    if (mode == "open") {
+        // The window first shows an empty page, as the shell does before the showroom is selected.
+        window.show();
+        tavrin::waitForBackgroundWork(window, 10000);
+        opening.start();
+    }
+    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
     if (!root) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
     root->setParentItem(window.contentItem());
     root->setSize(window.size());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] {
+        root->setSize(window.size());
+        Responsive::instance()->update(window.width(), window.height(), 1);
+    });
+    if (mode == "open") {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Presentation may come from the render thread: the time is taken there.
+        std::atomic<qint64> shownNs = 0;
+        const qint64 startNs = nowNs() - opening.nsecsElapsed();
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                qint64 none = 0;
+                shownNs.compare_exchange_strong(none, nowNs());
+            },
+            Qt::DirectConnection);
+        window.update();
+        app.exec();
+        std::printf("%.3f\n", double(shownNs - startNs) / 1e6);
+        return 0;
+    }
     window.show();
 
     std::mutex framesMutex;
@@ -137,12 +196,45 @@ int main(int argc, char **argv)
     // Wait for the shell (it shows once its typefaces are in), then narrow the window: rail out, bar in.
     QElapsedTimer waited;
     waited.start();
-    while (!floor && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
+    while (mode == "app" && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!floor && mode != "app")
+        tavrin::waitForBackgroundWork(window, 10000);
+    QPropertyAnimation scrolling;
+    QTimer resizing;
+    QElapsedTimer resized;
+    if (mode == "scroll") {
+        QQuickItem *content = findNamed(root, u"Screen2Content"_s);
+        if (!content)
+            return 1;
+        const double end = content->property("contentHeight").toDouble() - content->height();
+        scrolling.setTargetObject(content);
+        scrolling.setPropertyName("contentY");
+        scrolling.setStartValue(0.0);
+        scrolling.setEndValue(std::max(0.0, end));
+        scrolling.setDuration(std::max(1, int(end / scrollPxPerS * 1000)));
+        QObject::connect(&scrolling, &QPropertyAnimation::finished, &app, &QCoreApplication::quit);
+    }
+    // From 1500 wide to 600 and back: a triangle over resizeMs, one step every resizeStepMs.
+    resizing.setInterval(resizeStepMs);
+    QObject::connect(&resizing, &QTimer::timeout, &window, [&] {
+        const double t = std::min(1.0, double(resized.elapsed()) / resizeMs);
+        window.resize(int(1500 - 900 * (1 - std::abs(1 - 2 * t))), 900);
+        if (t >= 1)
+            app.quit();
+    });
     QTimer::singleShot(200, &window, [&] {
         measuring = true;
-        if (!floor)
+        if (mode == "app") {
             window.resize(900, 760);
+        } else if (mode == "scroll") {
+            scrolling.start();
+            return;
+        } else if (mode == "resize") {
+            resized.start();
+            resizing.start();
+            return;
+        }
         QTimer::singleShot(measureMs, &app, &QCoreApplication::quit);
     });
     app.exec();
@@ -154,6 +246,6 @@ int main(int argc, char **argv)
     std::sort(frames.begin(), frames.end());
     const double median = frames[frames.size() / 2];
     const double p95 = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
-    std::printf("%.3f %.3f %zu\n", median, p95, frames.size());
+    std::printf("%.3f %.3f %zu %.3f\n", median, p95, frames.size(), frames.back());
     return 0;
 }
