@@ -3,11 +3,12 @@
 //   Material window animating a rectangle for as long;
 // - scroll: the showroom with ENTRIES photographs of the asset folder GALLERY (Zelvano_Boeket_001.jpg onwards)
 //   scrolled from top to end at a steady 3000 px/s at 1400 × 900;
-// - resize: the showroom or Home, the window resized every 16 ms from 1500 to 600 wide and back over 2 s.
+// - resize: the showroom or Home (or the floor's empty window), the window resized every 16 ms from 1500 to 600
+//   wide and back over 2 s.
 // Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms.
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
-//        | resize ASSET_ROOT showroom|home
+//        | resize ASSET_ROOT showroom|home|empty
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
 #include "assets.h"
@@ -92,7 +93,8 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     const QByteArray mode = argv[1];
-    const bool floor = mode == "floor";
+    // The resize floor: the empty Material window resized the same way.
+    const bool floor = mode == "floor" || (mode == "resize" && argc > 3 && qstrcmp(argv[3], "empty") == 0);
     const bool gallery = mode == "scroll" || mode == "open";
     // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
     if (QGuiApplication::platformName() == u"offscreen")
@@ -132,7 +134,7 @@ int main(int argc, char **argv)
         properties = {{u"gallery"_s, galleryPaths(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt())}};
     else if (mode == "resize" && qstrcmp(argv[3], "showroom") == 0)
         properties = {{u"gallery"_s, AppScreen2Images::allImagePaths()}};
-    else if (mode == "resize")
+    else if (mode == "resize" && !floor)
         properties.clear();
     QElapsedTimer opening;
     if (mode == "open") {

@@ -98,12 +98,17 @@ rows() {
     row "scroll 200 photos, frame p95 (ms)" "-" "$(printf %.2f "$scroll_p95")" "-" "<= 16.7 ms"
     row "scroll 200 photos, longest (ms)" "-" "$(printf %.2f "$scroll_longest")" "-" "-"
 
-    # Live resize: 1500 to 600 wide and back over 2 s, a step every 16 ms.
-    local screen resize_p95 resize_longest
+    # Live resize: 1500 to 600 wide and back over 2 s, a step every 16 ms; the floor is the empty window
+    # resized the same way.
+    local screen resize_p95 resize_longest floor_resize_p95 floor_resize_longest
+    read -r _ floor_resize_p95 floor_resize_longest < <(frames resize "$root" empty)
     for screen in showroom home; do
         read -r _ resize_p95 resize_longest < <(frames resize "$root" "$screen")
-        row "resize $screen, frame p95 (ms)" "-" "$(printf %.2f "$resize_p95")" "-" "<= 16.7 ms"
-        row "resize $screen, longest frame (ms)" "-" "$(printf %.2f "$resize_longest")" "-" "<= 50 ms"
+        row "resize $screen, frame p95 (ms)" "$(printf %.2f "$floor_resize_p95")" "$(printf %.2f "$resize_p95")" \
+            "$(printf %.2f "$(ratio "$resize_p95" "$floor_resize_p95")")" "<= 16.7 ms"
+        row "resize $screen, longest frame (ms)" "$(printf %.2f "$floor_resize_longest")" \
+            "$(printf %.2f "$resize_longest")" "$(printf %.2f "$(ratio "$resize_longest" "$floor_resize_longest")")" \
+            "<= 50 ms"
     done
 }
 
