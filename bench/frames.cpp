@@ -6,9 +6,12 @@
 // - resize: the showroom or Home (or the floor's empty window), the window resized every 16 ms from 1500 to 600
 //   wide and back over 2 s.
 // Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms.
+// - click: at 900 × 760 (bottom bar), each of the twelve changes between the four screens, from a press on the
+//   destination to the first frame that shows the new screen with every image in the window drawn: prints
+//   "median p95 count longest" of those times.
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
-//        | resize ASSET_ROOT showroom|home|empty
+//        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
 #include "assets.h"
@@ -18,6 +21,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -58,6 +62,19 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// Whether the screen is shown with every photograph and icon in the window drawn (image status Ready).
+bool complete(const QQuickItem *item, const QRectF &window)
+{
+    if (!item->isVisible())
+        return true;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() != 1 &&
+        !item->property("source").toUrl().isEmpty() && item->mapRectToScene(item->boundingRect()).intersects(window))
+        return false;
+    const auto children = item->childItems();
+    return std::all_of(children.begin(), children.end(),
+                       [&](const QQuickItem *child) { return complete(child, window); });
+}
+
 qint64 nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -96,6 +113,7 @@ int main(int argc, char **argv)
     // The resize floor: the empty Material window resized the same way.
     const bool floor = mode == "floor" || (mode == "resize" && argc > 3 && qstrcmp(argv[3], "empty") == 0);
     const bool gallery = mode == "scroll" || mode == "open";
+    const bool shell = mode == "app" || mode == "click";
     // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
     if (QGuiApplication::platformName() == u"offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -104,7 +122,10 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQuickWindow window;
-    const QSize size = mode == "app" ? QSize(1180, 760) : mode == "resize" ? QSize(1500, 900) : QSize(1400, 900);
+    const QSize size = mode == "app"      ? QSize(1180, 760)
+                       : mode == "click"  ? QSize(900, 760)
+                       : mode == "resize" ? QSize(1500, 900)
+                                          : QSize(1400, 900);
     window.resize(size);
 
     QQmlComponent component(&engine);
@@ -122,7 +143,7 @@ int main(int argc, char **argv)
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);
-        if (mode == "app")
+        if (shell)
             component.loadUrl(QUrl(u"qrc:/qt/qml/Zelvano/AppStarter.qml"_s));
         else if (gallery || qstrcmp(argv[3], "showroom") == 0)
             component.setData(showroomQml, QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
@@ -198,8 +219,88 @@ int main(int argc, char **argv)
     // Wait for the shell (it shows once its typefaces are in), then narrow the window: rail out, bar in.
     QElapsedTimer waited;
     waited.start();
-    while (mode == "app" && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
+    while (shell && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (mode == "click") {
+        // Every change between the four screens: a press on the destination in the bottom bar to the first
+        // frame that shows the new screen complete.
+        std::atomic_bool ready = false;
+        std::atomic<qint64> doneNs = 0;
+        QString target;
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [&] {
+                // The GUI thread waits while the scene synchronises, so its items can be read here.
+                const QQuickItem *screen = target.isEmpty() ? nullptr : findNamed(root, target);
+                ready = screen && screen->isVisible() && complete(screen, QRectF(QPointF(), window.size()));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                qint64 none = 0;
+                if (ready)
+                    doneNs.compare_exchange_strong(none, nowNs());
+                QMetaObject::invokeMethod(
+                    &window, [&window] { window.update(); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        auto go = [&](int index) -> double {
+            QQuickItem *destination = findNamed(root, u"barDestination"_s + QString::number(index));
+            if (!destination) {
+                std::fprintf(stderr, "no destination %d in the bottom bar\n", index);
+                return -1;
+            }
+            const QPointF at = destination->mapToScene(QPointF(destination->width() / 2, destination->height() / 2));
+            tavrin::waitForBackgroundWork(window, 10000);
+            ready = false;
+            doneNs = 0;
+            target = u"AppScreen"_s + QString::number(index + 1);
+            const qint64 startNs = nowNs();
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&window, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(&window, &release);
+            window.update();
+            QElapsedTimer waiting;
+            waiting.start();
+            while (doneNs == 0 && waiting.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (doneNs == 0)
+                std::fprintf(stderr, "screen %d not shown complete within 10 s\n", index + 1);
+            return doneNs == 0 ? -1 : double(doneNs - startNs) / 1e6;
+        };
+        // The bottom bar slides in once the shell has laid out at this width; a second more lets the start's
+        // background work (typefaces, the first screen's images) finish before the first press.
+        QElapsedTimer barWait;
+        barWait.start();
+        for (QQuickItem *bar = nullptr; barWait.elapsed() < 10000;
+             QCoreApplication::processEvents(QEventLoop::AllEvents, 20)) {
+            bar = findNamed(root, u"NavBar"_s);
+            if (bar && bar->isVisible() && bar->mapToScene(QPointF(0, bar->height())).y() <= window.height() &&
+                barWait.elapsed() > 1000)
+                break;
+        }
+        int current = 0;
+        for (int from = 0; from < 4; ++from) {
+            for (int to = 0; to < 4; ++to) {
+                if (to == from)
+                    continue;
+                if (current != from && go(from) < 0)
+                    return 1;
+                const double ms = go(to);
+                if (ms < 0)
+                    return 1;
+                std::fprintf(stderr, "screen %d to %d: %.1f ms\n", from + 1, to + 1, ms);
+                frames.push_back(ms);
+                current = to;
+            }
+        }
+        std::sort(frames.begin(), frames.end());
+        std::printf("%.3f %.3f %zu %.3f\n", frames[frames.size() / 2],
+                    frames[std::min(frames.size() - 1, frames.size() * 95 / 100)], frames.size(), frames.back());
+        return 0;
+    }
     if (!floor && mode != "app")
         tavrin::waitForBackgroundWork(window, 10000);
     QPropertyAnimation scrolling;

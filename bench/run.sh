@@ -98,6 +98,13 @@ rows() {
     row "scroll 200 photos, frame p95 (ms)" "-" "$(printf %.2f "$scroll_p95")" "-" "<= 16.7 ms"
     row "scroll 200 photos, longest (ms)" "-" "$(printf %.2f "$scroll_longest")" "-" "-"
 
+    # Click to screen: a press on a destination to the first frame showing the new screen complete, over the
+    # twelve changes between the four screens.
+    local click_median click_p95
+    read -r click_median click_p95 _ < <(frames click "$root")
+    row "click to screen, median (ms)" "-" "$(printf %.1f "$click_median")" "-" "-"
+    row "click to screen, p95 (ms)" "-" "$(printf %.1f "$click_p95")" "-" "<= 100 ms"
+
     # Live resize: 1500 to 600 wide and back over 2 s, a step every 16 ms; the floor is the empty window
     # resized the same way.
     local screen resize_p95 resize_longest floor_resize_p95 floor_resize_longest
