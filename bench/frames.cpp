@@ -1,15 +1,28 @@
-// Frame times while the Material shell changes from rail to bottom bar at 1180 × 760 (offscreen: the software
-// renderer; on a window system: OpenGL), against the floor: an empty Qt Quick Material window animating a
-// rectangle for as long.
-// Prints "median p95 count" of the time from each frame's update request to its presentation, in ms.
-// Usage: bench_frames floor | app ASSET_ROOT
+// Frame times (offscreen: the software renderer; on a window system: OpenGL) of
+// - app: the Material shell changing from rail to bottom bar at 1180 × 760, against the floor: an empty Qt Quick
+//   Material window animating a rectangle for as long;
+// - scroll: the showroom with ENTRIES photographs of the asset folder GALLERY (Zelvano_Boeket_001.jpg onwards)
+//   scrolled from top to end at a steady 3000 px/s at 1400 × 900;
+// - resize: the showroom or Home (or the floor's empty window), the window resized every 16 ms from 1500 to 600
+//   wide and back over 2 s.
+// Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms.
+// - click: at 900 × 760 (bottom bar), each of the twelve changes between the four screens, from a press on the
+//   destination to the first frame that shows the new screen with every image in the window drawn: prints
+//   "median p95 count longest" of those times.
+// - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
+// Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
+//        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
 #include "app/shared/image_providers.h"
+#include "app_screen2_images.h"
 #include "assets.h"
 #include "constants/responsive.h"
+#include "gallery.h"
 #include "locale/app_translator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <tavrin/background_work.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +42,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int measureMs = 1200;
+constexpr double scrollPxPerS = 3000;
+constexpr int resizeMs = 2000;
+constexpr int resizeStepMs = 16;
+
+// The showroom as the shell shows it, in the content screens' page frame.
+const char *showroomQml = "import QtQuick\nimport Zelvano\n"
+                          "ContentPage { id: page; property var gallery: []\n"
+                          "  Screen2Content { anchors.fill: parent; images: page.gallery } }\n";
 
 QQuickItem *findNamed(QQuickItem *item, const QString &name)
 {
@@ -38,6 +60,19 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// Whether the screen is shown with every photograph and icon in the window drawn (image status Ready).
+bool complete(const QQuickItem *item, const QRectF &window)
+{
+    if (!item->isVisible())
+        return true;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() != 1 &&
+        !item->property("source").toUrl().isEmpty() && item->mapRectToScene(item->boundingRect()).intersects(window))
+        return false;
+    const auto children = item->childItems();
+    return std::all_of(children.begin(), children.end(),
+                       [&](const QQuickItem *child) { return complete(child, window); });
 }
 
 qint64 nowNs()
@@ -74,7 +109,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    const bool floor = qstrcmp(argv[1], "floor") == 0;
+    const QByteArray mode = argv[1];
+    // The resize floor: the empty Material window resized the same way.
+    const bool floor = mode == "floor" || (mode == "resize" && argc > 3 && qstrcmp(argv[3], "empty") == 0);
+    const bool gallery = mode == "scroll" || mode == "open";
+    const bool shell = mode == "app" || mode == "click";
     // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
     if (QGuiApplication::platformName() == u"offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -83,7 +122,11 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQuickWindow window;
-    window.resize(1180, 760);
+    const QSize size = mode == "app"      ? QSize(1180, 760)
+                       : mode == "click"  ? QSize(900, 760)
+                       : mode == "resize" ? QSize(1500, 900)
+                                          : QSize(1400, 900);
+    window.resize(size);
 
     QQmlComponent component(&engine);
     if (floor) {
@@ -92,24 +135,63 @@ int main(int argc, char **argv)
                           "    NumberAnimation on x { from: 0; to: 1000; duration: 1200; running: true } } }",
                           QUrl());
     } else {
-        if (argc < 3)
+        if (argc < (gallery ? 5 : mode == "resize" ? 4 : 3))
             return 2;
         Assets::setRoot(QString::fromLocal8Bit(argv[2]));
-        Responsive::instance()->update(1180, 760, 1);
+        Responsive::instance()->update(size.width(), size.height(), 1);
         installImageProviders(engine);
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);
-        component.loadUrl(QUrl(u"qrc:/qt/qml/Zelvano/AppStarter.qml"_s));
+        if (shell)
+            component.loadUrl(QUrl(u"qrc:/qt/qml/Zelvano/AppStarter.qml"_s));
+        else if (gallery || qstrcmp(argv[3], "showroom") == 0)
+            component.setData(showroomQml, QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
+        else
+            component.setData("import Zelvano\nAppScreen1 {}\n", QUrl(u"qrc:/qt/qml/ZelvanoBench/scene.qml"_s));
     }
-    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{u"title"_s, u"Zelvano"_s}}));
+    QVariantMap properties{{u"title"_s, u"Zelvano"_s}};
+    if (gallery)
+        properties = {{u"gallery"_s, galleryPaths(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt())}};
+    else if (mode == "resize" && qstrcmp(argv[3], "showroom") == 0)
+        properties = {{u"gallery"_s, AppScreen2Images::allImagePaths()}};
+    else if (mode == "resize" && !floor)
+        properties.clear();
+    QElapsedTimer opening;
+    if (mode == "open") {
+        // The window first shows an empty page, as the shell does before the showroom is selected.
+        window.show();
+        tavrin::waitForBackgroundWork(window, 10000);
+        opening.start();
+    }
+    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
     if (!root) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
     root->setParentItem(window.contentItem());
     root->setSize(window.size());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] {
+        root->setSize(window.size());
+        Responsive::instance()->update(window.width(), window.height(), 1);
+    });
+    if (mode == "open") {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Presentation may come from the render thread: the time is taken there.
+        std::atomic<qint64> shownNs = 0;
+        const qint64 startNs = nowNs() - opening.nsecsElapsed();
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                qint64 none = 0;
+                shownNs.compare_exchange_strong(none, nowNs());
+            },
+            Qt::DirectConnection);
+        window.update();
+        app.exec();
+        std::printf("%.3f\n", double(shownNs - startNs) / 1e6);
+        return 0;
+    }
     window.show();
 
     std::mutex framesMutex;
@@ -137,12 +219,125 @@ int main(int argc, char **argv)
     // Wait for the shell (it shows once its typefaces are in), then narrow the window: rail out, bar in.
     QElapsedTimer waited;
     waited.start();
-    while (!floor && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
+    while (shell && !findNamed(root, u"NavigationTransition"_s) && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (mode == "click") {
+        // Every change between the four screens: a press on the destination in the bottom bar to the first
+        // frame that shows the new screen complete.
+        std::atomic_bool ready = false;
+        std::atomic<qint64> doneNs = 0;
+        QString target;
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [&] {
+                // The GUI thread waits while the scene synchronises, so its items can be read here.
+                const QQuickItem *screen = target.isEmpty() ? nullptr : findNamed(root, target);
+                ready = screen && screen->isVisible() && complete(screen, QRectF(QPointF(), window.size()));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                qint64 none = 0;
+                if (ready)
+                    doneNs.compare_exchange_strong(none, nowNs());
+                QMetaObject::invokeMethod(
+                    &window, [&window] { window.update(); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        auto go = [&](int index) -> double {
+            QQuickItem *destination = findNamed(root, u"barDestination"_s + QString::number(index));
+            if (!destination) {
+                std::fprintf(stderr, "no destination %d in the bottom bar\n", index);
+                return -1;
+            }
+            const QPointF at = destination->mapToScene(QPointF(destination->width() / 2, destination->height() / 2));
+            tavrin::waitForBackgroundWork(window, 10000);
+            ready = false;
+            doneNs = 0;
+            target = u"AppScreen"_s + QString::number(index + 1);
+            const qint64 startNs = nowNs();
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&window, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(&window, &release);
+            window.update();
+            QElapsedTimer waiting;
+            waiting.start();
+            while (doneNs == 0 && waiting.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (doneNs == 0)
+                std::fprintf(stderr, "screen %d not shown complete within 10 s\n", index + 1);
+            return doneNs == 0 ? -1 : double(doneNs - startNs) / 1e6;
+        };
+        // The bottom bar slides in once the shell has laid out at this width; a second more lets the start's
+        // background work (typefaces, the first screen's images) finish before the first press.
+        QElapsedTimer barWait;
+        barWait.start();
+        for (QQuickItem *bar = nullptr; barWait.elapsed() < 10000;
+             QCoreApplication::processEvents(QEventLoop::AllEvents, 20)) {
+            bar = findNamed(root, u"NavBar"_s);
+            if (bar && bar->isVisible() && bar->mapToScene(QPointF(0, bar->height())).y() <= window.height() &&
+                barWait.elapsed() > 1000)
+                break;
+        }
+        int current = 0;
+        for (int from = 0; from < 4; ++from) {
+            for (int to = 0; to < 4; ++to) {
+                if (to == from)
+                    continue;
+                if (current != from && go(from) < 0)
+                    return 1;
+                const double ms = go(to);
+                if (ms < 0)
+                    return 1;
+                std::fprintf(stderr, "screen %d to %d: %.1f ms\n", from + 1, to + 1, ms);
+                frames.push_back(ms);
+                current = to;
+            }
+        }
+        std::sort(frames.begin(), frames.end());
+        std::printf("%.3f %.3f %zu %.3f\n", frames[frames.size() / 2],
+                    frames[std::min(frames.size() - 1, frames.size() * 95 / 100)], frames.size(), frames.back());
+        return 0;
+    }
+    if (!floor && mode != "app")
+        tavrin::waitForBackgroundWork(window, 10000);
+    QPropertyAnimation scrolling;
+    QTimer resizing;
+    QElapsedTimer resized;
+    if (mode == "scroll") {
+        QQuickItem *content = findNamed(root, u"Screen2Content"_s);
+        if (!content)
+            return 1;
+        const double end = content->property("contentHeight").toDouble() - content->height();
+        scrolling.setTargetObject(content);
+        scrolling.setPropertyName("contentY");
+        scrolling.setStartValue(0.0);
+        scrolling.setEndValue(std::max(0.0, end));
+        scrolling.setDuration(std::max(1, int(end / scrollPxPerS * 1000)));
+        QObject::connect(&scrolling, &QPropertyAnimation::finished, &app, &QCoreApplication::quit);
+    }
+    // From 1500 wide to 600 and back: a triangle over resizeMs, one step every resizeStepMs.
+    resizing.setInterval(resizeStepMs);
+    QObject::connect(&resizing, &QTimer::timeout, &window, [&] {
+        const double t = std::min(1.0, double(resized.elapsed()) / resizeMs);
+        window.resize(int(1500 - 900 * (1 - std::abs(1 - 2 * t))), 900);
+        if (t >= 1)
+            app.quit();
+    });
     QTimer::singleShot(200, &window, [&] {
         measuring = true;
-        if (!floor)
+        if (mode == "app") {
             window.resize(900, 760);
+        } else if (mode == "scroll") {
+            scrolling.start();
+            return;
+        } else if (mode == "resize") {
+            resized.start();
+            resizing.start();
+            return;
+        }
         QTimer::singleShot(measureMs, &app, &QCoreApplication::quit);
     });
     app.exec();
@@ -154,6 +349,6 @@ int main(int argc, char **argv)
     std::sort(frames.begin(), frames.end());
     const double median = frames[frames.size() / 2];
     const double p95 = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
-    std::printf("%.3f %.3f %zu\n", median, p95, frames.size());
+    std::printf("%.3f %.3f %zu %.3f\n", median, p95, frames.size(), frames.back());
     return 0;
 }

@@ -1,12 +1,14 @@
 // Resident memory after visiting the four content screens and the About page at 1400 × 900, against the
 // floor: an empty Qt Quick Material window of the same size. The gallery can be given more entries than the
-// app's twenty (its list repeated) to see what each photograph costs.
+// app's twenty (its list repeated), or distinct photographs from an asset folder GALLERY, to see what each
+// photograph costs.
 // Prints the resident set size in KiB once everything has been shown and every photograph has arrived.
-// Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES]
+// Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
 #include "assets.h"
 #include "constants/responsive.h"
+#include "gallery.h"
 #include "locale/app_translator.h"
 #include "resident_memory.h"
 
@@ -81,6 +83,8 @@ int main(int argc, char **argv)
     QCoreApplication::installTranslator(translator);
 
     QStringList gallery;
+    if (argc > 4)
+        gallery = galleryPaths(QString::fromLocal8Bit(argv[4]), entries);
     while (gallery.size() < entries)
         gallery += AppScreen2Images::allImagePaths();
     gallery.resize(entries);

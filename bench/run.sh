@@ -34,10 +34,16 @@ measure() { # program and arguments; prints the median start-to-first-frame in m
     done | median
 }
 
-frames() { # prints "median p95": the medians of the runs' medians and of their p95s
+frames() { # prints "median p95 longest": the medians of the runs' medians, p95s and longest frames
     local i out
     out=$(for ((i = 0; i < 3; i++)); do "$bin/bench_frames" "$@" 2>/dev/null; done)
-    echo "$(awk '{print $1}' <<<"$out" | median) $(awk '{print $2}' <<<"$out" | median)"
+    echo "$(awk '{print $1}' <<<"$out" | median) $(awk '{print $2}' <<<"$out" | median)" \
+        "$(awk '{print $4}' <<<"$out" | median)"
+}
+
+opened() { # prints the median time from asking for the showroom to its first frame, in ms
+    local i
+    for ((i = 0; i < 3; i++)); do "$bin/bench_frames" open "$@" 2>/dev/null; done | median
 }
 
 memory() { # prints the median resident size in KiB
@@ -62,8 +68,8 @@ rows() {
     row "start to shell after splash (ms)" "$(printf %.1f "$shell_floor")" "$(printf %.1f "$shell")" \
         "$(printf %.2f "$(ratio "$shell" "$shell_floor")")" "<= 1.30"
 
-    read -r floor_median floor_p95 < <(frames floor)
-    read -r app_median app_p95 < <(frames app "$root")
+    read -r floor_median floor_p95 _ < <(frames floor)
+    read -r app_median app_p95 _ < <(frames app "$root")
     row "frame time, median (ms)" "$(printf %.2f "$floor_median")" "$(printf %.2f "$app_median")" \
         "$(printf %.2f "$(ratio "$app_median" "$floor_median")")" "-"
     row "frame time, 95th percentile (ms)" "$(printf %.2f "$floor_p95")" "$(printf %.2f "$app_p95")" \
@@ -76,7 +82,53 @@ rows() {
         "$(printf %.2f "$(ratio "$app_kib" "$floor_kib")")" "<= 2.00"
     row "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
         "$(printf %.2f "$(ratio "$gallery_kib" "$app_kib")")" "< 1.50"
+
+    # The showroom with distinct photographs (the painter's): memory and opening with 200 against 20, and a
+    # steady scroll from top to end through the 200.
+    local distinct20 distinct200 open20 open200 scroll_p95 scroll_longest
+    distinct20=$(memory app "$photos" 20 "$gallery")
+    distinct200=$(memory app "$photos" 200 "$gallery")
+    row "resident memory, 200/20 distinct (KiB)" "$distinct20" "$distinct200" \
+        "$(printf %.2f "$(ratio "$distinct200" "$distinct20")")" "<= 1.15"
+    open20=$(opened "$photos" "$gallery" 20)
+    open200=$(opened "$photos" "$gallery" 200)
+    row "showroom first frame, 200/20 (ms)" "$(printf %.1f "$open20")" "$(printf %.1f "$open200")" \
+        "$(printf %.2f "$(ratio "$open200" "$open20")")" "<= 1.10"
+    read -r _ scroll_p95 scroll_longest < <(frames scroll "$photos" "$gallery" 200)
+    row "scroll 200 photos, frame p95 (ms)" "-" "$(printf %.2f "$scroll_p95")" "-" "<= 16.7 ms"
+    row "scroll 200 photos, longest (ms)" "-" "$(printf %.2f "$scroll_longest")" "-" "-"
+
+    # Click to screen: a press on a destination to the first frame showing the new screen complete, over the
+    # twelve changes between the four screens.
+    local click_median click_p95
+    read -r click_median click_p95 _ < <(frames click "$root")
+    row "click to screen, median (ms)" "-" "$(printf %.1f "$click_median")" "-" "-"
+    row "click to screen, p95 (ms)" "-" "$(printf %.1f "$click_p95")" "-" "<= 100 ms"
+
+    # Live resize: 1500 to 600 wide and back over 2 s, a step every 16 ms; the floor is the empty window
+    # resized the same way.
+    local screen resize_p95 resize_longest floor_resize_p95 floor_resize_longest
+    read -r _ floor_resize_p95 floor_resize_longest < <(frames resize "$root" empty)
+    for screen in showroom home; do
+        read -r _ resize_p95 resize_longest < <(frames resize "$root" "$screen")
+        row "resize $screen, frame p95 (ms)" "$(printf %.2f "$floor_resize_p95")" "$(printf %.2f "$resize_p95")" \
+            "$(printf %.2f "$(ratio "$resize_p95" "$floor_resize_p95")")" "<= 16.7 ms"
+        row "resize $screen, longest frame (ms)" "$(printf %.2f "$floor_resize_longest")" \
+            "$(printf %.2f "$resize_longest")" "$(printf %.2f "$(ratio "$resize_longest" "$floor_resize_longest")")" \
+            "<= 50 ms"
+    done
 }
+
+# 200 distinct showroom photographs, painted once into the build folder (fixed seeds, so always the same), in
+# an asset folder beside the app's own images.
+photos=$(cd "$build" && pwd)/bench-photos
+gallery=assets/showroom
+if [ "$(find "$photos/$gallery" -name 'Zelvano_Boeket_*.jpg' 2>/dev/null | wc -l)" -lt 200 ]; then
+    [ -x "$bin/zelvano_painter" ] || cmake --build "$build" --target zelvano_painter >/dev/null
+    "$bin/zelvano_painter" --bouquets 200 "$photos/$gallery"
+fi
+ln -sfn "$root/assets/images" "$photos/assets/images"
+ln -sfn "$root/assets/fonts" "$photos/assets/fonts"
 
 # A private X server: -displayfd picks a free display and writes its number once it accepts clients.
 start_xvfb() {

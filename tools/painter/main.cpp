@@ -78,11 +78,35 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf."),
                                            QStringLiteral("folder"));
     parser.addOption(fontDirectory);
+    // The benchmarks' showroom of many distinct photographs: only bouquets, numbered from 001, each from its own
+    // seed; the first twenty are the app's own bouquets.
+    const QCommandLineOption bouquetCount(QStringLiteral("bouquets"),
+                                          QStringLiteral("Paint only <count> bouquet photographs, "
+                                                         "Zelvano_Boeket_001.jpg onwards, into the folder."),
+                                          QStringLiteral("count"));
+    parser.addOption(bouquetCount);
     parser.addPositionalArgument(QStringLiteral("images"), QStringLiteral("Output folder, <repo>/assets/images."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const QDir out(parser.positionalArguments().constFirst());
+
+    constexpr qint64 kB = 1000;
+    if (parser.isSet(bouquetCount)) {
+        bool valid = false;
+        const int count = parser.value(bouquetCount).toInt(&valid);
+        if (!valid || count < 1 || count > 999)
+            parser.showHelp(2);
+        for (int i = 0; i < count; ++i) {
+            const QString path =
+                out.filePath(QStringLiteral("Zelvano_Boeket_%1.jpg").arg(i + 1, 3, 10, QLatin1Char('0')));
+            if (writeJpeg(bouquetPhoto(i), path, 150 * kB, nullptr) < 0) {
+                std::fprintf(stderr, "zelvano_painter: cannot write %s within its size limit\n", qPrintable(path));
+                return 1;
+            }
+        }
+        return 0;
+    }
 
     const std::optional<Typeface> typeface = loadTypeface(parser.value(fontDirectory));
     if (!typeface) {
@@ -91,7 +115,6 @@ int main(int argc, char *argv[])
     }
     const QPainterPath wordmark = wordmarkOutline(*typeface);
 
-    constexpr qint64 kB = 1000;
     std::vector<Picture> pictures{
         {QStringLiteral("splash/flower.png"), [] { return flowerMarkImage(); }, 0},
         {QStringLiteral("splash/powered_by.png"), [&] { return poweredByBadge(*typeface); }, 0},
