@@ -28,12 +28,16 @@ bool imagesLoading(const QQuickWindow &window)
 
 } // namespace
 
+bool backgroundWorkPending(const QQuickWindow &window)
+{
+    return imagesLoading(window) || QThreadPool::globalInstance()->activeThreadCount() > 0;
+}
+
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
-    auto busy = [&window] { return imagesLoading(window) || QThreadPool::globalInstance()->activeThreadCount() > 0; };
-    while (busy()) {
+    while (backgroundWorkPending(window)) {
         if (waited.elapsed() >= timeoutMs)
             return false;
         QThreadPool::globalInstance()->waitForDone(20);

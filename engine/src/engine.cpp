@@ -551,6 +551,8 @@ void ViewController::runCapture()
     constexpr int waitLimitMs = 5000;
     // The last two frames before the capture run after the image wait, so what arrived then is laid out.
     constexpr qint64 settleMs = 32;
+    // Layouts that keep starting images past this are not waited for any longer.
+    constexpr int maxLayoutRounds = 8;
 
     // What the app learns at start (the system's light or dark setting) shows from the first frame, so the clock
     // waits for it: the same options give the same picture however fast the desktop answers.
@@ -566,8 +568,17 @@ void ViewController::runCapture()
     wake.stop();
     m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
     // Images load on worker threads; the capture shows them.
-    const bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
+    bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
     m_clock->advanceTo(options.atMs);
+    // Laying out what arrived can start more images (a photograph loads once the size it is shown at is known, a
+    // grid makes its cells when it is first laid out), however late the workers were: a frame is drawn after
+    // each wait, without moving the clock, until a frame starts nothing new.
+    for (int round = 0; round < maxLayoutRounds && loaded && !m_windowClosed; ++round) {
+        m_window->grabWindow();
+        if (!backgroundWorkPending(*m_window))
+            break;
+        loaded = waitForBackgroundWork(*m_window, waitLimitMs);
+    }
 
     // The host set the capture up for OpenGL; the software renderer Qt falls back to leaves out what it draws with
     // shaders, so a capture made with it says so.

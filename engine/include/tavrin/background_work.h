@@ -11,4 +11,8 @@ namespace tavrin {
 /// events are processed while waiting. Returns whether everything finished.
 TAVRIN_API bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs);
 
+/// Whether the window's images are loading or the global thread pool has work: what `waitForBackgroundWork`
+/// waits for.
+[[nodiscard]] TAVRIN_API bool backgroundWorkPending(const QQuickWindow &window);
+
 } // namespace tavrin
