@@ -19,6 +19,12 @@ std::unique_ptr<zelvano::PrivateDisplay> &display()
 
 bool useTestDisplay()
 {
+#if defined(ZELVANO_SANITIZED)
+    // The sanitizer build checks the app's memory, not its pixels. Mesa's driver is unloaded when the display
+    // closes, and LeakSanitizer cannot tell whose its remaining allocations are, so that build draws with Qt's
+    // software renderer on the platform the environment names.
+    return true;
+#endif
     if (display())
         return true;
     // Big enough for every window the tests open.
