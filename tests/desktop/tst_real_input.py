@@ -45,13 +45,25 @@ def marked(destination, shown):
     return any(n.role == role and n.name.startswith(start) for n in shown)
 
 
-def screen_shows(destination):
+def screen_shows(destination, deadline=None):
     others = [d for d in DESTINATIONS if d != destination]
 
     def only_it():
         shown = nodes()
         return marked(destination, shown) and not any(marked(d, shown) for d in others)
-    wait_for(only_it, "only %s to show" % destination)
+    if deadline is None:
+        wait_for(only_it, "only %s to show" % destination)
+    else:
+        wait_for(only_it, "only %s to show" % destination, deadline)
+
+
+def shows_only(destination, deadline):
+    """Whether only `destination` shows within `deadline` seconds."""
+    try:
+        screen_shows(destination, deadline)
+        return True
+    except TimedOut:
+        return False
 
 
 def focused():
@@ -144,9 +156,14 @@ class AppleShells(unittest.TestCase):
     def test_tabs_and_sidebar_choose_screens(self):
         for look in ("ios", "macos"):
             SESSION.start(look=look, locale="en_GB", size="1180x760", screen=0)
-            # Once the start screen shows, the splash has handed over and clicks reach the tabs.
             screen_shows("Home")
-            for destination in DESTINATIONS[1:] + DESTINATIONS[:1]:
+            # The page stack ignores input while the splash hands over (a transition of wall-clock time, longer
+            # on a loaded machine), so the first tab is clicked again until the hand-over has ended, as a
+            # person would; every later click must work at once.
+            first = DESTINATIONS[1]
+            wait_for(lambda: SESSION.click(one(first, pyatspi.ROLE_PUSH_BUTTON)) or shows_only(first, 2.0),
+                     "a click on %s after the hand-over" % first)
+            for destination in DESTINATIONS[2:] + DESTINATIONS[:1]:
                 with self.subTest(look=look, destination=destination):
                     SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
                     screen_shows(destination)

@@ -220,6 +220,9 @@ void TestDesignElements::darkCardBorderShowsAroundFilledContent()
 {
     // The order button's face fills its card; in the dark theme the card's grey line stays seen inside the card's
     // edge, and the face follows the card's round corners.
+#if defined(ZELVANO_SANITIZED)
+    QSKIP("where a one-pixel line lands is the OpenGL renderer's, which the normal build's view tests use");
+#endif
     CurrentTheme::instance()->select(CurrentTheme::Kind::Material, true);
     QuickFixture scene(QSize(400, 200));
     QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\n"
