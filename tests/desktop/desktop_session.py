@@ -16,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 BUILD_DIR = os.environ.get("ZELVANO_BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 PROGRAM = os.environ.get("ZELVANO_PROGRAM", os.path.join(BUILD_DIR, "bin", "zelvano"))
@@ -310,11 +311,15 @@ class DesktopSession:
         self.runtime_dir = None
 
 
-def timed_main(run):
-    """Runs `run()` and says how long the whole test process took (ctest shows it with --output-on-failure or -V)."""
+def run_tests(session):
+    """Runs the calling script's test cases, closes `session` whatever happens and exits with their verdict,
+    saying how long the whole test process took (ctest shows it with --output-on-failure or -V)."""
     start = time.monotonic()
+    code = 1
     try:
-        code = run()
+        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+        code = 0 if result.wasSuccessful() else 1
     finally:
+        session.close()
         print("desktop test process took %.1f s" % (time.monotonic() - start), file=sys.stderr)
     sys.exit(code)

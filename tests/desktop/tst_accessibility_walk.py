@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop_session import DesktopSession, TimedOut, timed_main, wait_for  # noqa: E402
+from desktop_session import DesktopSession, TimedOut, run_tests, wait_for  # noqa: E402
 
 SESSION = DesktopSession()
 import pyatspi  # noqa: E402  (after the session has named its buses)
@@ -188,10 +188,4 @@ class AccessibilityWalk(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    def run():
-        try:
-            result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
-            return 0 if result.wasSuccessful() else 1
-        finally:
-            SESSION.close()
-    timed_main(run)
+    run_tests(SESSION)

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop_session import DesktopSession, TimedOut, timed_main, wait_for  # noqa: E402
+from desktop_session import DesktopSession, TimedOut, run_tests, wait_for  # noqa: E402
 
 SESSION = DesktopSession()
 import pyatspi  # noqa: E402
@@ -129,7 +129,8 @@ class MaterialShell(unittest.TestCase):
         tab_to("Back")
         SESSION.key("space")
         screen_shows("Company")
-        self.assertFalse(find(nodes(), back.name), "the About page stayed after Space on Back")
+        # The About page leaves the tree once the page stack's pop transition has ended.
+        wait_for(lambda: not find(nodes(), back.name), "the About page to go after Space on Back")
         # Shift+Tab walks back through the same controls.
         tab_to("About this app", key="shift+Tab")
 
@@ -176,10 +177,4 @@ class ClosingTheWindow(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    def run():
-        try:
-            result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
-            return 0 if result.wasSuccessful() else 1
-        finally:
-            SESSION.close()
-    timed_main(run)
+    run_tests(SESSION)
