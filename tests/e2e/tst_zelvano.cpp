@@ -1,4 +1,5 @@
 // The zelvano program as a user or a reviewer runs it, headless.
+#include "pixels.h"
 #include "program_run.h"
 #include "scene_dump.h"
 
@@ -25,24 +26,6 @@ Run zelvano(const QStringList &arguments,
 }
 
 // The colour drawn most often inside `area`: a button's face behind its label and icon.
-QColor dominantColour(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgba(best);
-}
 
 QRect rectOf(const QJsonObject &item)
 {

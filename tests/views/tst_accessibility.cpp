@@ -2,6 +2,7 @@
 // control named in the language shown, every control reached with Tab in the order of the screen, and each one
 // showing that it has the focus, in view; and every text standing out from what it is drawn on, light and dark.
 #include "look_test_main.h"
+#include "pixels.h"
 #include "quick_fixture.h"
 #include "theme/system_brightness.h"
 
@@ -115,25 +116,6 @@ double contrast(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour drawn most often inside `area` of the picture: behind a line of text, its background.
-QColor dominantColour(const QImage &picture, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgb(best);
 }
 
 double effectiveOpacity(const QQuickItem *item)
