@@ -8,6 +8,11 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +32,8 @@ QQuickItem *destination(QuickFixture &scene, int index)
     return nullptr;
 }
 
-// What is garbage by now goes: objects waiting for deletion, and the script engine's unreachable values.
+// What is garbage by now goes: objects waiting for deletion, the script engine's unreachable values, and the
+// allocator's free pages.
 // Images still being decoded for earlier sizes are waited for first: the loop outpaces the decoding thread,
 // and its queue of requests is work in flight, not memory kept.
 // Whether the images finished in time.
@@ -37,6 +43,11 @@ QQuickItem *destination(QuickFixture &scene, int index)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scene.engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#if defined(__GLIBC__) && !defined(ZELVANO_SANITIZED)
+    // Freed memory the allocator keeps in its arenas is not memory the app holds: without handing it back, the
+    // figure moved by up to 10 % between runs as fragmentation came and went, with no growth in what is in use.
+    malloc_trim(0);
+#endif
     return finished;
 }
 
@@ -67,8 +78,13 @@ void TestSoak::longUse()
 #else
     constexpr int rounds = 2000;
 #endif
+    // Resident memory is read every 100 rounds after the warm-up. Single readings jump by several per cent with
+    // what the image cache happens to hold unreferenced at that moment, so the check compares floors: the least
+    // reading of the first third with the least of the last third. Memory that is kept round after round raises
+    // every reading, the floor too.
     constexpr int warmUp = 300;
-    [[maybe_unused]] long settled = -1; // read only where resident memory means something (not sanitized)
+    constexpr int sampleEvery = 100;
+    QList<long> resident;
     int screensShown = 0;
     for (int round = 0; round < rounds; ++round) {
         scene.resize(sizes[round % sizes.size()]);
@@ -82,10 +98,12 @@ void TestSoak::longUse()
         }
         // Mostly quick changes, now and then long enough for every transition to end.
         scene.advance(round % 10 == 0 ? 1100 : 50);
-        if (round == warmUp) {
+#if !defined(ZELVANO_SANITIZED)
+        if (round >= warmUp && (round - warmUp) % sampleEvery == 0) {
             QVERIFY(settleMemory(scene));
-            settled = residentMemoryKiB();
+            resident.append(residentMemoryKiB());
         }
+#endif
     }
     QVERIFY(screensShown > rounds / 2);
     QVERIFY(scene.find(u"AppStarter"_s));
@@ -94,11 +112,15 @@ void TestSoak::longUse()
 #if defined(ZELVANO_SANITIZED)
     QSKIP("the sanitizers keep freed memory in quarantine: resident memory says nothing here");
 #else
-    const long last = residentMemoryKiB();
-    QVERIFY(settled > 0 && last > 0);
-    qInfo("resident memory after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", settled, last,
-          100.0 * double(last - settled) / double(settled));
-    QVERIFY2(double(last) < 1.05 * double(settled), "resident memory grew by 5 % or more after the warm-up");
+    resident.append(residentMemoryKiB());
+    QVERIFY(std::all_of(resident.cbegin(), resident.cend(), [](long kib) { return kib > 0; }));
+    const qsizetype third = resident.size() / 3;
+    QVERIFY(third >= 3);
+    const long early = *std::min_element(resident.cbegin(), resident.cbegin() + third);
+    const long late = *std::min_element(resident.cend() - third, resident.cend());
+    qInfo("least resident memory early after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", early, late,
+          100.0 * double(late - early) / double(early));
+    QVERIFY2(double(late) < 1.05 * double(early), "resident memory grew by 5 % or more after the warm-up");
 #endif
 }
 
