@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,7 @@ private slots:
     void gridByWidth();
     void photosShrinkButNeverGrow_data();
     void photosShrinkButNeverGrow();
+    void cellsFillExactlyTheColumns();
 };
 
 void TestShowroom::twentyBouquetsInOrder()
@@ -74,6 +76,21 @@ void TestShowroom::photosShrinkButNeverGrow()
     QFETCH(QSizeF, box);
     QFETCH(QSizeF, shown);
     QCOMPARE(AppScreen2Images::fit(natural, box), shown);
+}
+
+void TestShowroom::cellsFillExactlyTheColumns()
+{
+    // A view that counts its columns as the whole cells that fit must find all of them at every width.
+    for (const int columns : {2, 4, 5}) {
+        for (double width = 1; width <= 3000; width += 0.25) {
+            const double cell = AppScreen2Images::cellWidth(width, columns);
+            QVERIFY2(std::floor(width / cell) == columns, qPrintable(u"%1 wide, %2 columns"_s.arg(width).arg(columns)));
+            QVERIFY(cell <= width / columns && cell > width / columns * (1 - 1e-12));
+        }
+    }
+    QCOMPARE(AppScreen2Images::cellWidth(0, 4), 0.0);
+    QCOMPARE(AppScreen2Images::cellWidth(qQNaN(), 4), 0.0);
+    QCOMPARE(AppScreen2Images::cellWidth(100, 0), 100.0);
 }
 
 QTEST_GUILESS_MAIN(TestShowroom)

@@ -4,62 +4,51 @@ import QtQuick
 import QtQuick.Controls.Material
 import Zelvano
 
-// The gallery: a grid as tall as its rows inside the page's scroll view, so a drag anywhere over the
-// photographs scrolls the page.
-Flickable {
+// The gallery: the scroll view and its grid in one, so a drag or wheel movement anywhere over the photographs
+// scrolls the page. Only the cells in sight and within one view height of it exist; the others, and their
+// photographs, are made when scrolled near and let go when scrolled away, so that a long gallery costs no more
+// time to open and no more memory than a short one.
+GridView {
     id: content
 
     required property var images
     readonly property real viewWidth: Window.width
     readonly property int columns: AppScreen2Images.columns(viewWidth)
-    readonly property real cellWidth: width / columns
-    readonly property real cellHeight: cellWidth / AppScreen2Images.cellAspectRatio(viewWidth)
 
     objectName: "Screen2Content"
-    contentWidth: width
-    contentHeight: grid.height
+    model: images
+    cellWidth: AppScreen2Images.cellWidth(width, columns)
+    cellHeight: width / columns / AppScreen2Images.cellAspectRatio(viewWidth)
+    cacheBuffer: AppScreen2Images.reachBeyondView(height)
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollBar.vertical: ScrollBar {}
 
-    Grid {
-        id: grid
+    delegate: Item {
+        id: cell
 
-        objectName: "showroomGrid"
-        width: content.width
-        columns: content.columns
-        spacing: 0
+        required property string modelData
 
-        Repeater {
-            model: content.images
+        objectName: "showroomCell"
+        width: content.width / content.columns
+        height: content.cellHeight
 
-            delegate: Item {
-                id: cell
+        // Scaled down to fit the space above the margin, centred, never enlarged; decoded at the size it is
+        // shown.
+        Item {
+            id: space
 
-                required property string modelData
+            readonly property size shown: AppScreen2Images.fittedSize(cell.modelData, space.width, space.height)
 
-                objectName: "showroomCell"
-                width: content.cellWidth
-                height: content.cellHeight
+            anchors.fill: parent
+            anchors.bottomMargin: AppScreen2Images.photoBottomMargin
 
-                // Scaled down to fit the space above the margin, centred, never enlarged; decoded at the size
-                // it is shown.
-                Item {
-                    id: space
-
-                    readonly property size shown: AppScreen2Images.fittedSize(cell.modelData, space.width, space.height)
-
-                    anchors.fill: parent
-                    anchors.bottomMargin: AppScreen2Images.photoBottomMargin
-
-                    Photo {
-                        objectName: "showroomPhoto"
-                        anchors.centerIn: parent
-                        path: cell.modelData
-                        shownSize: space.shown
-                    }
-                }
+            Photo {
+                objectName: "showroomPhoto"
+                anchors.centerIn: parent
+                path: cell.modelData
+                shownSize: space.shown
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "constants/screen_size.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -58,4 +60,20 @@ QSizeF AppScreen2Images::fit(QSizeF natural, QSizeF box)
 QSizeF AppScreen2Images::fittedSize(const QString &assetPath, double boxWidth, double boxHeight)
 {
     return fit(QSizeF(Assets::naturalSize(assetPath)), QSizeF(boxWidth, boxHeight));
+}
+
+double AppScreen2Images::cellWidth(double gridWidth, int columns)
+{
+    columns = std::max(columns, 1);
+    if (!(gridWidth > 0) || !std::isfinite(gridWidth))
+        return 0;
+    double width = gridWidth / columns;
+    while (std::floor(gridWidth / width) < columns)
+        width = std::nextafter(width, 0.0);
+    return width;
+}
+
+int AppScreen2Images::reachBeyondView(double viewHeight)
+{
+    return viewHeight > 0 ? int(std::min(std::ceil(viewHeight), double(std::numeric_limits<int>::max()))) : 0;
 }

@@ -49,6 +49,15 @@ public:
     /// fit() for an asset, whose natural size is read from its file once.
     [[nodiscard]] Q_INVOKABLE static QSizeF fittedSize(const QString &assetPath, double boxWidth, double boxHeight);
 
+    /// The width a view that counts its columns as the whole cells that fit (`floor(gridWidth / cellWidth)`) is
+    /// given so that it makes exactly `columns`: the share of each, or the nearest number below it where rounding
+    /// would leave one column out. `columns` is at least 1.
+    [[nodiscard]] Q_INVOKABLE static double cellWidth(double gridWidth, int columns);
+    /// How far beyond the part in sight the gallery makes its cells and keeps their photographs, above and below
+    /// (pixels): one view height, so that scrolling finds its next photographs ready while memory holds about
+    /// three views' worth, however long the gallery is.
+    [[nodiscard]] Q_INVOKABLE static int reachBeyondView(double viewHeight);
+
 private:
     AppScreen2Images() = default;
 };
