@@ -58,7 +58,7 @@ test: build lint check-format test-asan test-portable test-fuzz
 
 # The unit, view and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 $(ASAN_BUILD)/build.ninja: CONFIGURE_ARGS = -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DZELVANO_WERROR=$(WERROR) \
-    $(LAUNCHER)
+    -DZELVANO_QML_COMPILED=OFF $(LAUNCHER)
 $(ASAN_BUILD)/build.ninja: $(ASAN_BUILD)/configure-args.txt
 	$(TIMED) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
@@ -72,7 +72,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 # The application and the engine as a platform without the Linux desktop's libraries (D-Bus, GIO) builds them,
 # with their unit and view tests.
 $(PORTABLE_BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_LINUX_DESKTOP=OFF -DZELVANO_WERROR=$(WERROR) \
-    $(LAUNCHER)
+    -DZELVANO_QML_COMPILED=OFF $(LAUNCHER)
 $(PORTABLE_BUILD)/build.ninja: $(PORTABLE_BUILD)/configure-args.txt
 	$(TIMED) "portable configure" cmake -S . -B $(PORTABLE_BUILD) -G Ninja $(CONFIGURE_ARGS)
 
