@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -16,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 
 namespace tavrin {
 
@@ -53,6 +56,9 @@ struct CaptureOptions {
     QString screenshotPath;
     QString sceneDumpPath;
     bool selfTest = false;
+
+    /// The options that the engine switches "screenshot", "dump-scene", "self-test" and "capture-at" ask for.
+    [[nodiscard]] static CaptureOptions fromSwitches(const QHash<QString, QString> &switches);
 };
 
 /// An engine made from a project: the resolved paths, the switches and the plugin registrars.
