@@ -1,4 +1,4 @@
-// Benchmark hooks: the frame the benchmarks time, reported to the program that started this one.
+// Benchmark hooks, built only with ZELVANO_BENCH_HOOKS: the shipped program does not read these variables.
 #include "bench_hooks.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,9 @@
 // The engine core: the engine made from a host's project, and the view controller with its window and QML engine.
 #include "engine.h"
 
+#if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
+#endif
 #include "tavrin/virtual_clock.h"
 
 #include <QDir>
@@ -173,7 +175,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
             raw->m_windowClosed = true;
     });
 
+#if defined(TAVRIN_BENCH_HOOKS)
     watchFrameForBenchmark(*view->m_window);
+#endif
 
     if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
