@@ -50,6 +50,11 @@ QQuickWindow *registrarWindow(TavrinPluginRegistrarRef registrar)
     return view ? view->window() : nullptr;
 }
 
+std::optional<QSize> fixedWindowSize(TavrinPluginRegistrarRef registrar)
+{
+    return registrar ? toRegistrar(registrar)->engine()->fixedWindowSize() : std::nullopt;
+}
+
 } // namespace tavrin
 
 extern "C" {
@@ -90,10 +95,9 @@ void TavrinEngineReloadSystemFonts(TavrinEngineRef)
     // Qt's font database follows fontconfig on Linux; nothing to reload by hand.
 }
 
-const char *TavrinEngineGetPlatformName(TavrinEngineRef)
+const char *TavrinEngineGetPlatformName(TavrinEngineRef engine)
 {
-    static const QByteArray name = QGuiApplication::platformName().toUtf8();
-    return name.constData();
+    return engine ? toEngine(engine)->platformName().constData() : "";
 }
 
 TavrinViewControllerRef TavrinViewControllerCreate(int width, int height, TavrinEngineRef engine)

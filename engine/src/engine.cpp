@@ -5,6 +5,9 @@
 #include "bench_hooks.h"
 #endif
 #include "tavrin/virtual_clock.h"
+#if defined(_WIN32)
+#include "windows/view_container.h"
+#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,8 +28,6 @@ namespace tavrin {
 
 namespace {
 
-ViewController *g_currentView = nullptr;
-
 QString fromPath(const TavrinPathChar *path)
 {
     if (!path)
@@ -45,22 +46,43 @@ QString resolveAgainstProgram(const QString &path)
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QDir::fromNativeSeparators(path));
 }
 
-// The engine owns the Qt application object when the host is not a Qt program itself.
+// The arguments of the application object that the engine makes, which Qt reads for the object's whole life.
+struct ProgramArguments {
+    int argc = 1;
+    char programName[8] = "zelvano";
+    char *argv[2] = {programName, nullptr};
+};
+
+/// The Qt application object that the engine makes when the host is not a Qt program itself; it holds its arguments.
+class EngineApplication : private ProgramArguments, public QGuiApplication {
+public:
+    // ProgramArguments is the first base, so its members exist before QGuiApplication takes them.
+    EngineApplication()
+        : QGuiApplication(argc, argv)
+    {}
+};
+
 void ensureApplication()
 {
     if (QCoreApplication::instance())
         return;
-    static int argc = 1;
-    static char programName[] = "zelvano";
-    static char *argv[] = {programName, nullptr};
     // A list of platforms tries each in turn. Those before the one that opens say why they could not, over
     // several lines; the host says in one what it ended up with, so they are kept quiet.
     const bool fallback = qEnvironmentVariable("QT_QPA_PLATFORM").contains(u';');
     if (fallback)
         QLoggingCategory::setFilterRules(u"qt.qpa.*.warning=false\nqt.qpa.*.info=false"_s);
-    new QGuiApplication(argc, argv);
+    new EngineApplication;
     if (fallback)
         QLoggingCategory::setFilterRules(QString());
+}
+
+// The "size" switch, WIDTHxHEIGHT.
+std::optional<QSize> sizeFrom(const QString &value)
+{
+    const QStringList size = value.split(u'x');
+    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0)
+        return std::nullopt;
+    return QSize(size[0].toInt(), size[1].toInt());
 }
 
 // Without its asset folder the application would fail on every image and font one by one: one clear error instead.
@@ -114,6 +136,8 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
             engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
     }
     engine->m_capture = CaptureOptions::fromSwitches(engine->m_switches);
+    engine->m_fixedWindowSize = sizeFrom(engine->m_switches.value(u"size"_s));
+    engine->m_platformName = QGuiApplication::platformName().toUtf8();
     return engine;
 }
 
@@ -160,12 +184,8 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     view->m_window->resize(qRound(width / ratio), qRound(height / ratio));
 
     // A size asked for on the command line wins over every start-up sizing, the window manager's included.
-    const QStringList size = eng->switchValue(u"size"_s).split(u'x');
-    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
-        const QSize fixed(size[0].toInt(), size[1].toInt());
-        view->m_window->resize(fixed);
-        view->m_window->setProperty("tavrinSizeOverride", fixed);
-    }
+    if (const std::optional<QSize> fixed = eng->fixedWindowSize())
+        view->m_window->resize(*fixed);
     QObject::connect(
         view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
         Qt::DirectConnection);
@@ -181,7 +201,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
 
     if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
-    g_currentView = view.get();
+    view->m_anchor = new ViewAnchor(view.get());
     // The entry runs on the next turn of the loop, after the host has registered the plugins.
     QTimer::singleShot(0, view.get(), &ViewController::runEntry);
     return view;
@@ -189,8 +209,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
 
 ViewController::~ViewController()
 {
-    if (g_currentView == this)
-        g_currentView = nullptr;
+    delete m_anchor;
     delete m_root;
     m_window.reset();
     m_qmlEngine.reset();
@@ -198,10 +217,10 @@ ViewController::~ViewController()
     // The library stays loaded: Qt may still hold metatypes and resources registered from it.
 }
 
-ViewController *ViewController::current()
-{
-    return g_currentView;
-}
+ViewAnchor::ViewAnchor(ViewController *view)
+    : QObject(QCoreApplication::instance())
+    , m_view(view)
+{}
 
 void ViewController::setRootItem(QQuickItem *root)
 {
@@ -231,7 +250,12 @@ int ViewController::run()
 
 AppContext *AppContext::current()
 {
-    return ViewController::current();
+    // The view made last of those that live: the application object keeps its children in the order they came.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return nullptr;
+    const QList<ViewAnchor *> anchors = application->findChildren<ViewAnchor *>(Qt::FindDirectChildrenOnly);
+    return anchors.isEmpty() ? nullptr : anchors.last()->view();
 }
 
 } // namespace tavrin
