@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 PORTABLE_BUILD ?= build-portable
+BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # ON turns compiler warnings into errors (CI sets it).
@@ -95,8 +96,15 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	@$(TIMED) "fuzz runs" tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
 
-bench: build
-	bench/run.sh $(BUILD)
+# A build of its own with the engine's benchmark hooks, which the shipped build leaves out; no tests in it.
+$(BENCH_BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_BENCH_HOOKS=ON -DZELVANO_BUILD_TESTS=OFF \
+    -DZELVANO_WERROR=$(WERROR) $(LAUNCHER)
+$(BENCH_BUILD)/build.ninja: $(BENCH_BUILD)/configure-args.txt
+	$(TIMED) "bench configure" cmake -S . -B $(BENCH_BUILD) -G Ninja $(CONFIGURE_ARGS)
+
+bench: deps $(BENCH_BUILD)/build.ninja
+	@$(TIMED) "bench build" cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run.sh $(BENCH_BUILD)
 
 # The Debian package (packaging/linux), written to $(BUILD)/zelvano_<version>_<arch>.deb.
 package: build

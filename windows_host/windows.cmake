@@ -40,8 +40,8 @@ if(ZELVANO_MINGW_CXX)
     set(_zelvano_engine_includes
         "$<FILTER:$<TARGET_PROPERTY:tavrin_engine,INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/include/?$|/mkspecs/>")
     set(_zelvano_engine_stamps)
-    foreach(_zelvano_source engine.cpp windows/engine_windows.cpp windows/view_container.cpp
-                            windows/container_rules.cpp)
+    foreach(_zelvano_source app_library.cpp c_api.cpp capture.cpp engine.cpp registrar.cpp
+                            windows/engine_windows.cpp windows/view_container.cpp windows/container_rules.cpp)
         string(MAKE_C_IDENTIFIER "${_zelvano_source}" _zelvano_stamp)
         # Compiled to an object nobody links (not -fsyntax-only): the compiler cache keeps objects, so a fresh
         # clone does not check unchanged sources again.

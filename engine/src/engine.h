@@ -6,21 +6,31 @@
 
 #include <QHash>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 
 namespace tavrin {
 
 class Engine;
 class VirtualClock;
+#if defined(_WIN32)
+namespace windows {
+class ViewContainer;
+}
+#endif
 
 /// What a plugin registered: its method handler and data.
 class Registrar {
@@ -53,6 +63,9 @@ struct CaptureOptions {
     QString screenshotPath;
     QString sceneDumpPath;
     bool selfTest = false;
+
+    /// The options that the engine switches "screenshot", "dump-scene", "self-test" and "capture-at" ask for.
+    [[nodiscard]] static CaptureOptions fromSwitches(const QHash<QString, QString> &switches);
 };
 
 /// An engine made from a project: the resolved paths, the switches and the plugin registrars.
@@ -66,6 +79,10 @@ public:
     [[nodiscard]] const QString &entryPoint() const { return m_entryPoint; }
     [[nodiscard]] QString switchValue(const QString &name) const { return m_switches.value(name); }
     [[nodiscard]] const CaptureOptions &capture() const { return m_capture; }
+    /// The window size that the "size" switch fixes (WIDTHxHEIGHT), which wins over every start-up sizing.
+    [[nodiscard]] std::optional<QSize> fixedWindowSize() const { return m_fixedWindowSize; }
+    /// The Qt platform's name, as the C interface hands it out.
+    [[nodiscard]] const QByteArray &platformName() const { return m_platformName; }
 
     Registrar *registrar(const QString &pluginName);
     [[nodiscard]] Registrar *findRegistrar(const QString &pluginName) const;
@@ -85,10 +102,26 @@ private:
     QStringList m_arguments;
     QHash<QString, QString> m_switches;
     CaptureOptions m_capture;
+    std::optional<QSize> m_fixedWindowSize;
+    QByteArray m_platformName;
     std::map<QString, std::unique_ptr<Registrar>> m_registrars;
     TavrinVoidCallback m_nextFrame = nullptr;
     void *m_nextFrameData = nullptr;
     ViewController *m_view = nullptr;
+};
+
+class ViewController;
+
+/// A view's place among the application object's children, where AppContext::current() finds the view.
+class ViewAnchor : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ViewAnchor(ViewController *view);
+    [[nodiscard]] ViewController *view() const { return m_view; }
+
+private:
+    ViewController *m_view;
 };
 
 /// The view: a Qt Quick window with its QML engine, and the loaded application library.
@@ -113,7 +146,11 @@ public:
     void setRootItem(QQuickItem *root) override;
     void addCaptureCondition(std::function<bool()> ready) override;
 
-    static ViewController *current();
+#if defined(_WIN32)
+    /// The native container of the view's window, made on first use; null when it could not be made
+    /// (windows/engine_windows.cpp).
+    [[nodiscard]] windows::ViewContainer *nativeContainer();
+#endif
 
 private:
     explicit ViewController(std::unique_ptr<Engine> engine);
@@ -123,6 +160,10 @@ private:
     [[nodiscard]] bool captureConditionsHold() const;
     [[nodiscard]] bool writeCaptures() const;
 
+#if defined(_WIN32)
+    // First, so that it goes last, after the window it holds, as the host's native window goes.
+    std::unique_ptr<windows::ViewContainer> m_container;
+#endif
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<VirtualClock> m_clock;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
@@ -134,6 +175,7 @@ private:
     int m_qmlWarnings = 0;
     std::vector<std::function<bool()>> m_captureConditions;
     bool m_windowClosed = false;
+    QPointer<ViewAnchor> m_anchor;
 };
 
 } // namespace tavrin

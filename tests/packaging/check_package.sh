@@ -199,7 +199,10 @@ out=$("$link" --version) || problem "zelvano --version failed"
 # The same scene as the program in the build tree: same libraries, same data, found from its own folder.
 # Qt names types declared in QML files with a numbered suffix (ItemDelegate_QMLTYPE_26) that changes from
 # run to run; it is dropped before comparing.
-"$link" --dump-scene unpacked.json || problem "zelvano --dump-scene failed from the unpacked root"
+# The shipped program has no benchmark hooks: their variable changes nothing, the capture runs as always.
+out=$(TAVRIN_BENCH_FIRST_FRAME=1 "$link" --dump-scene unpacked.json) ||
+    problem "zelvano --dump-scene failed from the unpacked root"
+case $out in *first-frame-ns*) problem "the shipped program answers TAVRIN_BENCH_FIRST_FRAME: '$out'" ;; esac
 "$build_program" --dump-scene build.json || problem "the build tree's zelvano --dump-scene failed"
 if [ -s unpacked.json ] && [ -s build.json ]; then
     same_scene() { sed -E 's/_QMLTYPE_[0-9]+//g' "$1"; }

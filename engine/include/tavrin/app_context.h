@@ -24,7 +24,8 @@ using ServiceReply = std::function<void(bool success, const QJsonValue &result)>
 /// The running engine's offer to the application library. Valid while the view controller lives.
 class TAVRIN_API AppContext {
 public:
-    /// The context of the view whose application entry runs now; null outside a running engine.
+    /// The context of the view whose application entry runs now (the view made last of those that live); null
+    /// without one.
     [[nodiscard]] static AppContext *current();
 
     [[nodiscard]] virtual QQuickWindow *window() const = 0;

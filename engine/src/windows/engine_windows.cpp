@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -60,43 +59,37 @@ void ReopenOnConsole()
     std::cerr.clear();
 }
 
-// The containers of the view controllers, on the UI thread only.
-std::map<TavrinViewControllerRef, std::unique_ptr<tavrin::windows::ViewContainer>> &Containers()
-{
-    static std::map<TavrinViewControllerRef, std::unique_ptr<tavrin::windows::ViewContainer>> containers;
-    return containers;
-}
-
 } // namespace
 
 namespace tavrin::windows {
 
-// Made when first asked for, which is after the view controller's QQuickWindow exists (the host asks for the
-// native window once the view controller is made), and dropped when the view controller goes.
 ViewContainer *ViewContainerOf(TavrinViewControllerRef controller)
 {
-    if (!controller) {
-        return nullptr;
-    }
-    auto &containers = Containers();
-    if (const auto found = containers.find(controller); found != containers.end()) {
-        return found->second->IsValid() ? found->second.get() : nullptr;
-    }
-    auto *view = reinterpret_cast<tavrin::ViewController *>(controller);
-    QQuickWindow *window = view->window();
-    if (!window) {
-        return nullptr;
-    }
-    const double ratio = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
-    auto container = std::make_unique<ViewContainer>(window, static_cast<int>(std::lround(window->width() * ratio)),
-                                                     static_cast<int>(std::lround(window->height() * ratio)));
-    // Kept even when it could not be made, so the next message does not try again.
-    QObject::connect(view, &QObject::destroyed, [controller] { Containers().erase(controller); });
-    ViewContainer *made = containers.emplace(controller, std::move(container)).first->second.get();
-    return made->IsValid() ? made : nullptr;
+    return controller ? reinterpret_cast<tavrin::ViewController *>(controller)->nativeContainer() : nullptr;
 }
 
 } // namespace tavrin::windows
+
+namespace tavrin {
+
+// Made when first asked for, which is after the QQuickWindow exists (the host asks for the native window once the
+// view controller is made), and dropped with the view controller.
+windows::ViewContainer *ViewController::nativeContainer()
+{
+    if (!m_container) {
+        if (!m_window) {
+            return nullptr;
+        }
+        const double ratio = m_window->devicePixelRatio() > 0 ? m_window->devicePixelRatio() : 1.0;
+        // Kept even when it could not be made, so the next message does not try again.
+        m_container = std::make_unique<windows::ViewContainer>(
+            m_window.get(), static_cast<int>(std::lround(m_window->width() * ratio)),
+            static_cast<int>(std::lround(m_window->height() * ratio)));
+    }
+    return m_container->IsValid() ? m_container.get() : nullptr;
+}
+
+} // namespace tavrin
 
 extern "C" {
 

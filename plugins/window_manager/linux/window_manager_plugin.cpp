@@ -24,7 +24,7 @@ QScreen *screenUnderPointer()
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-void applyReadyOptions(QQuickWindow *window, const QJsonObject &options)
+void applyReadyOptions(QQuickWindow *window, const QJsonObject &options, std::optional<QSize> fixedSize)
 {
     // The order matters: a window leaves full screen and maximised states before it can take a size.
     if (options.value(u"titleBarStyle"_s).toString() == u"hidden"_s)
@@ -34,8 +34,8 @@ void applyReadyOptions(QQuickWindow *window, const QJsonObject &options)
     window->setWindowStates(states);
 
     QSize size(options.value(u"width"_s).toInt(window->width()), options.value(u"height"_s).toInt(window->height()));
-    if (const QVariant fixed = window->property("tavrinSizeOverride"); fixed.isValid())
-        size = fixed.toSize();
+    if (fixedSize)
+        size = *fixedSize;
     window->resize(size);
 
     if (options.value(u"center"_s).toBool()) {
@@ -62,9 +62,10 @@ void handle(void *data, const char *method, const char *json, TavrinReplyCallbac
         replyOk(reply, replyData);
     } else if (name == u"waitUntilReadyToShow"_s) {
         const QJsonObject options = arguments(json);
-        auto ready = [window = QPointer<QQuickWindow>(window), options, reply, replyData] {
+        auto ready = [window = QPointer<QQuickWindow>(window), options,
+                      fixedSize = tavrin::fixedWindowSize(manager->registrar), reply, replyData] {
             if (window)
-                applyReadyOptions(window, options);
+                applyReadyOptions(window, options, fixedSize);
             replyOk(reply, replyData);
         };
         // Ready means the platform window exists; it is created at the latest when the window is shown.
