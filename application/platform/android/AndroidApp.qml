@@ -35,8 +35,7 @@ Item {
             "useLightMode": Qt.binding(() => app.useLightMode),
             "starter": app.starter
         });
-        if (StartOptions.initialScreen >= 0)
-            shellState.handleScreenChanged(StartOptions.initialScreen);
+        shellState.handleScreenChanged(Screens.startIndex(StartOptions.initialScreen));
     }
 
     Loader {

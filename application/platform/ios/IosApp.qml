@@ -11,8 +11,7 @@ Item {
     Component.onCompleted: {
         IosShellStyle.startTypefaceLoads();
         // A screen asked for at start is chosen as a tap on its tab would.
-        if (StartOptions.initialScreen >= 0)
-            tabBar.currentIndex = StartOptions.initialScreen;
+        tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
 
     ColumnLayout {
@@ -25,21 +24,10 @@ Item {
             Layout.fillHeight: true
             currentIndex: tabBar.currentIndex
 
-            CupertinoStackView {
-                objectName: "iosTabView0"
-                initialItem: IOSScreen1 {}
-            }
-            CupertinoStackView {
-                objectName: "iosTabView1"
-                initialItem: IOSScreen2 {}
-            }
-            CupertinoStackView {
-                objectName: "iosTabView2"
-                initialItem: IOSScreen3 {}
-            }
-            CupertinoStackView {
-                objectName: "iosTabView3"
-                initialItem: IOSScreen4 {}
+            Repeater {
+                model: Screens.count
+
+                IosTabView {}
             }
         }
 

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls.Material
 import Zelvano
 
 // The sidebar shell of macOS: a window with the screen list in a sidebar on the left and the selected page beside
@@ -9,7 +12,7 @@ Item {
     objectName: "MacApp"
 
     // A screen asked for at start is chosen as the sidebar would; the shell's own first screen otherwise.
-    Component.onCompleted: macState.pageIndex = StartOptions.initialScreen
+    Component.onCompleted: macState.pageIndex = Screens.startIndex(StartOptions.initialScreen)
 
     MacAppState {
         id: macState
@@ -47,29 +50,33 @@ Item {
             anchors.bottom: parent.bottom
             width: Math.max(MacShellStyle.contentMinWidth, parent.width - x)
 
-            // Entry 0 keeps a page stack of its own.
+            // Entry 0 keeps a page stack of its own; the others are placed directly.
             CupertinoStackView {
                 objectName: "macHomeStack"
                 anchors.fill: parent
                 visible: content.currentIndex === 0
-                initialItem: MacScreen1 {
-                    shellState: macState
+                Component.onCompleted: push(Screens.page(Screens.MacOS, 0), {"shellState": macState},
+                                            StackView.Immediate)
+            }
+            Repeater {
+                model: Screens.count
+
+                Loader {
+                    id: page
+
+                    required property int index
+
+                    anchors.fill: parent
+                    active: page.index > 0
+                    visible: page.active && content.currentIndex === page.index
+                    sourceComponent: Screens.page(Screens.MacOS, page.index)
+
+                    Binding {
+                        target: page.item
+                        property: "shellState"
+                        value: macState
+                    }
                 }
-            }
-            MacScreen2 {
-                anchors.fill: parent
-                visible: content.currentIndex === 1
-                shellState: macState
-            }
-            MacScreen3 {
-                anchors.fill: parent
-                visible: content.currentIndex === 2
-                shellState: macState
-            }
-            MacScreen4 {
-                anchors.fill: parent
-                visible: content.currentIndex === 3
-                shellState: macState
             }
         }
     }

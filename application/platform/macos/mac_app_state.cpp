@@ -1,5 +1,6 @@
 #include "mac_app_state.h"
 
+#include "app/shared/screens.h"
 #include "mac_shell_style.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ MacAppState::MacAppState(QObject *parent)
 
 void MacAppState::setPageIndex(int index)
 {
-    if (index < 0 || index > 3 || index == m_pageIndex)
+    if (!Screens::contains(index) || index == m_pageIndex)
         return;
     m_pageIndex = index;
     emit pageIndexChanged();

@@ -83,27 +83,6 @@ Page {
         anchors.bottom: parent.bottom
         anchors.left: railTransition.right
         anchors.right: parent.right
-        sourceComponent: [screen1, screen2, screen3, screen4][frame.appState.selectedScreen]
-    }
-
-    Component {
-        id: screen1
-
-        AppScreen1 {}
-    }
-    Component {
-        id: screen2
-
-        AppScreen2 {}
-    }
-    Component {
-        id: screen3
-
-        AppScreen3 {}
-    }
-    Component {
-        id: screen4
-
-        AppScreen4 {}
+        sourceComponent: Screens.page(Screens.Material, frame.appState.selectedScreen)
     }
 }

@@ -4,8 +4,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-/// The Material shell's four navigation destinations for the bottom bar and the rail, built once per process on
-/// first use: their labels keep the language in force at that moment.
+/// The navigation destinations of every shell (the bottom bar and the rail, the iOS tabs, the macOS sidebar), made
+/// from the screen table (`Screens`) once per process on first use: their labels keep the language in force then.
 ///
 /// Each entry is a map with `index` (the screen index), `labelKey` ("menuScreen1".."menuScreen4"), `label`,
 /// `iconGlyph` (one character of the icon font) and `iconFamily`; rail entries also carry `tooltip`.

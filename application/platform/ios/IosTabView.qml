@@ -1,0 +1,9 @@
+import Zelvano
+
+// One tab of the iOS shell: a page stack of its own whose first page is the iOS page of screen `index`.
+CupertinoStackView {
+    required property int index
+
+    objectName: "iosTabView" + index
+    initialItem: Screens.page(Screens.Ios, index)
+}
