@@ -6,6 +6,7 @@ sidebar, and closing the window.
 
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -66,6 +67,26 @@ def shows_only(destination, deadline):
         return False
 
 
+def settled(name, role, placed):
+    """The one showing node `name` once it stands where `placed(box)` says and has stayed there a while: a layout
+    change (bar to rail) shows both for a moment and moves the new one in for a second, longer on a busy machine,
+    and a click must land where the user sees the control."""
+    last = {"box": None, "since": 0.0}
+
+    def still():
+        hits = find(nodes(), name, {role})
+        if len(hits) != 1:
+            return None
+        box = extents(hits[0])
+        box = (box.x, box.y, box.width, box.height)
+        now = time.monotonic()
+        if box != last["box"]:
+            last["box"], last["since"] = box, now
+            return None
+        return hits[0] if placed(hits[0]) and now - last["since"] >= 0.3 else None
+    return wait_for(still, "%r to stay in place" % name)
+
+
 def focused():
     hits = [n for n in nodes() if n.focused]
     return hits[-1] if hits else None
@@ -95,11 +116,17 @@ class MaterialShell(unittest.TestCase):
         one("Home", pyatspi.ROLE_PUSH_BUTTON)
 
     def test_clicks_choose_destinations_in_bar_rail_and_extended_rail(self):
-        for width, layout in ((900, "bar"), (1180, "rail"), (1500, "extended rail")):
+        # The bar lies along the bottom edge, the rails along the left one.
+        def in_bar(node):
+            return extents(node).y > 760 / 2
+
+        def in_rail(node):
+            return extents(node).y < 760 / 2
+        for width, layout, placed in ((900, "bar", in_bar), (1180, "rail", in_rail), (1500, "extended rail", in_rail)):
             SESSION.resize(width, 760)
             for destination in DESTINATIONS[1:] + DESTINATIONS[:1]:
                 with self.subTest(layout=layout, destination=destination):
-                    SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
+                    SESSION.click(settled(destination, pyatspi.ROLE_PUSH_BUTTON, placed))
                     screen_shows(destination)
 
     def test_bar_and_rail_follow_the_width(self):
@@ -166,7 +193,7 @@ class AppleShells(unittest.TestCase):
                      "a click on %s after the hand-over" % first)
             for destination in DESTINATIONS[2:] + DESTINATIONS[:1]:
                 with self.subTest(look=look, destination=destination):
-                    SESSION.click(one(destination, pyatspi.ROLE_PUSH_BUTTON))
+                    SESSION.click(settled(destination, pyatspi.ROLE_PUSH_BUTTON, lambda node: True))
                     screen_shows(destination)
 
 
