@@ -57,7 +57,7 @@ rows() {
     floor=$(measure "$bin/bench_floor")
     app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
     row "start to first frame (ms)" "$(printf %.1f "$floor")" "$(printf %.1f "$app")" \
-        "$(printf %.2f "$(ratio "$app" "$floor")")" "<= 1.30"
+        "$(printf %.2f "$(ratio "$app" "$floor")")" "<= 1.10"
 
     # The shell's first frame after the splash, which hands over a fixed time after start (RunSplashState's
     # handOverDelay): the floor of that row is the empty window's first frame plus the hand-over delay. The
@@ -79,7 +79,7 @@ rows() {
     app_kib=$(memory app "$root")
     gallery_kib=$(memory app "$root" 200)
     row "resident memory, 20 photos (KiB)" "$floor_kib" "$app_kib" \
-        "$(printf %.2f "$(ratio "$app_kib" "$floor_kib")")" "<= 2.00"
+        "$(printf %.2f "$(ratio "$app_kib" "$floor_kib")")" "<= 1.25"
     row "resident memory, 200 entries (KiB)" "$app_kib" "$gallery_kib" \
         "$(printf %.2f "$(ratio "$gallery_kib" "$app_kib")")" "< 1.50"
 
