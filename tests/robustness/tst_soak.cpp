@@ -82,8 +82,8 @@ void TestSoak::longUse()
     // what the image cache happens to hold unreferenced at that moment, so the check compares floors: the least
     // reading of the first third with the least of the last third. Memory that is kept round after round raises
     // every reading, the floor too.
-    constexpr int warmUp = 300;
-    constexpr int sampleEvery = 100;
+    [[maybe_unused]] constexpr int warmUp = 300; // both read only where resident memory means something
+    [[maybe_unused]] constexpr int sampleEvery = 100;
     QList<long> resident;
     int screensShown = 0;
     for (int round = 0; round < rounds; ++round) {
