@@ -394,9 +394,6 @@ void TestZelvano::macWindowConfigured()
     QVERIFY2(!windows.err.contains("window configuration"), windows.err.constData());
 }
 
-QTEST_GUILESS_MAIN(TestZelvano)
-#include "tst_zelvano.moc"
-
 // The Work screen's contact button shows its face in the capture as on a desktop: Qt Quick's OpenGL renderer draws
 // it where the software renderer left only the label floating on the card.
 void TestZelvano::contactButtonFace_data()
@@ -485,3 +482,6 @@ void TestZelvano::softwareFallbackSaysSo()
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(image.width() - 5, image.height() / 2), QColor(0xFF131313));
 }
+
+QTEST_GUILESS_MAIN(TestZelvano)
+#include "tst_zelvano.moc"
