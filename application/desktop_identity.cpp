@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +30,10 @@ void applyNames()
     QGuiApplication::setDesktopFileName(AppInfo::appId());
 }
 
-QIcon windowIcon()
+namespace {
+
+// The tiles at windowIconSizes, none when the logo cannot be read. Images only, so any thread may draw them.
+QList<QImage> windowIconTiles()
 {
     QImageReader reader(Assets::filePath(u"assets/images/logo.png"_s));
     const QImage logo = reader.read();
@@ -36,10 +42,45 @@ QIcon windowIcon()
                                        << reader.errorString();
         return {};
     }
-    QIcon icon;
+    QList<QImage> tiles;
     for (const int size : windowIconSizes)
-        icon.addPixmap(QPixmap::fromImage(renderIconTile(logo, size)));
+        tiles.append(renderIconTile(logo, size));
+    return tiles;
+}
+
+// Pixmaps belong to the GUI thread: the icon is made there.
+QIcon iconOf(const QList<QImage> &tiles)
+{
+    QIcon icon;
+    for (const QImage &tile : tiles)
+        icon.addPixmap(QPixmap::fromImage(tile));
     return icon;
+}
+
+} // namespace
+
+QIcon windowIcon()
+{
+    return iconOf(windowIconTiles());
+}
+
+void setWindowIconAfterFirstFrame(QQuickWindow &window)
+{
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    // Queued: the render thread presents the frame, the GUI thread hands the drawing out.
+    *firstFrame = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [firstFrame] {
+            QObject::disconnect(*firstFrame);
+            // The application waits for the global pool before it goes, so it is there when the tiles are.
+            QThreadPool::globalInstance()->start([] {
+                const QList<QImage> tiles = windowIconTiles();
+                if (!tiles.isEmpty())
+                    QMetaObject::invokeMethod(
+                        qApp, [tiles] { QGuiApplication::setWindowIcon(iconOf(tiles)); }, Qt::QueuedConnection);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace DesktopIdentity

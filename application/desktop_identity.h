@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QQuickWindow;
+
 /// How the desktop knows the app: its names, the desktop entry its windows belong to, and the window icon.
 namespace DesktopIdentity {
 
@@ -21,5 +23,10 @@ void applyNames();
 
 /// The window icon: the logo asset on the desktop icons' tile, at windowIconSizes. Null when the logo cannot be read.
 [[nodiscard]] QIcon windowIcon();
+
+/// Gives the application the window icon once `window` has presented its first frame. The tiles are drawn on a
+/// worker thread (the global thread pool): decoding the logo and drawing five tiles costs about as much as the
+/// first frame itself, and neither that frame nor the splash's animation after it shows the icon.
+void setWindowIconAfterFirstFrame(QQuickWindow &window);
 
 } // namespace DesktopIdentity

@@ -132,8 +132,8 @@ Q_DECL_EXPORT int main()
     context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*context->qmlEngine());
     context->window()->setTitle(AppInfo::productName());
-    // The names are applied when the library loads; the icon needs the asset folder.
-    QGuiApplication::setWindowIcon(DesktopIdentity::windowIcon());
+    // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
+    DesktopIdentity::setWindowIconAfterFirstFrame(*context->window());
 
     auto *session = new AppSession(context);
     session->start();

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void loadingTheLibrarySetsTheNamesAndTheDesktopFileName();
     void windowIconIsTheLogoTileAtEverySize();
     void windowIconIsNullWithoutALogo();
+    void windowIconComesOnceTheFirstFrameIsShown();
 };
 
 void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
@@ -62,6 +64,26 @@ void TestDesktopIdentity::windowIconIsNullWithoutALogo()
     Assets::setRoot(empty.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot read the window icon .*logo\\.png"_s));
     QVERIFY(DesktopIdentity::windowIcon().isNull());
+}
+
+void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
+{
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    QGuiApplication::setWindowIcon({});
+    QQuickWindow window;
+    DesktopIdentity::setWindowIconAfterFirstFrame(window);
+    // Nothing is drawn before the window has shown a frame: the start does not wait for the icon.
+    QCoreApplication::processEvents();
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+
+    window.resize(100, 100);
+    window.show();
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes().size(), DesktopIdentity::windowIconSizes.size());
+    const QImage logo(QStringLiteral(ZELVANO_SOURCE_DIR "/assets/images/logo.png"));
+    QCOMPARE(
+        QGuiApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        renderIconTile(logo, 32));
 }
 
 QTEST_MAIN(TestDesktopIdentity)
