@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QThreadPool>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +56,42 @@ QIcon iconOf(const QList<QImage> &tiles)
     return icon;
 }
 
+/// Draws the window icon on a thread of its own once the window has presented its first frame, then gives it to the
+/// application. It belongs to the window, and waits for the drawing when the window goes: the program may end
+/// right after its first frame, and a thread still drawing then would outlive what it reads.
+class WindowIconDrawing : public QObject {
+public:
+    explicit WindowIconDrawing(QQuickWindow &window)
+        : QObject(&window)
+    {
+        m_pool.setMaxThreadCount(1);
+        // Queued: the render thread presents the frame, the GUI thread hands the drawing out.
+        m_firstFrame =
+            connect(&window, &QQuickWindow::frameSwapped, this, &WindowIconDrawing::start, Qt::QueuedConnection);
+    }
+
+    ~WindowIconDrawing() override
+    {
+        // The icon posted meanwhile goes with this object.
+        m_pool.waitForDone();
+    }
+
+private:
+    void start()
+    {
+        disconnect(m_firstFrame);
+        m_pool.start([this] {
+            const QList<QImage> tiles = windowIconTiles();
+            if (!tiles.isEmpty())
+                QMetaObject::invokeMethod(
+                    this, [tiles] { QGuiApplication::setWindowIcon(iconOf(tiles)); }, Qt::QueuedConnection);
+        });
+    }
+
+    QThreadPool m_pool;
+    QMetaObject::Connection m_firstFrame;
+};
+
 } // namespace
 
 QIcon windowIcon()
@@ -66,21 +101,7 @@ QIcon windowIcon()
 
 void setWindowIconAfterFirstFrame(QQuickWindow &window)
 {
-    auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    // Queued: the render thread presents the frame, the GUI thread hands the drawing out.
-    *firstFrame = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [firstFrame] {
-            QObject::disconnect(*firstFrame);
-            // The application waits for the global pool before it goes, so it is there when the tiles are.
-            QThreadPool::globalInstance()->start([] {
-                const QList<QImage> tiles = windowIconTiles();
-                if (!tiles.isEmpty())
-                    QMetaObject::invokeMethod(
-                        qApp, [tiles] { QGuiApplication::setWindowIcon(iconOf(tiles)); }, Qt::QueuedConnection);
-            });
-        },
-        Qt::QueuedConnection);
+    new WindowIconDrawing(window);
 }
 
 } // namespace DesktopIdentity

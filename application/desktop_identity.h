@@ -25,8 +25,8 @@ void applyNames();
 [[nodiscard]] QIcon windowIcon();
 
 /// Gives the application the window icon once `window` has presented its first frame. The tiles are drawn on a
-/// worker thread (the global thread pool): decoding the logo and drawing five tiles costs about as much as the
-/// first frame itself, and neither that frame nor the splash's animation after it shows the icon.
+/// worker thread: decoding the logo and drawing five tiles takes a tenth of the time to the first frame, and
+/// neither that frame nor the splash's animation after it shows the icon. Nothing comes when the window goes first.
 void setWindowIconAfterFirstFrame(QQuickWindow &window);
 
 } // namespace DesktopIdentity

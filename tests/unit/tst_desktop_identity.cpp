@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,7 @@ private slots:
     void windowIconIsTheLogoTileAtEverySize();
     void windowIconIsNullWithoutALogo();
     void windowIconComesOnceTheFirstFrameIsShown();
+    void windowIconIsDroppedWhenTheWindowGoesFirst();
 };
 
 void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
@@ -84,6 +88,25 @@ void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
     QCOMPARE(
         QGuiApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
         renderIconTile(logo, 32));
+}
+
+void TestDesktopIdentity::windowIconIsDroppedWhenTheWindowGoesFirst()
+{
+    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    QGuiApplication::setWindowIcon({});
+    auto window = std::make_unique<QQuickWindow>();
+    DesktopIdentity::setWindowIconAfterFirstFrame(*window);
+    QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
+    window->resize(100, 100);
+    window->show();
+    QTRY_VERIFY(!frames.isEmpty());
+    // The program ends right after its first frame: the window goes while the tiles may still be drawn, and the
+    // drawing must neither outlive it nor arrive afterwards.
+    QCoreApplication::processEvents();
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(QGuiApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(TestDesktopIdentity)
