@@ -27,9 +27,9 @@ void applyNames()
     QGuiApplication::setDesktopFileName(AppInfo::appId());
 }
 
-QIcon windowIcon()
+QIcon windowIcon(const Assets &assets)
 {
-    QImageReader reader(Assets::filePath(u"assets/images/logo.png"_s));
+    QImageReader reader(assets.filePath(u"assets/images/logo.png"_s));
     const QImage logo = reader.read();
     if (logo.isNull()) {
         qCWarning(lcStartup).noquote() << "Cannot read the window icon" << reader.fileName() << "-"

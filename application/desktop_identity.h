@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class Assets;
+
 /// How the desktop knows the app: its names, the desktop entry its windows belong to, and the window icon.
 namespace DesktopIdentity {
 
@@ -19,7 +21,8 @@ inline const QList<int> windowIconSizes{16, 32, 48, 64, 128};
 /// it is loaded, before the engine shows the window.
 void applyNames();
 
-/// The window icon: the logo asset on the desktop icons' tile, at windowIconSizes. Null when the logo cannot be read.
-[[nodiscard]] QIcon windowIcon();
+/// The window icon: the logo asset of `assets` on the desktop icons' tile, at windowIconSizes. Null when the logo
+/// cannot be read.
+[[nodiscard]] QIcon windowIcon(const Assets &assets);
 
 } // namespace DesktopIdentity

@@ -32,8 +32,7 @@ void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
 
 void TestDesktopIdentity::windowIconIsTheLogoTileAtEverySize()
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
-    const QIcon icon = DesktopIdentity::windowIcon();
+    const QIcon icon = DesktopIdentity::windowIcon(Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
     QVERIFY(!icon.isNull());
     QList<int> sizes;
     for (const QSize size : icon.availableSizes())
@@ -59,9 +58,8 @@ void TestDesktopIdentity::windowIconIsNullWithoutALogo()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    Assets::setRoot(empty.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot read the window icon .*logo\\.png"_s));
-    QVERIFY(DesktopIdentity::windowIcon().isNull());
+    QVERIFY(DesktopIdentity::windowIcon(Assets(empty.path())).isNull());
 }
 
 QTEST_MAIN(TestDesktopIdentity)
