@@ -1,5 +1,6 @@
 #include "app_starter.h"
 
+#include "app_session.h"
 #include "theme/current_theme.h"
 #include "theme/font_provider.h"
 
@@ -7,8 +8,24 @@ using namespace Qt::StringLiterals;
 
 AppStarterState::AppStarterState(QObject *parent)
     : QObject(parent)
-    , m_shell(shellFor(OS::flags()))
+{}
+
+AppStarterState::AppStarterState(AppSession &session, QObject *parent)
+    : QObject(parent)
 {
+    attach(session);
+}
+
+void AppStarterState::classBegin()
+{
+    if (AppSession *session = AppSession::of(this); session && !m_session)
+        attach(*session);
+}
+
+void AppStarterState::attach(AppSession &session)
+{
+    m_session = &session;
+    m_shell = shellFor(session.flags());
     rebuild();
     publishTheme();
 }
@@ -54,8 +71,10 @@ QStringList AppStarterState::iconFonts()
 
 void AppStarterState::setUp()
 {
+    if (!m_session)
+        return;
     for (const QString &family : typefaces() + iconFonts())
-        FontProvider::instance()->load(family);
+        m_session->fonts().load(family);
 }
 
 void AppStarterState::setSystemDark(bool dark)
@@ -112,19 +131,22 @@ void AppStarterState::publishTheme()
         m_wasDark = dark;
         emit isDarkChanged();
     }
+    if (!m_session)
+        return;
+    CurrentTheme &theme = m_session->theme();
     switch (m_shell) {
     case Shell::Material:
-        CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark,
-                                         m_isComplete ? CurrentTheme::Change::Animated : CurrentTheme::Change::AtOnce);
+        theme.select(CurrentTheme::Kind::Material, dark,
+                     m_isComplete ? CurrentTheme::Change::Animated : CurrentTheme::Change::AtOnce);
         break;
     case Shell::Ios:
-        CurrentTheme::instance()->select(CurrentTheme::Kind::Ios, m_systemDark);
+        theme.select(CurrentTheme::Kind::Ios, m_systemDark);
         break;
     case Shell::Mac:
-        CurrentTheme::instance()->select(CurrentTheme::Kind::Mac, m_systemDark);
+        theme.select(CurrentTheme::Kind::Mac, m_systemDark);
         break;
     case Shell::None:
-        CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false);
+        theme.select(CurrentTheme::Kind::ToolkitDefault, false);
         break;
     }
 }

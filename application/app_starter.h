@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
+
 /// The app starter's state: which shell the platform gets, and the user's light or dark choice for the
 /// Material shell. `useLightMode` is taken at each build of the starter (a layout change or a brightness
 /// change), while the theme shown (`isDark`) follows the system at once for as long as the user has not chosen.
@@ -28,7 +30,10 @@ public:
     enum class Shell { Material, Ios, Mac, None };
     Q_ENUM(Shell)
 
+    /// The state QML makes: it takes the session of the engine that creates it in `classBegin`.
     explicit AppStarterState(QObject *parent = nullptr);
+    /// The state of `session`'s starter.
+    explicit AppStarterState(AppSession &session, QObject *parent = nullptr);
 
     /// The shell of a platform: Material on Android, the web, Windows and Linux, then iOS, then macOS.
     [[nodiscard]] static Shell shellFor(const OsFlags &flags);
@@ -54,7 +59,7 @@ public:
     /// Set-up: asks the font provider for the typefaces.
     Q_INVOKABLE void setUp();
 
-    void classBegin() override {}
+    void classBegin() override;
     /// The first build, once the system's brightness has been given: the shell starts with the theme shown.
     void componentComplete() override;
 
@@ -66,9 +71,11 @@ signals:
     void built();
 
 private:
+    void attach(AppSession &session);
     void publishTheme();
 
-    Shell m_shell;
+    AppSession *m_session = nullptr;
+    Shell m_shell = Shell::None;
     ThemeMode m_themeMode = ThemeMode::System;
     bool m_systemDark = false;
     bool m_useLightMode = true;

@@ -1,38 +1,36 @@
 #include "assets.h"
 
+#include "app_session.h"
 #include "logging.h"
 
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString g_root;
-}
+Assets::Assets(const QString &root, QObject *parent)
+    : QObject(parent)
+    , m_root(QDir::cleanPath(root))
+{}
 
-void Assets::setRoot(const QString &folder)
+Assets *Assets::create(QQmlEngine *engine, QJSEngine *)
 {
-    g_root = QDir::cleanPath(folder);
+    return AppSession::handOut(AppSession::of(engine).assets());
 }
 
-QString Assets::root()
-{
-    return g_root;
-}
-
-QString Assets::filePath(const QString &assetPath)
+QString Assets::filePathIn(const QString &root, const QString &assetPath)
 {
     const QString clean = QDir::cleanPath(assetPath);
     if (clean.isEmpty() || QDir::isAbsolutePath(clean) || clean == u".."_s || clean.startsWith(u"../"_s))
         return {};
-    return g_root + u'/' + clean;
+    return root + u'/' + clean;
 }
 
-QUrl Assets::url(const QString &assetPath)
+QUrl Assets::url(const QString &assetPath) const
 {
     const QString file = filePath(assetPath);
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
@@ -40,9 +38,8 @@ QUrl Assets::url(const QString &assetPath)
 
 QSize Assets::naturalSize(const QString &assetPath)
 {
-    static QHash<QString, QSize> known;
-    auto found = known.constFind(assetPath);
-    if (found == known.cend()) {
+    auto found = m_naturalSizes.constFind(assetPath);
+    if (found == m_naturalSizes.cend()) {
         const QString file = filePath(assetPath);
         QSize size;
         if (!file.isEmpty()) {
@@ -52,7 +49,7 @@ QSize Assets::naturalSize(const QString &assetPath)
             if (!size.isValid())
                 qCWarning(lcAssets).noquote() << "Cannot read the image" << file << "-" << reader.errorString();
         }
-        found = known.insert(assetPath, size);
+        found = m_naturalSizes.insert(assetPath, size);
     }
     return *found;
 }

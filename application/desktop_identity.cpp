@@ -32,9 +32,9 @@ void applyNames()
 namespace {
 
 // The tiles at windowIconSizes, none when the logo cannot be read. Images only, so any thread may draw them.
-QList<QImage> windowIconTiles()
+QList<QImage> windowIconTiles(const QString &assetsRoot)
 {
-    QImageReader reader(Assets::filePath(u"assets/images/logo.png"_s));
+    QImageReader reader(Assets::filePathIn(assetsRoot, u"assets/images/logo.png"_s));
     const QImage logo = reader.read();
     if (logo.isNull()) {
         qCWarning(lcStartup).noquote() << "Cannot read the window icon" << reader.fileName() << "-"
@@ -61,8 +61,9 @@ QIcon iconOf(const QList<QImage> &tiles)
 /// right after its first frame, and a thread still drawing then would outlive what it reads.
 class WindowIconDrawing : public QObject {
 public:
-    explicit WindowIconDrawing(QQuickWindow &window)
+    WindowIconDrawing(QQuickWindow &window, QString assetsRoot)
         : QObject(&window)
+        , m_assetsRoot(std::move(assetsRoot))
     {
         m_pool.setMaxThreadCount(1);
         // Queued: the render thread presents the frame, the GUI thread hands the drawing out.
@@ -81,27 +82,28 @@ private:
     {
         disconnect(m_firstFrame);
         m_pool.start([this] {
-            const QList<QImage> tiles = windowIconTiles();
+            const QList<QImage> tiles = windowIconTiles(m_assetsRoot);
             if (!tiles.isEmpty())
                 QMetaObject::invokeMethod(
                     this, [tiles] { QGuiApplication::setWindowIcon(iconOf(tiles)); }, Qt::QueuedConnection);
         });
     }
 
+    const QString m_assetsRoot;
     QThreadPool m_pool;
     QMetaObject::Connection m_firstFrame;
 };
 
 } // namespace
 
-QIcon windowIcon()
+QIcon windowIcon(const Assets &assets)
 {
-    return iconOf(windowIconTiles());
+    return iconOf(windowIconTiles(assets.root()));
 }
 
-void setWindowIconAfterFirstFrame(QQuickWindow &window)
+void setWindowIconAfterFirstFrame(QQuickWindow &window, const Assets &assets)
 {
-    new WindowIconDrawing(window);
+    new WindowIconDrawing(window, assets.root());
 }
 
 } // namespace DesktopIdentity

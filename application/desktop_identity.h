@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class Assets;
 class QQuickWindow;
 
 /// How the desktop knows the app: its names, the desktop entry its windows belong to, and the window icon.
@@ -21,12 +22,13 @@ inline const QList<int> windowIconSizes{16, 32, 48, 64, 128};
 /// it is loaded, before the engine shows the window.
 void applyNames();
 
-/// The window icon: the logo asset on the desktop icons' tile, at windowIconSizes. Null when the logo cannot be read.
-[[nodiscard]] QIcon windowIcon();
+/// The window icon: the logo asset of `assets` on the desktop icons' tile, at windowIconSizes. Null when the logo
+/// cannot be read.
+[[nodiscard]] QIcon windowIcon(const Assets &assets);
 
-/// Gives the application the window icon once `window` has presented its first frame. The tiles are drawn on a
-/// worker thread: decoding the logo and drawing five tiles takes a tenth of the time to the first frame, and
+/// Gives the application the window icon of `assets` once `window` has presented its first frame. The tiles are drawn
+/// on a worker thread: decoding the logo and drawing five tiles takes a tenth of the time to the first frame, and
 /// neither that frame nor the splash's animation after it shows the icon. Nothing comes when the window goes first.
-void setWindowIconAfterFirstFrame(QQuickWindow &window);
+void setWindowIconAfterFirstFrame(QQuickWindow &window, const Assets &assets);
 
 } // namespace DesktopIdentity

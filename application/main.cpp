@@ -1,14 +1,14 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
 #include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/image_providers.h"
+#include "app/shared/screens.h"
 #include "app_info.h"
+#include "app_session.h"
 #include "assets.h"
-#include "constants/os_type.h"
 #include "desktop_identity.h"
 #include "locale/app_translator.h"
 #include "logging.h"
 #include "services/platform_services.h"
-#include "start_options.h"
 #include "theme/system_brightness.h"
 #include "window_startup.h"
 
@@ -39,31 +39,28 @@ void registerAppPlugins(const PlatformChannel &channel)
     }
 }
 
-/// The pieces the entry wires together, kept for the life of the view.
-class AppSession : public QObject {
+/// The running app as the entry wires it: the session, the channel to the engine's plugins, the translator and
+/// the start-up of the window, kept for the life of the view. It is the engine's child made after the session, so
+/// the session, which stops using the channel when it ends, goes first.
+class RunningApp : public QObject {
 public:
-    explicit AppSession(tavrin::AppContext *context)
+    RunningApp(tavrin::AppContext *context, AppSession &session)
         : QObject(context->qmlEngine())
         , m_context(context)
+        , m_session(session)
         , m_channel(context)
         , m_translator(new AppTranslator(this))
         , m_languageWatcher(new LanguageChangeWatcher(
               m_translator, context->qmlEngine(), [this] { return deviceLocale(); }, this))
-        , m_startup(m_channel, OS::flags(), this)
+        , m_startup(m_channel, session.flags(), this)
     {
-        PlatformServices::setChannel(&m_channel);
-    }
-
-    ~AppSession() override
-    {
-        SystemBrightness::instance()->stop();
-        PlatformServices::setChannel(nullptr);
+        m_session.setChannel(&m_channel);
     }
 
     void start()
     {
         registerAppPlugins(m_channel);
-        SystemBrightness::instance()->start(m_channel);
+        m_session.brightness().start(m_channel);
         m_startup.run([this] { startRoot(); });
     }
 
@@ -72,8 +69,8 @@ private:
     // POSIX locale, an empty LANG) gets the fallback language rather than bare translation keys.
     [[nodiscard]] std::optional<LocaleId> deviceLocale() const
     {
-        const QString override = m_context->switchValue(u"locale"_s);
-        const auto locale = LocaleId::parse(override.isEmpty() ? QLocale::system().name() : override);
+        const QString chosen = m_session.options().locale;
+        const auto locale = LocaleId::parse(chosen.isEmpty() ? QLocale::system().name() : chosen);
         return locale ? locale : m_translator->lookup().fallback();
     }
 
@@ -96,11 +93,38 @@ private:
     }
 
     tavrin::AppContext *m_context;
+    AppSession &m_session;
     EngineChannel m_channel;
     AppTranslator *m_translator;
     LanguageChangeWatcher *m_languageWatcher;
     WindowStartup m_startup;
 };
+
+/// The start options of the command line's switches; a device's own settings where a switch is absent.
+[[nodiscard]] SessionOptions startOptions(const tavrin::AppContext &context)
+{
+    SessionOptions options;
+    if (const QString look = context.switchValue(u"look"_s); !look.isEmpty()) {
+        if (const auto platform = OS::platformFromLook(look))
+            options.platform = *platform;
+    }
+    if (const QString theme = context.switchValue(u"theme"_s); !theme.isEmpty())
+        options.dark = theme == u"dark"_s;
+    if (const QString screen = context.switchValue(u"screen"_s); !screen.isEmpty()) {
+        bool isNumber = false;
+        const int index = screen.toInt(&isNumber);
+        options.initialScreen = isNumber && Screens::contains(index) ? index : -1;
+    }
+    options.locale = context.switchValue(u"locale"_s);
+    // A preview's --now stands in for the shop's local time, which then runs on from there.
+    if (const auto shopTime = OpeningStatus::parseShopTime(context.switchValue(u"now"_s))) {
+        QElapsedTimer running;
+        running.start();
+        options.clock = std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); });
+    }
+    options.assetsRoot = context.assetsPath();
+    return options;
+}
 
 } // namespace
 
@@ -110,32 +134,18 @@ Q_DECL_EXPORT int main()
     if (!context)
         return 1;
 
-    if (const QString look = context->switchValue(u"look"_s); !look.isEmpty()) {
-        if (const auto platform = OS::platformFromLook(look))
-            OS::choosePlatform(*platform);
-    }
-    // A preview's --theme stands in for the system's light or dark setting.
-    SystemBrightness *const brightness = SystemBrightness::instance();
-    if (const QString theme = context->switchValue(u"theme"_s); !theme.isEmpty())
-        brightness->setOverride(theme == u"dark"_s);
+    QQmlEngine *engine = context->qmlEngine();
+    auto *session = new AppSession(startOptions(*context), engine);
+    SystemBrightness *const brightness = &session->brightness();
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
-    if (const QString screen = context->switchValue(u"screen"_s); !screen.isEmpty())
-        StartOptions::setInitialScreen(screen.toInt());
-    // A preview's --now stands in for the shop's local time, which then runs on from there.
-    if (const auto shopTime = OpeningStatus::parseShopTime(context->switchValue(u"now"_s))) {
-        QElapsedTimer running;
-        running.start();
-        OpeningStatus::useClock(std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); }));
-    }
-    Assets::setRoot(context->assetsPath());
-    context->qmlEngine()->addImportPath(u"qrc:/qt/qml"_s);
-    installImageProviders(*context->qmlEngine());
+    engine->addImportPath(u"qrc:/qt/qml"_s);
+    installImageProviders(*engine);
     context->window()->setTitle(AppInfo::productName());
     // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
-    DesktopIdentity::setWindowIconAfterFirstFrame(*context->window());
+    DesktopIdentity::setWindowIconAfterFirstFrame(*context->window(), session->assets());
 
-    auto *session = new AppSession(context);
-    session->start();
+    auto *app = new RunningApp(context, *session);
+    app->start();
     return 0;
 }

@@ -1,15 +1,10 @@
 #include "start_options.h"
 
-namespace {
-int g_initialScreen = -1;
-}
+#include "app/shared/screens.h"
+#include "app_session.h"
 
-int StartOptions::initialScreen()
+StartOptions *StartOptions::create(QQmlEngine *engine, QJSEngine *)
 {
-    return g_initialScreen;
-}
-
-void StartOptions::setInitialScreen(int index)
-{
-    g_initialScreen = index >= 0 && index <= 3 ? index : -1;
+    const int requested = AppSession::of(engine).options().initialScreen;
+    return new StartOptions(Screens::contains(requested) ? requested : -1);
 }

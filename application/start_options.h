@@ -6,7 +6,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-/// What a preview asked for at start (`--screen`): the shell selects that screen through its own navigation.
+/// What a preview asked for at start (`--screen`), as the shells read it: each selects that screen through its own
+/// navigation.
 class StartOptions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -14,12 +15,16 @@ class StartOptions : public QObject {
     Q_PROPERTY(int initialScreen READ initialScreen CONSTANT)
 
 public:
-    static StartOptions *create(QQmlEngine *, QJSEngine *) { return new StartOptions; }
+    /// The options of the engine's session.
+    static StartOptions *create(QQmlEngine *engine, QJSEngine *);
 
     /// The screen index to open, or -1 for the shell's own first screen.
-    [[nodiscard]] static int initialScreen();
-    static void setInitialScreen(int index);
+    [[nodiscard]] int initialScreen() const { return m_initialScreen; }
 
 private:
-    StartOptions() = default;
+    explicit StartOptions(int initialScreen)
+        : m_initialScreen(initialScreen)
+    {}
+
+    int m_initialScreen;
 };

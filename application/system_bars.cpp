@@ -1,8 +1,10 @@
 #include "system_bars.h"
 
-#include "constants/os_type.h"
+#include "app_session.h"
 #include "logging.h"
 #include "services/platform_services.h"
+
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +32,14 @@ QJsonObject SystemBarStyle::toArguments() const
     };
 }
 
-void SystemBars::applyAppStyle()
+SystemBars *SystemBars::create(QQmlEngine *engine, QJSEngine *)
 {
-    apply(SystemBarStyle::app(OS::droid()), PlatformServices::channel());
+    return new SystemBars(AppSession::of(engine));
+}
+
+void SystemBars::applyAppStyle() const
+{
+    apply(SystemBarStyle::app(m_session.flags().droid), m_session.channel());
 }
 
 void SystemBars::apply(const SystemBarStyle &style, PlatformChannel &channel)

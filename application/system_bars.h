@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 class PlatformChannel;
@@ -44,12 +45,18 @@ class SystemBars : public QObject {
     QML_SINGLETON
 
 public:
-    static SystemBars *create(QQmlEngine *, QJSEngine *) { return new SystemBars; }
+    /// The system bars of the engine's session.
+    static SystemBars *create(QQmlEngine *engine, QJSEngine *);
 
-    Q_INVOKABLE static void applyAppStyle();
+    /// Sets the app's style on the session's platform.
+    Q_INVOKABLE void applyAppStyle() const;
     /// Hands `style` to the platform's system bars over `channel`, if the platform has any.
     static void apply(const SystemBarStyle &style, PlatformChannel &channel);
 
 private:
-    using QObject::QObject;
+    explicit SystemBars(const AppSession &session)
+        : m_session(session)
+    {}
+
+    const AppSession &m_session;
 };

@@ -14,7 +14,7 @@
 //        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
-#include "assets.h"
+#include "app_session.h"
 #include "constants/responsive.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
@@ -137,8 +137,10 @@ int main(int argc, char **argv)
     } else {
         if (argc < (gallery ? 5 : mode == "resize" ? 4 : 3))
             return 2;
-        Assets::setRoot(QString::fromLocal8Bit(argv[2]));
-        Responsive::instance()->update(size.width(), size.height(), 1);
+        SessionOptions options;
+        options.assetsRoot = QString::fromLocal8Bit(argv[2]);
+        new AppSession(std::move(options), &engine);
+        AppSession::of(&engine).responsive().update(size.width(), size.height(), 1);
         installImageProviders(engine);
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
@@ -173,7 +175,7 @@ int main(int argc, char **argv)
     root->setSize(window.size());
     QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] {
         root->setSize(window.size());
-        Responsive::instance()->update(window.width(), window.height(), 1);
+        AppSession::of(&engine).responsive().update(window.width(), window.height(), 1);
     });
     if (mode == "open") {
         QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);

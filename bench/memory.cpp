@@ -6,7 +6,7 @@
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
-#include "assets.h"
+#include "app_session.h"
 #include "constants/responsive.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
@@ -74,9 +74,11 @@ int main(int argc, char **argv)
     }
     if (argc < 3)
         return 2;
-    Assets::setRoot(QString::fromLocal8Bit(argv[2]));
+    SessionOptions options;
+    options.assetsRoot = QString::fromLocal8Bit(argv[2]);
+    auto *session = new AppSession(std::move(options), &engine);
     const int entries = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
-    Responsive::instance()->update(1400, 900, 1);
+    session->responsive().update(1400, 900, 1);
     installImageProviders(engine);
     auto *translator = new AppTranslator(&engine);
     translator->setCurrentLocale(LocaleId::parse(u"en_GB"));

@@ -1,22 +1,8 @@
 #include "os_type.h"
 
+#include "app_session.h"
+
 #include <QQmlEngine>
-
-namespace {
-
-std::optional<Platform> &chosenPlatform()
-{
-    static std::optional<Platform> chosen;
-    return chosen;
-}
-
-bool &flagsRead()
-{
-    static bool read = false;
-    return read;
-}
-
-} // namespace
 
 OsFlags OsFlags::forPlatform(Platform platform)
 {
@@ -30,18 +16,9 @@ OsFlags OsFlags::forPlatform(Platform platform)
     return flags;
 }
 
-OS *OS::create(QQmlEngine *, QJSEngine *)
+OS *OS::create(QQmlEngine *engine, QJSEngine *)
 {
-    // The flags are process-wide statics; each QML engine gets a view of its own on them.
-    return new OS;
-}
-
-bool OS::choosePlatform(Platform platform)
-{
-    if (flagsRead())
-        return false;
-    chosenPlatform() = platform;
-    return true;
+    return new OS(AppSession::of(engine).flags());
 }
 
 Platform OS::buildPlatform()
@@ -75,13 +52,4 @@ std::optional<Platform> OS::platformFromLook(QStringView look)
             return platform;
     }
     return std::nullopt;
-}
-
-const OsFlags &OS::flags()
-{
-    static const OsFlags fixed = [] {
-        flagsRead() = true;
-        return OsFlags::forPlatform(chosenPlatform().value_or(buildPlatform()));
-    }();
-    return fixed;
 }

@@ -28,8 +28,8 @@ struct OsFlags {
     [[nodiscard]] bool isMobileAndWeb() const { return isMobile() || web; }
 };
 
-/// The platform flags of this process: fixed on first read, from the platform given at start (a preview's
-/// look) or else the one the program was built for.
+/// The platform flags of the app's session (QML: `OS.ios`, `OS.isApple`, ...): fixed when the session starts, from
+/// the platform given at start (a preview's look) or else the one the program was built for.
 class OS : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,28 +46,30 @@ class OS : public QObject {
     Q_PROPERTY(bool isMobileAndWeb READ isMobileAndWeb CONSTANT)
 
 public:
-    static OS *create(QQmlEngine *, QJSEngine *);
+    /// The flags of the engine's session.
+    static OS *create(QQmlEngine *engine, QJSEngine *);
 
-    /// Chooses the platform the flags describe. Takes effect only before the flags are first read; returns
-    /// whether it did.
-    static bool choosePlatform(Platform platform);
     /// The platform this program was built for.
     [[nodiscard]] static Platform buildPlatform();
     /// The platform of a look name ("android", "ios", "macos", "windows", "linux", "web", "other").
     [[nodiscard]] static std::optional<Platform> platformFromLook(QStringView look);
 
-    [[nodiscard]] static const OsFlags &flags();
-    [[nodiscard]] static bool droid() { return flags().droid; }
-    [[nodiscard]] static bool ios() { return flags().ios; }
-    [[nodiscard]] static bool mac() { return flags().mac; }
-    [[nodiscard]] static bool lin() { return flags().lin; }
-    [[nodiscard]] static bool win() { return flags().win; }
-    [[nodiscard]] static bool web() { return flags().web; }
-    [[nodiscard]] static bool isMobile() { return flags().isMobile(); }
-    [[nodiscard]] static bool isApple() { return flags().isApple(); }
-    [[nodiscard]] static bool isLinuxAndWindows() { return flags().isLinuxAndWindows(); }
-    [[nodiscard]] static bool isMobileAndWeb() { return flags().isMobileAndWeb(); }
+    [[nodiscard]] const OsFlags &flags() const { return m_flags; }
+    [[nodiscard]] bool droid() const { return m_flags.droid; }
+    [[nodiscard]] bool ios() const { return m_flags.ios; }
+    [[nodiscard]] bool mac() const { return m_flags.mac; }
+    [[nodiscard]] bool lin() const { return m_flags.lin; }
+    [[nodiscard]] bool win() const { return m_flags.win; }
+    [[nodiscard]] bool web() const { return m_flags.web; }
+    [[nodiscard]] bool isMobile() const { return m_flags.isMobile(); }
+    [[nodiscard]] bool isApple() const { return m_flags.isApple(); }
+    [[nodiscard]] bool isLinuxAndWindows() const { return m_flags.isLinuxAndWindows(); }
+    [[nodiscard]] bool isMobileAndWeb() const { return m_flags.isMobileAndWeb(); }
 
 private:
-    using QObject::QObject;
+    explicit OS(const OsFlags &flags)
+        : m_flags(flags)
+    {}
+
+    OsFlags m_flags;
 };

@@ -1,5 +1,7 @@
 #include "responsive.h"
 
+#include "app_session.h"
+
 #include <QQmlEngine>
 #include <cmath>
 
@@ -7,17 +9,9 @@ Responsive::Responsive(QObject *parent)
     : QObject(parent)
 {}
 
-Responsive *Responsive::instance()
+Responsive *Responsive::create(QQmlEngine *engine, QJSEngine *)
 {
-    // Process-wide and never deleted: the sizes it records outlive every QML engine.
-    static Responsive *const responsive = new Responsive;
-    return responsive;
-}
-
-Responsive *Responsive::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return AppSession::handOut(AppSession::of(engine).responsive());
 }
 
 void Responsive::update(double width, double height, double pixelRatio)

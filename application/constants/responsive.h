@@ -7,7 +7,7 @@ class QQmlEngine;
 class QJSEngine;
 
 /// The responsive sizing helper: the view's size, aspect ratio, pixel ratio and orientation as last laid out,
-/// and the scalable font size derived from them. Process-wide; the app starter's sizing item feeds it.
+/// and the scalable font size derived from them. One per session; the app starter's sizing item feeds it.
 class Responsive : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +24,10 @@ public:
     /// Widths up to this (portrait) or heights up to this (landscape) count as a phone.
     static constexpr double phoneLimit = 599;
 
-    static Responsive *instance();
-    static Responsive *create(QQmlEngine *, QJSEngine *);
+    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
+    explicit Responsive(QObject *parent);
+    /// The metrics of the engine's session.
+    static Responsive *create(QQmlEngine *engine, QJSEngine *);
 
     /// Records a layout. A zero or negative width or height keeps the last good size, so no size derived
     /// from it becomes infinite or NaN.
@@ -48,8 +50,6 @@ signals:
     void metricsChanged();
 
 private:
-    explicit Responsive(QObject *parent = nullptr);
-
     double m_width = 0;
     double m_height = 0;
     double m_pixelRatio = 1;

@@ -1,7 +1,7 @@
 #include "link_launcher.h"
 
+#include "app_session.h"
 #include "logging.h"
-#include "platform_services.h"
 
 #include <QJSEngine>
 #include <QJsonObject>
@@ -19,19 +19,17 @@ void reportFailure(const QUrl &url)
 
 } // namespace
 
-LinkLauncher *LinkLauncher::instance()
+LinkLauncher::LinkLauncher(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+{}
+
+LinkLauncher *LinkLauncher::create(QQmlEngine *engine, QJSEngine *)
 {
-    static LinkLauncher *const launcher = new LinkLauncher;
-    return launcher;
+    return AppSession::handOut(AppSession::of(engine).links());
 }
 
-LinkLauncher *LinkLauncher::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
-}
-
-void LinkLauncher::open(const QUrl &url)
+void LinkLauncher::open(const QUrl &url) const
 {
     launch(url, Target::NewWindow, [url](bool opened) {
         if (!opened)
@@ -39,9 +37,9 @@ void LinkLauncher::open(const QUrl &url)
     });
 }
 
-void LinkLauncher::launch(const QUrl &url, Target target, std::function<void(bool opened)> done)
+void LinkLauncher::launch(const QUrl &url, Target target, std::function<void(bool opened)> done) const
 {
-    PlatformChannel &channel = PlatformServices::channel();
+    PlatformChannel &channel = m_session.channel();
     if (!channel.hasService(launcherService)) {
         done(false);
         return;

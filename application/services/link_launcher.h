@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -15,20 +16,22 @@ class LinkLauncher : public QObject {
     QML_SINGLETON
 
 public:
-    static LinkLauncher *instance();
-    static LinkLauncher *create(QQmlEngine *, QJSEngine *);
+    /// Launches through the platform channel of `session`, whichever it is at the time of the launch.
+    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
+    explicit LinkLauncher(const AppSession &session, QObject *parent = nullptr);
+    /// The link facility of the engine's session.
+    static LinkLauncher *create(QQmlEngine *engine, QJSEngine *);
 
     /// Asks the system to open `url` in an external application, in a new window or tab where that applies.
     /// A failure (or no launcher at all) is written to the `zelvano.links` log; nothing else happens.
-    Q_INVOKABLE static void open(const QUrl &url);
+    Q_INVOKABLE void open(const QUrl &url) const;
 
     /// How the system is asked to open an address.
     enum class Target { Default, NewWindow };
     /// Hands `url` to the platform's URL launcher and calls `done` with whether it was opened (false, at once,
     /// when there is no launcher). Logs nothing.
-    static void launch(const QUrl &url, Target target, std::function<void(bool opened)> done);
+    void launch(const QUrl &url, Target target, std::function<void(bool opened)> done) const;
 
 private:
-    // Private, so that QML takes the one instance from create() instead of making its own.
-    LinkLauncher() = default;
+    const AppSession &m_session;
 };

@@ -14,13 +14,12 @@ public:
                       tavrin::ServiceReply reply) = 0;
 };
 
-/// The process's channel to the platform plugins, chosen by the app's entry (or a test).
-class PlatformServices {
+/// The channel of an app that has no platform plugins: it knows no service, and every call fails.
+class NoPlatformServices final : public PlatformChannel {
 public:
-    /// The channel in use; one that knows no service until another is set.
-    [[nodiscard]] static PlatformChannel &channel();
-    /// Sets the channel (not owned; null goes back to the empty one).
-    static void setChannel(PlatformChannel *channel);
+    [[nodiscard]] bool hasService(const QString &) const override { return false; }
+    void call(const QString &service, const QString &method, const QJsonObject &arguments,
+              tavrin::ServiceReply reply) override;
 };
 
 /// The channel of a running engine.

@@ -1,14 +1,13 @@
 #include "app_theme.h"
 
-#include "../constants/responsive.h"
+#include "../app_session.h"
+#include "current_theme.h"
 #include "custom_colors.h"
 
-#include <QLoggingCategory>
+#include <QQmlEngine>
 #include <optional>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTheme, "zelvano.theme")
 
 using Palette = CustomColors;
 
@@ -135,15 +134,6 @@ enum class Slant { Upright, Italic };
         .labelMedium = style(montserrat, 9, 600, Slant::Italic),
         .labelSmall = style(montserrat, 8, 500, Slant::Upright),
     };
-}
-
-[[nodiscard]] MaterialTheme buildFromResponsive(bool isDark)
-{
-    const Responsive *responsive = Responsive::instance();
-    if (!responsive->hasLayout()) {
-        qCWarning(lcTheme) << "Material theme built before the first layout; its text sizes stay 0";
-    }
-    return buildMaterialTheme(isDark, [responsive](int nominalSize) { return responsive->fontSize(nominalSize); });
 }
 
 } // namespace
@@ -366,18 +356,27 @@ MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &
     return theme;
 }
 
-const MaterialTheme &lightTheme()
-{
-    static const MaterialTheme theme = buildFromResponsive(false);
-    return theme;
-}
-
-const MaterialTheme &darkTheme()
-{
-    static const MaterialTheme theme = buildFromResponsive(true);
-    return theme;
-}
-
-Themes::Themes(QObject *parent)
+Themes::Themes(const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
+    , m_theme(theme)
 {}
+
+Themes *Themes::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new Themes(AppSession::of(engine).theme());
+}
+
+MaterialTheme Themes::light() const
+{
+    return m_theme.materialTheme(false);
+}
+
+MaterialTheme Themes::dark() const
+{
+    return m_theme.materialTheme(true);
+}
+
+MaterialTheme Themes::theme(bool isDark) const
+{
+    return m_theme.materialTheme(isDark);
+}

@@ -7,6 +7,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class CurrentTheme;
+class QJSEngine;
+class QQmlEngine;
+
 // The Material themes of the app's Material shell. Every value type here is an immutable aggregate: QML reads its
 // properties (lower-case value type names, read-only), C++ builds it with designated initialisers.
 
@@ -345,12 +349,7 @@ public:
 /// numbers in between, the rest (typefaces, brightness, flags) of `to` from half way on and of `from` before.
 [[nodiscard]] MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &to, double t);
 
-/// The light theme, built on first use from the responsive helper's font sizes at that moment and kept unchanged.
-[[nodiscard]] const MaterialTheme &lightTheme();
-/// The dark theme, built on first use from the responsive helper's font sizes at that moment and kept unchanged.
-[[nodiscard]] const MaterialTheme &darkTheme();
-
-/// QML access to the two Material themes (`Themes.light`, `Themes.dark`, `Themes.theme(isDark)`).
+/// QML access to the two Material themes of the session (`Themes.light`, `Themes.dark`, `Themes.theme(isDark)`).
 ///
 /// Read them only once the responsive helper has a layout: their text sizes are fixed at the first read.
 class Themes : public QObject {
@@ -361,10 +360,17 @@ class Themes : public QObject {
     Q_PROPERTY(MaterialTheme dark READ dark CONSTANT)
 
 public:
-    explicit Themes(QObject *parent = nullptr);
+    /// The themes `theme` holds.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit Themes(const CurrentTheme &theme, QObject *parent = nullptr);
+    /// The themes of the engine's session.
+    static Themes *create(QQmlEngine *engine, QJSEngine *);
 
-    [[nodiscard]] MaterialTheme light() const { return lightTheme(); }
-    [[nodiscard]] MaterialTheme dark() const { return darkTheme(); }
+    [[nodiscard]] MaterialTheme light() const;
+    [[nodiscard]] MaterialTheme dark() const;
     /// The dark theme when `isDark`, else the light one.
-    [[nodiscard]] Q_INVOKABLE MaterialTheme theme(bool isDark) const { return isDark ? darkTheme() : lightTheme(); }
+    [[nodiscard]] Q_INVOKABLE MaterialTheme theme(bool isDark) const;
+
+private:
+    const CurrentTheme &m_theme;
 };

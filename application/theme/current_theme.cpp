@@ -1,8 +1,16 @@
 #include "current_theme.h"
 
+#include "../app_session.h"
+#include "../logging.h"
+#include "constants/responsive.h"
+#include "font_provider.h"
+
 #include <QQmlEngine>
 
-CurrentTheme::CurrentTheme()
+CurrentTheme::CurrentTheme(const Responsive &responsive, FontProvider &fonts, QObject *parent)
+    : QObject(parent)
+    , m_responsive(responsive)
+    , m_fonts(fonts)
 {
     // Linear, as the toolkit's theme animation runs; driven by Qt Quick's animation clock.
     m_change.setDuration(changeDuration);
@@ -11,16 +19,9 @@ CurrentTheme::CurrentTheme()
     connect(&m_change, &QVariantAnimation::valueChanged, this, &CurrentTheme::changed);
 }
 
-CurrentTheme *CurrentTheme::instance()
+CurrentTheme *CurrentTheme::create(QQmlEngine *engine, QJSEngine *)
 {
-    static CurrentTheme *const theme = new CurrentTheme;
-    return theme;
-}
-
-CurrentTheme *CurrentTheme::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return AppSession::handOut(AppSession::of(engine).theme());
 }
 
 void CurrentTheme::select(Kind kind, bool isDark, Change change)
@@ -46,16 +47,30 @@ void CurrentTheme::select(Kind kind, bool isDark, Change change)
 
 MaterialTheme CurrentTheme::material() const
 {
+    const MaterialTheme &shown = materialTheme(m_kind == Kind::Material && m_isDark);
+    return isChanging() ? lerpMaterialTheme(m_changeFrom, shown, m_change.currentValue().toDouble()) : shown;
+}
+
+const MaterialTheme &CurrentTheme::materialTheme(bool isDark) const
+{
     // Both themes are built at the first read, so that both take their text sizes from the window of that
     // moment; the other one must not take them from a window resized before the first light/dark change.
-    const MaterialTheme &light = lightTheme();
-    const MaterialTheme &dark = darkTheme();
-    const MaterialTheme &shown = m_kind == Kind::Material && m_isDark ? dark : light;
-    return isChanging() ? lerpMaterialTheme(m_changeFrom, shown, m_change.currentValue().toDouble()) : shown;
+    if (!m_materialThemes) {
+        if (!m_responsive.hasLayout())
+            qCWarning(lcTheme) << "Material theme built before the first layout; its text sizes stay 0";
+        const auto fontSize = [this](int nominalSize) { return m_responsive.fontSize(nominalSize); };
+        m_materialThemes.emplace(buildMaterialTheme(false, fontSize), buildMaterialTheme(true, fontSize));
+    }
+    return isDark ? m_materialThemes->second : m_materialThemes->first;
 }
 
 MacTextTheme CurrentTheme::typography() const
 {
+    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
+    if (!m_typefaceRequested) {
+        m_typefaceRequested = true;
+        m_fonts.load(QString(appleSystemFaceStandIn));
+    }
     // Only the macOS shell has a macOS-style theme of its own, which follows the system's brightness.
     return macTypography(m_kind == Kind::Mac && m_isDark);
 }

@@ -7,9 +7,13 @@
 #include <QObject>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <utility>
 
+class FontProvider;
 class QQmlEngine;
 class QJSEngine;
+class Responsive;
 
 /// The look in effect, as the content pieces read it: the Material theme of the Material shell (light or dark),
 /// or, in the iOS and macOS shells, none, with the toolkit's default light values in its place; and the
@@ -33,8 +37,11 @@ public:
     enum class Kind { ToolkitDefault, Material, Ios, Mac };
     Q_ENUM(Kind)
 
-    static CurrentTheme *instance();
-    static CurrentTheme *create(QQmlEngine *, QJSEngine *);
+    /// The look of a session whose Material text sizes come from `responsive` and whose typefaces `fonts` supplies.
+    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
+    CurrentTheme(const Responsive &responsive, FontProvider &fonts, QObject *parent = nullptr);
+    /// The look of the engine's session.
+    static CurrentTheme *create(QQmlEngine *engine, QJSEngine *);
 
     /// How a change between the light and the dark Material theme shows.
     enum class Change { AtOnce, Animated };
@@ -53,6 +60,9 @@ public:
     /// The Material theme in effect (part way to it while a change runs); the light one where none is (read it
     /// only where a Material theme is).
     [[nodiscard]] MaterialTheme material() const;
+    /// The light or the dark Material theme. Both are built at the first read of either, from the responsive
+    /// metrics of that moment, and kept unchanged.
+    [[nodiscard]] const MaterialTheme &materialTheme(bool isDark) const;
     [[nodiscard]] MacTextTheme typography() const;
     /// The page background: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
     [[nodiscard]] QColor pageBackgroundColor() const;
@@ -68,9 +78,10 @@ signals:
     void changed();
 
 private:
-    // Private, so that QML takes the one instance from create() instead of making its own.
-    CurrentTheme();
-
+    const Responsive &m_responsive;
+    FontProvider &m_fonts;
+    mutable std::optional<std::pair<MaterialTheme, MaterialTheme>> m_materialThemes; // light, dark
+    mutable bool m_typefaceRequested = false;
     Kind m_kind = Kind::ToolkitDefault;
     bool m_isDark = false;
     // The Material theme shown when the running change started, and the change's progress (0 to 1).

@@ -1,39 +1,40 @@
 #include "design_elements.h"
 
+#include "../app_session.h"
 #include "custom_colors.h"
 
-DesignElements::DesignElements()
+DesignElements::DesignElements(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_flags(session.flags())
+    , m_theme(session.theme())
 {
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &DesignElements::themeChanged);
+    connect(&m_theme, &CurrentTheme::changed, this, &DesignElements::themeChanged);
 }
 
-DesignElements *DesignElements::create(QQmlEngine *, QJSEngine *)
+DesignElements *DesignElements::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new DesignElements;
+    return new DesignElements(AppSession::of(engine));
 }
 
-QColor DesignElements::cardBorderColor()
+QColor DesignElements::cardBorderColor() const
 {
-    return CustomColors::withOpacity(CurrentTheme::instance()->outlineColor(), 0.3);
+    return CustomColors::withOpacity(m_theme.outlineColor(), 0.3);
 }
 
-double DesignElements::materialCardRadius()
+double DesignElements::materialCardRadius() const
 {
     // Material 2 cards are rounded by 4 when no theme says otherwise.
-    const CurrentTheme *theme = CurrentTheme::instance();
-    return theme->hasMaterialTheme() ? theme->material().card.radius : 4;
+    return m_theme.hasMaterialTheme() ? m_theme.material().card.radius : 4;
 }
 
-double DesignElements::materialCardBorderWidth()
+double DesignElements::materialCardBorderWidth() const
 {
-    const CurrentTheme *theme = CurrentTheme::instance();
-    return theme->hasMaterialTheme() ? theme->material().card.borderWidth : 0;
+    return m_theme.hasMaterialTheme() ? m_theme.material().card.borderWidth : 0;
 }
 
-QColor DesignElements::materialCardBorderColor()
+QColor DesignElements::materialCardBorderColor() const
 {
-    const CurrentTheme *theme = CurrentTheme::instance();
-    return theme->hasMaterialTheme() ? theme->material().card.borderColor : QColor(Qt::transparent);
+    return m_theme.hasMaterialTheme() ? m_theme.material().card.borderColor : QColor(Qt::transparent);
 }
 
 QColor DesignElements::highlightColorFor(bool isDark)

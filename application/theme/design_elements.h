@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -44,7 +45,11 @@ class DesignElements : public QObject {
     Q_PROPERTY(QColor highlightColor READ highlightColor NOTIFY themeChanged)
 
 public:
-    static DesignElements *create(QQmlEngine *, QJSEngine *);
+    /// The elements as the look of `session` draws them.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit DesignElements(const AppSession &session, QObject *parent = nullptr);
+    /// The elements of the engine's session.
+    static DesignElements *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static double cardMargin() { return 9; }
     [[nodiscard]] static double cardPadding() { return 9; }
@@ -53,7 +58,7 @@ public:
     /// Grey at 10 %, over whatever lies behind.
     [[nodiscard]] static QColor cardFill() { return QColor::fromRgba(0x1A9E9E9E); }
     /// The outline of the theme in effect at 30 %.
-    [[nodiscard]] static QColor cardBorderColor();
+    [[nodiscard]] QColor cardBorderColor() const;
     /// The space above the title, between title and divider and between divider and content.
     [[nodiscard]] static double titleGap() { return 12; }
     [[nodiscard]] static double dividerWidth() { return 120; }
@@ -63,9 +68,9 @@ public:
     /// The toolkit's default card margin; the themes set none.
     [[nodiscard]] static double materialCardMargin() { return 4; }
     /// The card shape of the Material theme in effect, or the toolkit's default card shape where none is.
-    [[nodiscard]] static double materialCardRadius();
-    [[nodiscard]] static double materialCardBorderWidth();
-    [[nodiscard]] static QColor materialCardBorderColor();
+    [[nodiscard]] double materialCardRadius() const;
+    [[nodiscard]] double materialCardBorderWidth() const;
+    [[nodiscard]] QColor materialCardBorderColor() const;
 
     [[nodiscard]] static double menuLinkPadding() { return 9; }
     [[nodiscard]] static double menuLinkBorderWidth() { return 0.5; }
@@ -87,12 +92,12 @@ public:
     /// The press highlight of the theme in effect: the highlight colour of its brightness (0xFFEFEFEF light,
     /// 0xFF1E1E1E dark). Touching a button shows it instead of a ripple.
     [[nodiscard]] static QColor highlightColorFor(bool isDark);
-    [[nodiscard]] static QColor highlightColor() { return highlightColorFor(CurrentTheme::instance()->isDark()); }
+    [[nodiscard]] QColor highlightColor() const { return highlightColorFor(m_theme.isDark()); }
     /// What a button face filled with `fill` shows while it is pressed: the highlight laid over the fill, whole
     /// over a transparent face and at half strength over an opaque one, so that the content on a filled face
     /// (white on the dark-red order button, for one) stays readable.
     [[nodiscard]] static QColor pressedFillFor(const QColor &fill, const QColor &highlight);
-    [[nodiscard]] Q_INVOKABLE static QColor pressedFill(const QColor &fill)
+    [[nodiscard]] Q_INVOKABLE QColor pressedFill(const QColor &fill) const
     {
         return pressedFillFor(fill, highlightColor());
     }
@@ -100,7 +105,7 @@ public:
     /// The card title style of a platform: the Material Title Large role on Android, the web, Windows and Linux;
     /// the macOS-style Title 2 role at weight 700 on iOS and macOS; the default text at 15 elsewhere.
     [[nodiscard]] static TextStyle titleStyleFor(const OsFlags &flags, const CurrentTheme &theme);
-    [[nodiscard]] static TextStyle titleStyle() { return titleStyleFor(OS::flags(), *CurrentTheme::instance()); }
+    [[nodiscard]] TextStyle titleStyle() const { return titleStyleFor(m_flags, m_theme); }
 
     /// The toolkit's default text colour (black at 87 %).
     static constexpr QRgb defaultTextColor = 0xDD000000;
@@ -110,6 +115,6 @@ signals:
     void themeChanged();
 
 private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    DesignElements();
+    const OsFlags &m_flags;
+    const CurrentTheme &m_theme;
 };

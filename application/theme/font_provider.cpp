@@ -1,5 +1,6 @@
 #include "font_provider.h"
 
+#include "../app_session.h"
 #include "../assets.h"
 #include "../logging.h"
 #include "mac_theme.h"
@@ -121,25 +122,18 @@ void FontLoad::follow(const QList<FontLoad *> &loads)
     }
 }
 
-FontProvider::FontProvider(QList<FontFamilyFiles> families, QObject *parent)
+FontProvider::FontProvider(QList<FontFamilyFiles> families, QString assetsRoot, QObject *parent)
     : QObject(parent)
     , m_families(std::move(families))
+    , m_assetsRoot(std::move(assetsRoot))
 {
     m_idle = newResult();
     m_idle->finish(false, false);
 }
 
-FontProvider *FontProvider::instance()
+FontProvider *FontProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    // Process-wide and never deleted: registered fonts outlive every QML engine.
-    static FontProvider *const provider = new FontProvider(bundledFontFamilies());
-    return provider;
-}
-
-FontProvider *FontProvider::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return AppSession::handOut(AppSession::of(engine).fonts());
 }
 
 FontLoad *FontProvider::load(const QString &family)
@@ -190,7 +184,7 @@ FontLoad *FontProvider::pendingLoads()
 
 void FontProvider::readFile(const QString &family, const QString &assetPath)
 {
-    const QString filePath = Assets::filePath(assetPath);
+    const QString filePath = Assets::filePathIn(m_assetsRoot, assetPath);
     auto promise = std::make_shared<QPromise<FileRead>>();
     auto *watcher = new QFutureWatcher<FileRead>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, family, assetPath, filePath] {

@@ -55,8 +55,9 @@ private:
 };
 
 /// Loads the bundled typefaces by family name: the files are read off the UI thread and registered with
-/// QFontDatabase on it. Each family loads at most once; a text drawn in a family before it has loaded falls back to
-/// another face. Process-wide (QML: `FontProvider.load("Lato")`, `FontProvider.loading`).
+/// QFontDatabase on it. Each family loads at most once per provider; a text drawn in a family before it has loaded
+/// falls back to another face. One per session (QML: `FontProvider.load("Lato")`, `FontProvider.loading`); the fonts
+/// it registers are the process's, as Qt's font database is.
 class FontProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,13 +65,12 @@ class FontProvider : public QObject {
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
-    /// A provider of the given families; asset paths resolve against Assets::root() when a load starts.
+    /// A provider of the given families, whose asset paths resolve against the asset folder `assetsRoot`.
     /// No default constructor on purpose: QML would make a second provider with it instead of using create().
-    explicit FontProvider(QList<FontFamilyFiles> families, QObject *parent = nullptr);
+    FontProvider(QList<FontFamilyFiles> families, QString assetsRoot, QObject *parent = nullptr);
 
-    /// The app's provider of the bundled typefaces, never deleted.
-    static FontProvider *instance();
-    static FontProvider *create(QQmlEngine *, QJSEngine *);
+    /// The provider of the engine's session (the bundled typefaces).
+    static FontProvider *create(QQmlEngine *engine, QJSEngine *);
 
     /// Starts loading every file of `family` unless it is loading or loaded already, and returns its one shared
     /// result. An unknown family fails on the next turn of the event loop. The provider owns the result.
@@ -100,6 +100,7 @@ private:
     [[nodiscard]] FontLoad *newResult();
 
     QList<FontFamilyFiles> m_families;
+    QString m_assetsRoot;
     QHash<QString, FamilyLoad> m_loads;
     FontLoad *m_idle = nullptr;
     FontLoad *m_pending = nullptr;

@@ -1,9 +1,11 @@
 #include "ios_theme.h"
 
+#include "../app_session.h"
 #include "custom_colors.h"
 #include "font_provider.h"
 
 #include <QFont>
+#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -72,18 +74,21 @@ QStringList tessivaTypefaces()
 
 const TessivaThemeData &tessivaLight(bool isDark)
 {
-    // The styles name their families; the font provider supplies them, so they are asked for when the theme is built.
-    static const bool typefacesRequested = [] {
-        for (const QString &family : tessivaTypefaces())
-            FontProvider::instance()->load(family);
-        return true;
-    }();
-    Q_UNUSED(typefacesRequested);
     static const TessivaThemeData light = buildTessivaTheme(false);
     static const TessivaThemeData dark = buildTessivaTheme(true);
     return isDark ? dark : light;
 }
 
-TessivaTheme::TessivaTheme(QObject *parent)
+TessivaTheme::TessivaTheme(FontProvider &fonts, QObject *parent)
     : QObject(parent)
-{}
+{
+    // The styles name their families; the font provider supplies them, so they are asked for when QML first
+    // reads the theme.
+    for (const QString &family : tessivaTypefaces())
+        fonts.load(family);
+}
+
+TessivaTheme *TessivaTheme::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new TessivaTheme(AppSession::of(engine).fonts());
+}

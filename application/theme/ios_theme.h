@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class FontProvider;
+class QJSEngine;
+class QQmlEngine;
+
 /// The text roles of the iOS-style theme.
 struct TessivaTextTheme {
     Q_GADGET
@@ -62,7 +66,7 @@ public:
 /// Builds the iOS-style theme for a brightness. Its sizes are fixed points, independent of the window.
 [[nodiscard]] TessivaThemeData buildTessivaTheme(bool isDark);
 
-/// The typefaces of the iOS-style text styles, which the theme asks the font provider for when it is first built.
+/// The typefaces of the iOS-style text styles, which the QML theme asks the font provider for when it is first read.
 [[nodiscard]] QStringList tessivaTypefaces();
 /// The iOS shell's theme, whose brightness follows the system, as drawn in that brightness; built on first use and
 /// kept.
@@ -78,7 +82,11 @@ class TessivaTheme : public QObject {
     Q_PROPERTY(TessivaThemeData dark READ dark CONSTANT)
 
 public:
-    explicit TessivaTheme(QObject *parent = nullptr);
+    /// Asks `fonts` for the typefaces the styles draw.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit TessivaTheme(FontProvider &fonts, QObject *parent = nullptr);
+    /// The theme of the engine's session.
+    static TessivaTheme *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] TessivaThemeData light() const { return tessivaLight(false); }
     [[nodiscard]] TessivaThemeData dark() const { return tessivaLight(true); }

@@ -1,7 +1,9 @@
 #include "mac_theme.h"
 
+#include "../app_session.h"
 #include "font_provider.h"
 
+#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -50,14 +52,19 @@ MacTextTheme buildMacTypography(bool isDark)
 
 const MacTextTheme &macTypography(bool isDark)
 {
-    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
-    static const bool typefaceRequested = (FontProvider::instance()->load(QString(appleSystemFaceStandIn)), true);
-    Q_UNUSED(typefaceRequested);
     static const MacTextTheme light = buildMacTypography(false);
     static const MacTextTheme dark = buildMacTypography(true);
     return isDark ? dark : light;
 }
 
-MacTypography::MacTypography(QObject *parent)
+MacTypography::MacTypography(FontProvider &fonts, QObject *parent)
     : QObject(parent)
-{}
+{
+    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
+    fonts.load(QString(appleSystemFaceStandIn));
+}
+
+MacTypography *MacTypography::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new MacTypography(AppSession::of(engine).fonts());
+}

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class FontProvider;
+class QJSEngine;
+class QQmlEngine;
+
 /// The family that stands in for the Apple system user-interface face, which exists only on Apple platforms.
 inline constexpr QLatin1String appleSystemFontFamily{"Noto Sans"};
 
@@ -64,7 +68,8 @@ public:
 /// Builds the macOS-style typography of a brightness; sizes are points of the Apple kit, i.e. logical pixels.
 [[nodiscard]] MacTextTheme buildMacTypography(bool isDark);
 
-/// The macOS-style typography of a brightness, built on first use and kept. Where no macOS-style theme is in effect
+/// The macOS-style typography of a brightness, built on first use and kept (it depends on nothing else). The font
+/// provider supplies its typeface: whoever shows it asks for that. Where no macOS-style theme is in effect
 /// (the iOS shell) the light one applies whatever the system's brightness.
 [[nodiscard]] const MacTextTheme &macTypography(bool isDark);
 
@@ -77,7 +82,11 @@ class MacTypography : public QObject {
     Q_PROPERTY(MacTextTheme dark READ dark CONSTANT)
 
 public:
-    explicit MacTypography(QObject *parent = nullptr);
+    /// Asks `fonts` for the typefaces the styles draw.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit MacTypography(FontProvider &fonts, QObject *parent = nullptr);
+    /// Asks the engine's session for the typeface the roles draw.
+    static MacTypography *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] MacTextTheme light() const { return macTypography(false); }
     [[nodiscard]] MacTextTheme dark() const { return macTypography(true); }

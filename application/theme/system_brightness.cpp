@@ -1,6 +1,7 @@
 #include "system_brightness.h"
 
 #include "../logging.h"
+#include "app_session.h"
 #include "services/platform_services.h"
 
 #include <QJSEngine>
@@ -19,17 +20,9 @@ SystemBrightness::SystemBrightness(QObject *parent)
     : QObject(parent)
 {}
 
-SystemBrightness *SystemBrightness::instance()
+SystemBrightness *SystemBrightness::create(QQmlEngine *engine, QJSEngine *)
 {
-    // Process-wide and never deleted: every QML engine and the command line's override share it.
-    static SystemBrightness *const brightness = new SystemBrightness(nullptr);
-    return brightness;
-}
-
-SystemBrightness *SystemBrightness::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return AppSession::handOut(AppSession::of(engine).brightness());
 }
 
 void SystemBrightness::start(PlatformChannel &channel)

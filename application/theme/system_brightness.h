@@ -11,7 +11,7 @@ class QQmlEngine;
 
 /// The system's light/dark setting as the platform's `system_theme` service reports it (`colorScheme`), followed
 /// live (`colorSchemeChange`); light where the platform offers no such service or it fails. An override wins over
-/// all of it. Process-wide (QML: `SystemBrightness.isDark`).
+/// all of it. One per session (QML: `SystemBrightness.isDark`).
 class SystemBrightness : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,9 +24,8 @@ public:
     /// No default constructor on purpose: QML would make a second instance with it instead of using create().
     explicit SystemBrightness(QObject *parent);
 
-    /// The app's brightness; never deleted.
-    static SystemBrightness *instance();
-    static SystemBrightness *create(QQmlEngine *, QJSEngine *);
+    /// The brightness of the engine's session.
+    static SystemBrightness *create(QQmlEngine *engine, QJSEngine *);
 
     /// Asks `channel`'s `system_theme` service and follows its changes from then on; without the service, light at
     /// once. Starting again leaves the answers of the previous start unheard. The channel must outlive the start

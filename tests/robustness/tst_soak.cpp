@@ -58,7 +58,6 @@ class TestSoak : public QObject {
 
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
-    void cleanup() { SystemBrightness::instance()->setOverride(std::nullopt); }
     void longUse();
 };
 
@@ -89,7 +88,7 @@ void TestSoak::longUse()
     for (int round = 0; round < rounds; ++round) {
         scene.resize(sizes[round % sizes.size()]);
         if (round % 3 == 0)
-            SystemBrightness::instance()->setOverride(round % 2 == 0);
+            scene.session().brightness().setOverride(round % 2 == 0);
         if (round % 7 == 0)
             scene.changeLocale(round % 14 == 0 ? u"nl_NL"_s : u"en_GB"_s);
         if (QQuickItem *item = destination(scene, round % 4)) {

@@ -1,8 +1,9 @@
 // A main for view tests that run once per look: `--look NAME` (taken out of the arguments before the test runner
-// sees them) fixes the platform the app draws itself as, once, before anything reads it; the default is Linux.
+// sees them) is the platform the test's fixtures draw the app as unless a test names another; the default is Linux.
 #pragma once
 
 #include "constants/os_type.h"
+#include "quick_fixture.h"
 #include "test_display.h"
 
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ template<typename Test, bool onDisplay = true> int runForLook(int argc, char **a
         arguments.erase(it, it + 2);
         break;
     }
-    OS::choosePlatform(platform);
+    setLookUnderTest(platform);
     if (onDisplay && !useTestDisplay())
         return 1;
     int count = static_cast<int>(arguments.size());

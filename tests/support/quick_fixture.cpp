@@ -1,7 +1,5 @@
 #include "quick_fixture.h"
 
-#include "assets.h"
-#include "constants/os_type.h"
 #include "constants/responsive.h"
 #include "image_providers.h"
 
@@ -15,18 +13,42 @@
 
 using namespace Qt::StringLiterals;
 
-QuickFixture::QuickFixture(QSize size, const QString &locale)
+namespace {
+Platform g_lookUnderTest = Platform::Linux;
+}
+
+Platform lookUnderTest()
+{
+    return g_lookUnderTest;
+}
+
+void setLookUnderTest(Platform platform)
+{
+    g_lookUnderTest = platform;
+}
+
+SessionOptions optionsForLook(Platform platform)
+{
+    SessionOptions options;
+    options.platform = platform;
+    options.assetsRoot = QStringLiteral(ZELVANO_SOURCE_DIR);
+    return options;
+}
+
+QuickFixture::QuickFixture(QSize size, const QString &locale, SessionOptions options)
     : m_clock(std::make_unique<tavrin::VirtualClock>())
     , m_locale(locale)
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
     // Text drawn as the engine draws it for the program.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     m_engine = std::make_unique<QQmlEngine>();
+    if (options.assetsRoot.isEmpty())
+        options.assetsRoot = QStringLiteral(ZELVANO_SOURCE_DIR);
+    m_session = new AppSession(std::move(options), m_engine.get());
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*m_engine);
     // Sizes derived from the view (the themes' text sizes among them) need a layout before they are first read.
-    Responsive::instance()->update(size.width(), size.height(), 1);
+    m_session->responsive().update(size.width(), size.height(), 1);
     m_translator = new AppTranslator(m_engine.get());
     m_translator->setCurrentLocale(LocaleId::parse(locale));
     QCoreApplication::installTranslator(m_translator);
@@ -85,7 +107,8 @@ QQuickItem *QuickFixture::startApp()
     if (!load(u"AppRoot"_s))
         return nullptr;
     advance(4000);
-    const QString shell = OS::ios() ? u"IosApp"_s : OS::mac() ? u"MacApp"_s : u"NavigationTransition"_s;
+    const OsFlags &flags = m_session->flags();
+    const QString shell = flags.ios ? u"IosApp"_s : flags.mac ? u"MacApp"_s : u"NavigationTransition"_s;
     QElapsedTimer waited;
     waited.start();
     while (!find(shell) && waited.elapsed() < 10000)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_session.h"
 #include "locale/app_translator.h"
 
 #include <QColor>
@@ -12,17 +13,27 @@
 #include <memory>
 #include <tavrin/virtual_clock.h>
 
+/// The look a view test draws when it names none: the one given with `--look` (look_test_main.h), else Linux.
+[[nodiscard]] Platform lookUnderTest();
+void setLookUnderTest(Platform platform);
+/// The start options of a test's app session: the look, the asset folder of the source tree, the rest as a device
+/// without preview switches.
+[[nodiscard]] SessionOptions optionsForLook(Platform platform = lookUnderTest());
+
 /// A Qt Quick scene for view tests: a window of a given size on the test's own X server, drawn by Qt Quick's OpenGL
-/// renderer (see test_display.h), a QML engine that knows the app's module, the app's translator at a chosen
-/// locale, and a virtual clock that moves only when told to.
+/// renderer (see test_display.h), a QML engine that knows the app's module and runs an app session of its own
+/// (the look, the asset folder of the source tree), the app's translator at a chosen locale, and a virtual clock
+/// that moves only when told to. Fixtures of different looks can follow one another in one process.
 class QuickFixture {
 public:
-    explicit QuickFixture(QSize size = QSize(1280, 720), const QString &locale = QStringLiteral("en_GB"));
+    explicit QuickFixture(QSize size = QSize(1280, 720), const QString &locale = QStringLiteral("en_GB"),
+                          SessionOptions options = optionsForLook());
     ~QuickFixture();
     QuickFixture(const QuickFixture &) = delete;
     QuickFixture &operator=(const QuickFixture &) = delete;
 
     [[nodiscard]] QQmlEngine &engine() { return *m_engine; }
+    [[nodiscard]] AppSession &session() { return *m_session; }
     [[nodiscard]] QQuickWindow &window() { return *m_window; }
     [[nodiscard]] tavrin::VirtualClock &clock() { return *m_clock; }
     [[nodiscard]] AppTranslator &translator() { return *m_translator; }
@@ -72,6 +83,7 @@ private:
 
     std::unique_ptr<tavrin::VirtualClock> m_clock;
     std::unique_ptr<QQmlEngine> m_engine;
+    AppSession *m_session = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
     AppTranslator *m_translator = nullptr;
     LanguageChangeWatcher *m_watcher = nullptr;

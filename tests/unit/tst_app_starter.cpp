@@ -1,5 +1,7 @@
+#include "app_session.h"
 #include "app_starter.h"
 #include "constants/responsive.h"
+#include "quick_fixture.h"
 #include "theme/current_theme.h"
 
 #include <QSignalSpy>
@@ -11,7 +13,6 @@ class TestAppStarter : public QObject {
     Q_OBJECT
 
 private slots:
-    // First: it needs a process in which no Material theme has been read yet.
     void bothThemesTakeTheWindowOfTheFirstRead();
     void shellPerPlatform_data();
     void shellPerPlatform();
@@ -22,18 +23,18 @@ private slots:
 
 void TestAppStarter::bothThemesTakeTheWindowOfTheFirstRead()
 {
-    Responsive::instance()->update(1180, 760, 1);
-    CurrentTheme *theme = CurrentTheme::instance();
+    AppSession session({}, nullptr);
+    session.responsive().update(1180, 760, 1);
+    CurrentTheme *theme = &session.theme();
     theme->select(CurrentTheme::Kind::Material, false);
     QCOMPARE(theme->material().textTheme.titleLarge.pixelSize, Responsive::fontSizeFor(17, 1180, 760, 1));
 
     // The window grows, then the user turns the app dark: the dark theme keeps the sizes of the first read.
-    Responsive::instance()->update(1920, 1080, 1);
+    session.responsive().update(1920, 1080, 1);
     theme->select(CurrentTheme::Kind::Material, true);
     QVERIFY(theme->material().isDark);
     QCOMPARE(theme->material().textTheme.titleLarge.pixelSize, Responsive::fontSizeFor(17, 1180, 760, 1));
     QCOMPARE(theme->material().textTheme.bodySmall.pixelSize, Responsive::fontSizeFor(12, 1180, 760, 1));
-    theme->select(CurrentTheme::Kind::ToolkitDefault, false);
 }
 
 void TestAppStarter::shellPerPlatform_data()
@@ -58,19 +59,20 @@ void TestAppStarter::shellPerPlatform()
 
 void TestAppStarter::followsTheSystemUntilTheUserChooses()
 {
-    AppStarterState state; // this process is Linux: the Material shell
+    AppSession session(optionsForLook(Platform::Linux), nullptr); // the Material shell
+    AppStarterState state(session);
     QCOMPARE(state.themeMode(), ThemeMode::System);
     QVERIFY(!state.isDark());
 
     state.setSystemDark(true);
     QVERIFY(state.isDark());
-    QVERIFY(CurrentTheme::instance()->hasMaterialTheme());
-    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(session.theme().hasMaterialTheme());
+    QVERIFY(session.theme().isDark());
 
     state.handleBrightnessChange(true); // the user picks light
     QCOMPARE(state.themeMode(), ThemeMode::Light);
     QVERIFY(!state.isDark());
-    QVERIFY(!CurrentTheme::instance()->isDark());
+    QVERIFY(!session.theme().isDark());
 
     QSignalSpy darkChanged(&state, &AppStarterState::isDarkChanged);
     state.setSystemDark(false);
@@ -86,7 +88,8 @@ void TestAppStarter::followsTheSystemUntilTheUserChooses()
 
 void TestAppStarter::useLightModeIsTakenAtEachBuild()
 {
-    AppStarterState state;
+    AppSession session(optionsForLook(Platform::Linux), nullptr);
+    AppStarterState state(session);
     state.setSystemDark(false);
     state.rebuild();
     QVERIFY(state.useLightMode());

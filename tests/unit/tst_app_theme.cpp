@@ -1,4 +1,6 @@
+#include "app_session.h"
 #include "constants/responsive.h"
+#include "current_theme.h"
 #include "theme/app_theme.h"
 #include "theme/custom_colors.h"
 
@@ -441,10 +443,11 @@ void TestAppTheme::textStyleFontOfAVanishingSizeStaysDrawable()
 
 void TestAppTheme::builtThemesKeepTheirSizesAfterAResize()
 {
-    // The first read of the process-wide themes happens here, after the first layout.
-    Responsive::instance()->update(1180, 760, 1);
-    const MaterialTheme &light = lightTheme();
-    const MaterialTheme &dark = darkTheme();
+    // The first read of the session's themes happens here, after the first layout.
+    AppSession session({}, nullptr);
+    session.responsive().update(1180, 760, 1);
+    const MaterialTheme &light = session.theme().materialTheme(false);
+    const MaterialTheme &dark = session.theme().materialTheme(true);
     QVERIFY(!light.isDark);
     QVERIFY(dark.isDark);
 
@@ -455,14 +458,14 @@ void TestAppTheme::builtThemesKeepTheirSizesAfterAResize()
     const MaterialTheme lightBefore = light;
     const MaterialTheme darkBefore = dark;
 
-    Responsive::instance()->update(1920, 1080, 2);
-    QCOMPARE_NE(Responsive::instance()->fontSize(17), lightBefore.textTheme.titleLarge.pixelSize);
-    QCOMPARE(&lightTheme(), &light);
-    QVERIFY(lightTheme() == lightBefore);
-    QVERIFY(darkTheme() == darkBefore);
+    session.responsive().update(1920, 1080, 2);
+    QCOMPARE_NE(session.responsive().fontSize(17), lightBefore.textTheme.titleLarge.pixelSize);
+    QCOMPARE(&session.theme().materialTheme(false), &light);
+    QVERIFY(session.theme().materialTheme(false) == lightBefore);
+    QVERIFY(session.theme().materialTheme(true) == darkBefore);
 
     // QML reads the same values.
-    const Themes themes;
+    const Themes themes(session.theme());
     QVERIFY(themes.light() == lightBefore);
     QVERIFY(themes.dark() == darkBefore);
     QVERIFY(themes.theme(true) == darkBefore);

@@ -1,4 +1,5 @@
 #include "../support/fake_channel.h"
+#include "app_session.h"
 #include "ios_shell_style.h"
 #include "mac_app_state.h"
 #include "mac_shell_style.h"
@@ -220,9 +221,9 @@ void TestAppleShells::orderButtonOpensOrderPageInNewWindow()
 {
     FakeChannel channel;
     channel.services.insert(u"url_launcher"_s);
-    PlatformServices::setChannel(&channel);
-    MacShellStyle::openOrderPage();
-    PlatformServices::setChannel(nullptr);
+    AppSession session({}, nullptr);
+    session.setChannel(&channel);
+    MacShellStyle(session.links()).openOrderPage();
     QCOMPARE(channel.callNames(), QStringList{u"url_launcher.launch"_s});
     const QJsonObject arguments = channel.calls.first().arguments;
     const QUrl url(arguments.value(u"url"_s).toString());

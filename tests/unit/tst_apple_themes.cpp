@@ -1,4 +1,5 @@
-#include "assets.h"
+#include "app_session.h"
+#include "quick_fixture.h"
 #include "theme/custom_colors.h"
 #include "theme/font_provider.h"
 #include "theme/ios_theme.h"
@@ -6,8 +7,11 @@
 
 #include <QFontInfo>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -58,12 +62,24 @@ private slots:
 
     void stylesDrawTheFontProvidersTypefaces_data();
     void stylesDrawTheFontProvidersTypefaces();
+
+private:
+    QQmlEngine m_engine;
+    AppSession *m_session = nullptr;
+    std::unique_ptr<QObject> m_themesShown;
 };
 
 void TestAppleThemes::initTestCase()
 {
-    // Building the themes asks the font provider for their typefaces, which it reads from the bundle.
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
+    // QML reading the themes asks the session's font provider for their typefaces, which it reads from the bundle.
+    m_engine.addImportPath(u"qrc:/qt/qml"_s);
+    m_session = new AppSession(optionsForLook(), &m_engine);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml\nimport Zelvano\nQtObject { property var ios: TessivaTheme.light; "
+                      "property var mac: MacTypography.light }",
+                      QUrl());
+    m_themesShown.reset(component.create());
+    QVERIFY2(m_themesShown, qPrintable(component.errorString()));
 }
 
 void TestAppleThemes::tessivaColours_data()
@@ -165,7 +181,7 @@ void TestAppleThemes::tessivaIsBuiltOnceAndServedToQml()
     QVERIFY(tessivaLight(false) == buildTessivaTheme(false));
     QVERIFY(tessivaLight(true) == buildTessivaTheme(true));
 
-    const TessivaTheme qml;
+    const TessivaTheme qml(m_session->fonts());
     QVERIFY(qml.light() == tessivaLight(false));
     QVERIFY(qml.dark() == tessivaLight(true));
     QVERIFY(qml.theme(true) == tessivaLight(true));
@@ -258,7 +274,7 @@ void TestAppleThemes::macTypographyIsBuiltOnceAndServedToQml()
     QVERIFY(macTypography(false) == buildMacTypography(false));
     QVERIFY(macTypography(true) == buildMacTypography(true));
 
-    const MacTypography qml;
+    const MacTypography qml(m_session->fonts());
     QVERIFY(qml.light() == macTypography(false));
     QVERIFY(qml.dark() == macTypography(true));
     QVERIFY(qml.typography(true) == macTypography(true));
@@ -285,8 +301,8 @@ void TestAppleThemes::stylesDrawTheFontProvidersTypefaces()
     QFETCH(TextStyle, style);
     QFETCH(QString, family);
 
-    // Asked for when the theme was built: a family installed on this machine would resolve without it.
-    FontProvider *provider = FontProvider::instance();
+    // Asked for when QML first read the theme: a family installed on this machine would resolve without it.
+    FontProvider *provider = &m_session->fonts();
     QVERIFY2(provider->isRequested(family), qPrintable(family));
     FontLoad *pending = provider->pendingLoads();
     QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);

@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "current_theme.h"
 #include "design_elements.h"
 
@@ -8,11 +9,13 @@ class TestButtonFace : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false); }
     void highlightFollowsTheBrightness_data();
     void highlightFollowsTheBrightness();
     void pressedFill_data();
     void pressedFill();
+
+private:
+    AppSession m_session{{}, nullptr};
 };
 
 void TestButtonFace::highlightFollowsTheBrightness_data()
@@ -32,10 +35,11 @@ void TestButtonFace::highlightFollowsTheBrightness()
     QFETCH(CurrentTheme::Kind, kind);
     QFETCH(bool, isDark);
     QFETCH(QRgb, highlight);
-    CurrentTheme::instance()->select(kind, isDark);
-    QCOMPARE(DesignElements::highlightColor().rgba(), highlight);
+    m_session.theme().select(kind, isDark);
+    const DesignElements elements(m_session);
+    QCOMPARE(elements.highlightColor().rgba(), highlight);
     if (kind == CurrentTheme::Kind::Material)
-        QCOMPARE(DesignElements::highlightColor(), CurrentTheme::instance()->material().highlightColor);
+        QCOMPARE(elements.highlightColor(), m_session.theme().material().highlightColor);
 }
 
 void TestButtonFace::pressedFill_data()

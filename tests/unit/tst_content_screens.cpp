@@ -1,18 +1,23 @@
 #include "about_page_style.h"
+#include "app_session.h"
 #include "assets.h"
 #include "constants/responsive.h"
 #include "content_styles.h"
 #include "fake_channel.h"
 #include "locale/translations.h"
 #include "opening_hours_table.h"
+#include "quick_fixture.h"
 #include "spread_row.h"
 #include "whatsapp_launcher.h"
 
 #include <QDirIterator>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using Role = ContentStyles::Role;
@@ -28,9 +33,8 @@ template<typename Theme> TextStyle styleNamed(const Theme &theme, const char *na
 }
 
 /// "material.bodyLarge" or "mac.title3" in the theme in effect, with the weight replaced where one is given.
-TextStyle expectedStyle(const QString &source, int weight)
+TextStyle expectedStyle(const CurrentTheme &theme, const QString &source, int weight)
 {
-    const CurrentTheme &theme = *CurrentTheme::instance();
     const QStringList parts = source.split(u'.');
     TextStyle style = parts.at(0) == u"material"_s ? styleNamed(theme.material().textTheme, qPrintable(parts.at(1)))
                                                    : styleNamed(theme.typography(), qPrintable(parts.at(1)));
@@ -72,19 +76,19 @@ private slots:
 
 private:
     FakeChannel m_channel;
+    AppSession m_session{optionsForLook(), nullptr};
 };
 
 void TestContentScreens::initTestCase()
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
     // The Material text sizes scale with the view, so they need a layout before their first read.
-    Responsive::instance()->update(1280, 720, 1);
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
+    m_session.responsive().update(1280, 720, 1);
+    m_session.theme().select(CurrentTheme::Kind::Material, false);
 }
 
 void TestContentScreens::cleanup()
 {
-    PlatformServices::setChannel(nullptr);
+    m_session.setChannel(nullptr);
 }
 
 void TestContentScreens::textStyles_data()
@@ -145,8 +149,8 @@ void TestContentScreens::textStyles()
     QFETCH(QString, source);
     QFETCH(int, weight);
     QFETCH(bool, centred);
-    const ContentText text = ContentStyles::textFor(role, OsFlags::forPlatform(platform), *CurrentTheme::instance());
-    const TextStyle expected = expectedStyle(source, weight);
+    const ContentText text = ContentStyles::textFor(role, OsFlags::forPlatform(platform), m_session.theme());
+    const TextStyle expected = expectedStyle(m_session.theme(), source, weight);
     QVERIFY(expected.pixelSize > 0);
     QCOMPARE(text.style, expected);
     QCOMPARE(text.isCentered, centred);
@@ -154,7 +158,7 @@ void TestContentScreens::textStyles()
 
 void TestContentScreens::contactLabelTakesThePrimaryColourOnAppleLooks()
 {
-    const CurrentTheme &theme = *CurrentTheme::instance();
+    const CurrentTheme &theme = m_session.theme();
     const ContentText apple = ContentStyles::textFor(Role::ContactLabel, OsFlags::forPlatform(Platform::IOS), theme);
     TextStyle headline = theme.typography().headline;
     headline.color = theme.material().primaryColor;
@@ -175,7 +179,7 @@ void TestContentScreens::aboutPageStyles_data()
 void TestContentScreens::aboutPageStyles()
 {
     QFETCH(bool, dark);
-    CurrentTheme &theme = *CurrentTheme::instance();
+    CurrentTheme &theme = m_session.theme();
     theme.select(CurrentTheme::Kind::Material, dark);
     const OsFlags windows = OsFlags::forPlatform(Platform::Windows);
     const QColor canvas = theme.material().canvasColor;
@@ -228,7 +232,7 @@ void TestContentScreens::aboutPageColourSuitsItsTexts()
     QFETCH(CurrentTheme::Kind, kind);
     QFETCH(bool, dark);
     QFETCH(QRgb, page);
-    CurrentTheme &theme = *CurrentTheme::instance();
+    CurrentTheme &theme = m_session.theme();
     theme.select(kind, dark);
     const OsFlags flags = OsFlags::forPlatform(platform);
     const QColor expected = page ? QColor::fromRgba(page) : theme.material().pageBackgroundColor;
@@ -345,7 +349,7 @@ void TestContentScreens::photoSizes()
     QFETCH(QString, path);
     QFETCH(double, maxWidth);
     QFETCH(QSizeF, size);
-    QCOMPARE(Assets::sizeWithin(path, maxWidth), size);
+    QCOMPARE(m_session.assets().sizeWithin(path, maxWidth), size);
 }
 
 void TestContentScreens::whatsAppLaunch_data()
@@ -364,11 +368,17 @@ void TestContentScreens::whatsAppLaunch()
     m_channel.calls.clear();
     m_channel.services = hasLauncher ? QSet<QString>{u"url_launcher"_s} : QSet<QString>{};
     m_channel.failing = fails ? QSet<QString>{u"url_launcher.launch"_s} : QSet<QString>{};
-    PlatformServices::setChannel(&m_channel);
-
-    WhatsAppLauncher launcher;
-    QSignalSpy failed(&launcher, &WhatsAppLauncher::failed);
-    launcher.launchWhatsAppURL();
+    // Made as the app makes it: by a QML engine with a session, whose channel it launches through.
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    (new AppSession({}, &engine))->setChannel(&m_channel);
+    QQmlComponent component(&engine);
+    component.setData("import Zelvano\nWhatsAppLauncher {}", QUrl());
+    const std::unique_ptr<QObject> object(component.create());
+    auto *launcher = qobject_cast<WhatsAppLauncher *>(object.get());
+    QVERIFY2(launcher, qPrintable(component.errorString()));
+    QSignalSpy failed(launcher, &WhatsAppLauncher::failed);
+    launcher->launchWhatsAppURL();
     const bool opened = hasLauncher && !fails;
     QCOMPARE(failed.size(), opened ? 0 : 1);
     if (!opened)

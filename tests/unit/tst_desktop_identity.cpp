@@ -38,8 +38,7 @@ void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
 
 void TestDesktopIdentity::windowIconIsTheLogoTileAtEverySize()
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
-    const QIcon icon = DesktopIdentity::windowIcon();
+    const QIcon icon = DesktopIdentity::windowIcon(Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
     QVERIFY(!icon.isNull());
     QList<int> sizes;
     for (const QSize size : icon.availableSizes())
@@ -65,17 +64,15 @@ void TestDesktopIdentity::windowIconIsNullWithoutALogo()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    Assets::setRoot(empty.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot read the window icon .*logo\\.png"_s));
-    QVERIFY(DesktopIdentity::windowIcon().isNull());
+    QVERIFY(DesktopIdentity::windowIcon(Assets(empty.path())).isNull());
 }
 
 void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
     QGuiApplication::setWindowIcon({});
     QQuickWindow window;
-    DesktopIdentity::setWindowIconAfterFirstFrame(window);
+    DesktopIdentity::setWindowIconAfterFirstFrame(window, Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
     // Nothing is drawn before the window has shown a frame: the start does not wait for the icon.
     QCoreApplication::processEvents();
     QVERIFY(QGuiApplication::windowIcon().isNull());
@@ -92,10 +89,9 @@ void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
 
 void TestDesktopIdentity::windowIconIsDroppedWhenTheWindowGoesFirst()
 {
-    Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR));
     QGuiApplication::setWindowIcon({});
     auto window = std::make_unique<QQuickWindow>();
-    DesktopIdentity::setWindowIconAfterFirstFrame(*window);
+    DesktopIdentity::setWindowIconAfterFirstFrame(*window, Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
     QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
     window->resize(100, 100);
     window->show();

@@ -1,4 +1,3 @@
-#include "assets.h"
 #include "theme/font_provider.h"
 #include "theme/mac_theme.h"
 
@@ -101,14 +100,13 @@ void TestFontProvider::init()
 {
     // Fonts registered by one test must not answer for the next.
     QFontDatabase::removeAllApplicationFonts();
-    Assets::setRoot(m_fixture.path());
     QTest::failOnWarning(QRegularExpression(u".*"_s));
 }
 
 void TestFontProvider::loadRegistersEveryFileOfTheFamily()
 {
     QVERIFY2(!QFontDatabase::families().contains(u"Montserrat"_s), "a system Montserrat would hide the result");
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
 
     FontLoad *load = provider.load(u"Montserrat"_s);
     QVERIFY(load != nullptr);
@@ -129,7 +127,7 @@ void TestFontProvider::loadRegistersEveryFileOfTheFamily()
 
 void TestFontProvider::requestsOfOneFamilyShareOneLoad()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     FontLoad *first = provider.load(u"Montserrat"_s);
     QSignalSpy finished(first, &FontLoad::finished);
     QCOMPARE(provider.load(u"Montserrat"_s), first);
@@ -144,7 +142,7 @@ void TestFontProvider::requestsOfOneFamilyShareOneLoad()
 
 void TestFontProvider::loadingIsTrueWhileAnyLoadIsUnderWay()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     QSignalSpy loadingChanged(&provider, &FontProvider::loadingChanged);
     QVERIFY(!provider.isLoading());
 
@@ -181,7 +179,7 @@ void TestFontProvider::pendingLoadsFinishesAfterAllOrAtTheFirstFailure()
 
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     QList<FontLoad *> loads;
     for (const QString &family : families)
         loads.append(provider.load(family));
@@ -204,7 +202,7 @@ void TestFontProvider::pendingLoadsFinishesAfterAllOrAtTheFirstFailure()
 
 void TestFontProvider::pendingLoadsIsFinishedWhenNothingIsUnderWay()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     const FontLoad *idle = provider.pendingLoads();
     QVERIFY(idle->isFinished());
     QVERIFY(!idle->hasFailed());
@@ -220,7 +218,7 @@ void TestFontProvider::pendingLoadsIsFinishedWhenNothingIsUnderWay()
 
 void TestFontProvider::pendingLoadsTakenLaterCoversLaterLoads()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     FontLoad *montserrat = provider.load(u"Montserrat"_s);
     FontLoad *before = provider.pendingLoads();
     QCOMPARE(provider.pendingLoads(), before);
@@ -287,7 +285,7 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning()
     QFETCH(QString, warning);
     QFETCH(QString, registeredFamily);
 
-    FontProvider provider({{u"Montserrat"_s, files}});
+    FontProvider provider({{u"Montserrat"_s, files}}, m_fixture.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     FontLoad *load = provider.load(u"Montserrat"_s);
     QSignalSpy finished(load, &FontLoad::finished);
@@ -305,7 +303,7 @@ void TestFontProvider::badFileFailsTheLoadWithOneWarning()
 
 void TestFontProvider::unknownFamilyFailsOnTheNextTurnOfTheLoop()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     QTest::ignoreMessage(QtWarningMsg, "Unknown font family Comic Sans");
     FontLoad *load = provider.load(u"Comic Sans"_s);
     QVERIFY(!load->isFinished());
@@ -321,7 +319,7 @@ void TestFontProvider::unknownFamilyFailsOnTheNextTurnOfTheLoop()
 
 void TestFontProvider::qmlCallsReachTheSameResults()
 {
-    FontProvider provider(fixtureFamilies());
+    FontProvider provider(fixtureFamilies(), m_fixture.path());
     QJSEngine::setObjectOwnership(&provider, QJSEngine::CppOwnership);
     QJSEngine engine;
     engine.globalObject().setProperty(u"FontProvider"_s, engine.newQObject(&provider));
@@ -391,9 +389,8 @@ void TestFontProvider::bundledTableListsEveryBundledFontFile()
 
 void TestFontProvider::everyBundledFamilyLoadsUnderItsName()
 {
-    Assets::setRoot(sourceRoot);
     const QString appleFace{appleSystemFontFamily};
-    FontProvider provider(bundledFontFamilies());
+    FontProvider provider(bundledFontFamilies(), sourceRoot);
     for (const FontFamilyFiles &entry : bundledFontFamilies())
         provider.load(entry.family);
     FontLoad *pending = provider.pendingLoads();

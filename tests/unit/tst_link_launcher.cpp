@@ -1,3 +1,4 @@
+#include "app_session.h"
 #include "fake_channel.h"
 #include "services/link_launcher.h"
 
@@ -20,6 +21,7 @@ private slots:
 
 private:
     FakeChannel m_channel;
+    AppSession m_session{{}, nullptr};
 };
 
 void TestLinkLauncher::init()
@@ -27,12 +29,12 @@ void TestLinkLauncher::init()
     m_channel.calls.clear();
     m_channel.failing.clear();
     m_channel.services = {u"url_launcher"_s};
-    PlatformServices::setChannel(&m_channel);
+    m_session.setChannel(&m_channel);
 }
 
 void TestLinkLauncher::cleanup()
 {
-    PlatformServices::setChannel(nullptr);
+    m_session.setChannel(nullptr);
 }
 
 void TestLinkLauncher::handsTheAddressOverForANewWindow_data()
@@ -53,7 +55,7 @@ void TestLinkLauncher::handsTheAddressOverForANewWindow()
     QFETCH(QString, expected);
 
     QTest::failOnWarning(QRegularExpression(u".*"_s));
-    LinkLauncher::open(url);
+    m_session.links().open(url);
 
     QCOMPARE(m_channel.callNames(), QStringList{u"url_launcher.launch"_s});
     const QJsonObject arguments = m_channel.calls.constFirst().arguments;
@@ -80,13 +82,13 @@ void TestLinkLauncher::failureIsLogged()
 
     m_channel.failing = {u"url_launcher.launch"_s};
     QTest::ignoreMessage(QtWarningMsg, message.toUtf8().constData());
-    LinkLauncher::open(url);
+    m_session.links().open(url);
     QCOMPARE(m_channel.calls.size(), 1);
 
     // Nothing sticks: the next address still goes out, and succeeds quietly.
     m_channel.failing.clear();
     QTest::failOnWarning(QRegularExpression(u".*"_s));
-    LinkLauncher::open(url);
+    m_session.links().open(url);
     QCOMPARE(m_channel.calls.size(), 2);
 }
 
@@ -94,7 +96,7 @@ void TestLinkLauncher::noLauncherIsLoggedAsAFailure()
 {
     m_channel.services.clear();
     QTest::ignoreMessage(QtWarningMsg, "Could not launch link tel:+31612345678");
-    LinkLauncher::open(QUrl(u"tel:+31612345678"_s));
+    m_session.links().open(QUrl(u"tel:+31612345678"_s));
     QVERIFY(m_channel.calls.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens/app_screen4/components/opening_status.h"
 #include "app/screens/app_screen4/components/opening_week.h"
+#include "app_session.h"
 #include "locale/translation_lookup.h"
 #include "locale/translations.h"
 #include "theme/current_theme.h"
@@ -301,7 +302,8 @@ void TestOpeningStatus::timerRunsToTheNextChange()
     qint64 elapsed = 0;
     const auto clock =
         std::make_shared<StartedShopClock>(shopTime(u"2026-12-14T12:59"_s).addSecs(30), [&] { return elapsed; });
-    OpeningStatus status(clock);
+    const AppSession session({}, nullptr);
+    OpeningStatus status(clock, session.theme());
     QCOMPARE(status.today(), int(Qt::Monday));
     QVERIFY(!status.state(Branch::Elsward).isOpen());
     // Half a minute to Elsward's opening; far from any change it waits at most the bound.

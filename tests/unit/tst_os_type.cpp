@@ -1,6 +1,12 @@
+#include "app_session.h"
 #include "constants/os_type.h"
+#include "quick_fixture.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
+#include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +18,7 @@ private slots:
     void flagsPerPlatform();
     void looks_data();
     void looks();
-    void platformIsFixedOnFirstRead();
+    void eachSessionKeepsItsOwnPlatform();
 };
 
 void TestOsType::flagsPerPlatform_data()
@@ -81,15 +87,32 @@ void TestOsType::looks()
         QCOMPARE(*parsed, platform);
 }
 
-void TestOsType::platformIsFixedOnFirstRead()
+void TestOsType::eachSessionKeepsItsOwnPlatform()
 {
-    QVERIFY(OS::choosePlatform(Platform::IOS));
-    QVERIFY(OS::choosePlatform(Platform::Windows)); // still before the first read: the later choice counts
-    QVERIFY(OS::win());
-    QVERIFY(OS::isLinuxAndWindows());
-    QVERIFY(!OS::choosePlatform(Platform::MacOS));
-    QVERIFY(OS::win());
-    QVERIFY(!OS::mac());
+    // Two engines in one process, each with a session of its own look: QML reads each engine's own.
+    QQmlEngine iosEngine;
+    QQmlEngine windowsEngine;
+    new AppSession(optionsForLook(Platform::IOS), &iosEngine);
+    new AppSession(optionsForLook(Platform::Windows), &windowsEngine);
+    const auto flagsIn = [](QQmlEngine &engine) {
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Zelvano\nQtObject { property bool ios: OS.ios; "
+                          "property bool win: OS.win; property bool isApple: OS.isApple }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning().noquote() << component.errorString();
+        return object ? std::tuple(object->property("ios").toBool(), object->property("win").toBool(),
+                                   object->property("isApple").toBool())
+                      : std::tuple(false, false, false);
+    };
+    QCOMPARE(flagsIn(iosEngine), std::tuple(true, false, true));
+    QCOMPARE(flagsIn(windowsEngine), std::tuple(false, true, false));
+    // An engine whose maker gave it no session gets one of the platform the program was built for.
+    QQmlEngine plain;
+    QCOMPARE(AppSession::of(&plain).options().platform, OS::buildPlatform());
+    QCOMPARE(&AppSession::of(&plain), &AppSession::of(&plain));
 }
 
 QTEST_GUILESS_MAIN(TestOsType)

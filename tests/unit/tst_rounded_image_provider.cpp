@@ -22,7 +22,6 @@ class TestRoundedImageProvider : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Assets::setRoot(QStringLiteral(ZELVANO_SOURCE_DIR)); }
     void cornersAreCut_data();
     void cornersAreCut();
     void nothingToDraw();
@@ -94,7 +93,7 @@ void TestRoundedImageProvider::requestedSizeAndRadiusScale()
 {
     QFETCH(QSize, requested);
     QFETCH(QSize, expected);
-    RoundedImageProvider provider;
+    RoundedImageProvider provider{QStringLiteral(ZELVANO_SOURCE_DIR)};
     QSize size;
     const QImage drawn = provider.requestImage(u"assets/images/logo.png?radius=100&width=250"_s, &size, requested);
     QCOMPARE(size, expected);
@@ -103,7 +102,7 @@ void TestRoundedImageProvider::requestedSizeAndRadiusScale()
     const double corner = 0.4 * expected.width();
     const int off = qRound(corner * 0.2); // on the diagonal, well outside the arc
     const int in = qRound(corner * 0.4);  // on the diagonal, inside the arc (1 - 1/√2 ≈ 0.29)
-    const QImage original(Assets::filePath(u"assets/images/logo.png"_s));
+    const QImage original(QStringLiteral(ZELVANO_SOURCE_DIR "/assets/images/logo.png"));
     QCOMPARE(qAlpha(original.pixel(0, 0)), 255); // the logo itself fills its corners
     QCOMPARE(qAlpha(drawn.pixel(off, off)), 0);
     const QPoint source(in * original.width() / expected.width(), in * original.height() / expected.height());
@@ -112,7 +111,7 @@ void TestRoundedImageProvider::requestedSizeAndRadiusScale()
 
 void TestRoundedImageProvider::missingAssetIsReported()
 {
-    RoundedImageProvider provider;
+    RoundedImageProvider provider{QStringLiteral(ZELVANO_SOURCE_DIR)};
     QTest::ignoreMessage(QtWarningMsg, "Cannot draw assets/images/none.png");
     QVERIFY(provider.requestImage(u"assets/images/none.png?radius=1&width=1"_s, nullptr, QSize(10, 10)).isNull());
 }

@@ -60,25 +60,25 @@ void TestScreenSize::scalableFontSize()
     QVERIFY2(std::abs(Responsive::fontSizeFor(nominal, 1180, 760, 1) - expected) < 0.005,
              qPrintable(QString::number(Responsive::fontSizeFor(nominal, 1180, 760, 1))));
 
-    Responsive *responsive = Responsive::instance();
-    responsive->update(1180, 760, 1);
-    QCOMPARE(responsive->fontSize(nominal), Responsive::fontSizeFor(nominal, 1180, 760, 1));
+    Responsive responsive(nullptr);
+    responsive.update(1180, 760, 1);
+    QCOMPARE(responsive.fontSize(nominal), Responsive::fontSizeFor(nominal, 1180, 760, 1));
     // The size follows the view.
-    responsive->update(2360, 1520, 1);
-    QVERIFY(responsive->fontSize(nominal) > expected * 1.9);
+    responsive.update(2360, 1520, 1);
+    QVERIFY(responsive.fontSize(nominal) > expected * 1.9);
 }
 
 void TestScreenSize::emptyViewKeepsLastGoodSize()
 {
-    Responsive *responsive = Responsive::instance();
-    responsive->update(1000, 500, 2);
-    QSignalSpy changed(responsive, &Responsive::metricsChanged);
+    Responsive responsive(nullptr);
+    responsive.update(1000, 500, 2);
+    QSignalSpy changed(&responsive, &Responsive::metricsChanged);
     for (const auto &[w, h] : {std::pair{0.0, 500.0}, {1000.0, 0.0}, {0.0, 0.0}, {-5.0, 10.0}, {NAN, 10.0}}) {
-        responsive->update(w, h, 1);
-        QCOMPARE(responsive->width(), 1000.0);
-        QCOMPARE(responsive->height(), 500.0);
-        QVERIFY(std::isfinite(responsive->fontSize(13)));
-        QVERIFY(std::isfinite(responsive->aspectRatio()));
+        responsive.update(w, h, 1);
+        QCOMPARE(responsive.width(), 1000.0);
+        QCOMPARE(responsive.height(), 500.0);
+        QVERIFY(std::isfinite(responsive.fontSize(13)));
+        QVERIFY(std::isfinite(responsive.aspectRatio()));
     }
     QCOMPARE(changed.count(), 0);
     QCOMPARE(Responsive::fontSizeFor(13, 0, 0, 1), 0.0);
@@ -101,8 +101,9 @@ void TestScreenSize::phoneClassification()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(bool, phone);
-    Responsive::instance()->update(width, height, 1);
-    QCOMPARE(Responsive::instance()->isPhone(), phone);
+    Responsive responsive(nullptr);
+    responsive.update(width, height, 1);
+    QCOMPARE(responsive.isPhone(), phone);
 }
 
 QTEST_GUILESS_MAIN(TestScreenSize)

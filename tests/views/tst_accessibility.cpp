@@ -234,11 +234,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        SystemBrightness::instance()->setOverride(false);
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void controlsAreNamed_data();
     void controlsAreNamed();
     void keyboardReachesEveryControl_data();
@@ -247,14 +243,16 @@ private slots:
     void textsStandOutFromTheirBackground();
 
 private:
-    std::unique_ptr<QuickFixture> start(QSize size, const QString &locale);
+    std::unique_ptr<QuickFixture> start(QSize size, const QString &locale, bool dark = false);
     bool showScreen(QuickFixture &scene, int screen);
     static QList<QAccessibleInterface *> controls(QuickFixture &scene);
 };
 
-std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString &locale)
+std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString &locale, bool dark)
 {
-    auto scene = std::make_unique<QuickFixture>(size, locale);
+    SessionOptions options = optionsForLook();
+    options.dark = dark;
+    auto scene = std::make_unique<QuickFixture>(size, locale, options);
     return scene->startApp() ? std::move(scene) : nullptr;
 }
 
@@ -428,8 +426,7 @@ void TestAccessibility::textsStandOutFromTheirBackground()
     QFETCH(int, screen);
     QFETCH(QSize, size);
     QFETCH(bool, dark);
-    SystemBrightness::instance()->setOverride(dark);
-    auto scene = start(size, u"en_GB"_s);
+    auto scene = start(size, u"en_GB"_s, dark);
     QVERIFY(scene);
     QVERIFY(showScreen(*scene, screen));
     QVERIFY(scene->finishBackgroundWork());
@@ -447,7 +444,7 @@ void TestAccessibility::textsStandOutFromTheirBackground()
     for (const ShownText &text : texts) {
         const double ratio = contrast(text.colour, text.background);
         double needed = text.large ? 3.0 : 4.5;
-        if (OS::isApple()) {
+        if (scene->session().flags().isApple()) {
             for (const DesignException &exception : appleDesignExceptions()) {
                 if (exception.objectName == text.objectName)
                     needed = std::min(needed, exception.designRatio);

@@ -6,6 +6,7 @@
 
 #include <QQmlExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -23,19 +24,16 @@ class TestAppStarterView : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        SystemBrightness::instance()->setOverride(false);
-    }
-    void qmlSharesTheProcessWideObjects();
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void qmlSharesTheSessionsObjects();
     void materialShellFollowsTheSystem();
     void userChoiceSurvivesResizeAndSystemChange();
     void darkSystemStartsWithTheSwitchOff();
     void wholeShellRunsTheThemeChange();
+    void everyLookRunsInOneProcess();
 };
 
-void TestAppStarterView::qmlSharesTheProcessWideObjects()
+void TestAppStarterView::qmlSharesTheSessionsObjects()
 {
     QuickFixture scene;
     QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\nItem {\n"
@@ -43,9 +41,9 @@ void TestAppStarterView::qmlSharesTheProcessWideObjects()
                                      "  property var theme: CurrentTheme\n"
                                      "  property var fonts: FontProvider\n}");
     QVERIFY(root);
-    QCOMPARE(root->property("brightness").value<QObject *>(), SystemBrightness::instance());
-    QCOMPARE(root->property("theme").value<QObject *>(), CurrentTheme::instance());
-    QCOMPARE(root->property("fonts").value<QObject *>(), FontProvider::instance());
+    QCOMPARE(root->property("brightness").value<QObject *>(), &scene.session().brightness());
+    QCOMPARE(root->property("theme").value<QObject *>(), &scene.session().theme());
+    QCOMPARE(root->property("fonts").value<QObject *>(), &scene.session().fonts());
 }
 
 void TestAppStarterView::materialShellFollowsTheSystem()
@@ -57,7 +55,7 @@ void TestAppStarterView::materialShellFollowsTheSystem()
     QVERIFY(scene.find(u"AndroidApp"_s));
     QCOMPARE(backgroundOf(materialRoot), QColor(0xFFFCFCFF));
 
-    SystemBrightness::instance()->setOverride(true);
+    scene.session().brightness().setOverride(true);
     scene.advance(100); // the 200 ms change is half way
     const QColor halfway = backgroundOf(materialRoot);
     QVERIFY(halfway != QColor(0xFFFCFCFF) && halfway != QColor(0xFF131313));
@@ -82,7 +80,7 @@ void TestAppStarterView::userChoiceSurvivesResizeAndSystemChange()
     QCOMPARE(backgroundOf(materialRoot), QColor(0xFF131313));
     QCOMPARE(app->property("useLightMode").toBool(), false);
 
-    SystemBrightness::instance()->setOverride(false);
+    scene.session().brightness().setOverride(false);
     scene.resize(QSize(1500, 900));
     scene.advance(300);
     QCOMPARE(backgroundOf(materialRoot), QColor(0xFF131313));
@@ -92,10 +90,11 @@ void TestAppStarterView::userChoiceSurvivesResizeAndSystemChange()
 
 void TestAppStarterView::darkSystemStartsWithTheSwitchOff()
 {
-    SystemBrightness::instance()->setOverride(true);
-    QuickFixture scene(QSize(1500, 800));
+    SessionOptions options = optionsForLook();
+    options.dark = true;
+    QuickFixture scene(QSize(1500, 800), u"en_GB"_s, options);
     QVERIFY(scene.startApp());
-    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(scene.session().theme().isDark());
     QCOMPARE(scene.find(u"AndroidApp"_s)->property("useLightMode").toBool(), false);
     auto *toggle = scene.find(u"darkModeSwitch"_s);
     QVERIFY(toggle && toggle->isVisible());
@@ -103,7 +102,7 @@ void TestAppStarterView::darkSystemStartsWithTheSwitchOff()
 
     // So the first flip turns the app light.
     scene.click(toggle);
-    QVERIFY(!CurrentTheme::instance()->isDark());
+    QVERIFY(!scene.session().theme().isDark());
     QCOMPARE(toggle->property("checked").toBool(), true);
 }
 
@@ -137,6 +136,36 @@ void TestAppStarterView::wholeShellRunsTheThemeChange()
     const QList<QColor> after = colours();
     QCOMPARE(after.mid(0, 4), QList<QColor>(4, dark));
     QCOMPARE(after[4], QColor(Qt::white));
+}
+
+void TestAppStarterView::everyLookRunsInOneProcess()
+{
+    // Three sessions one after the other, each with its own look and start screen (Work): the Material shell, the
+    // iOS tabs and the macOS sidebar, each showing the screen it was asked for as its own. (A scene's virtual clock
+    // drives Qt's animations, of which a process has one driver at a time.)
+    struct Look {
+        Platform platform;
+        QString screenType;
+        QString otherType; // the shell's first screen, which must not show
+    };
+    const QList<Look> looks{{Platform::Linux, u"AppScreen3"_s, u"AppScreen1"_s},
+                            {Platform::IOS, u"IOSScreen3"_s, u"IOSScreen1"_s},
+                            {Platform::MacOS, u"MacScreen3"_s, u"MacScreen1"_s}};
+    for (const Look &look : looks) {
+        SessionOptions options = optionsForLook(look.platform);
+        options.initialScreen = 2;
+        options.dark = look.platform == Platform::MacOS;
+        QuickFixture scene(QSize(1280, 800), u"en_GB"_s, options);
+        QVERIFY(scene.startApp());
+        const auto visible = [&scene](const QString &type) {
+            const QList<QQuickItem *> items = QuickFixture::findItems(scene.window().contentItem(), type);
+            return std::any_of(items.begin(), items.end(), [](QQuickItem *item) { return item->isVisible(); });
+        };
+        QVERIFY2(visible(look.screenType), qPrintable(look.screenType));
+        QVERIFY2(!visible(look.otherType), qPrintable(look.otherType));
+        // Each session has its own brightness and theme: only the macOS one was started dark.
+        QCOMPARE(scene.session().theme().isDark(), look.platform == Platform::MacOS);
+    }
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestAppStarterView)

@@ -46,7 +46,6 @@ class TestContentViews : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void columnsFollowTheWidth_data();
     void columnsFollowTheWidth();
     void openingHoursInDutch();
@@ -76,25 +75,17 @@ void TestContentViews::init()
     m_channel.calls.clear();
     m_channel.services = {u"url_launcher"_s};
     m_channel.failing = {u"url_launcher.launch"_s};
-    PlatformServices::setChannel(&m_channel);
-}
-
-void TestContentViews::cleanup()
-{
-    PlatformServices::setChannel(nullptr);
-    CurrentTheme::instance()->select(CurrentTheme::Kind::ToolkitDefault, false);
-    OpeningStatus::useClock(std::make_shared<SystemShopClock>());
 }
 
 namespace {
 
-/// Makes the opening status of the next scene run on that scene's virtual clock from a shop time.
+/// Makes the opening status of the scene, not shown yet, run on the scene's virtual clock from a shop time.
 void startShopClockAt(QuickFixture &scene, const QString &shopTime, int seconds)
 {
     const auto start = OpeningStatus::parseShopTime(shopTime);
     QVERIFY(start);
     tavrin::VirtualClock *clock = &scene.clock();
-    OpeningStatus::useClock(
+    scene.session().setClock(
         std::make_shared<StartedShopClock>(start->addSecs(seconds), [clock] { return clock->elapsed(); }));
 }
 
@@ -336,6 +327,7 @@ void TestContentViews::todayMovesAtMidnight()
 void TestContentViews::routeOpensTheMap()
 {
     QuickFixture scene(QSize(1280, 900), u"nl_NL"_s);
+    scene.session().setChannel(&m_channel);
     QVERIFY(scene.load(u"AddressSocials"_s));
     const QList<QQuickItem *> buttons = QuickFixture::findItems(scene.window().contentItem(), u"routeButton"_s);
     QCOMPARE(buttons.size(), 2);
@@ -356,6 +348,7 @@ void TestContentViews::routeOpensTheMap()
 void TestContentViews::aboutPageOpensAndCloses()
 {
     QuickFixture scene(QSize(900, 1000));
+    scene.session().setChannel(&m_channel);
     QQuickItem *stack = scene.loadQml("import QtQuick\nimport Zelvano\n"
                                       "CupertinoStackView { initialItem: AppScreen4 {} }\n");
     QVERIFY(stack);
@@ -391,6 +384,7 @@ void TestContentViews::aboutPageOpensAndCloses()
 void TestContentViews::failedCallIsLogged()
 {
     QuickFixture scene(QSize(1280, 900));
+    scene.session().setChannel(&m_channel);
     QVERIFY(scene.load(u"AddressSocials"_s));
     const QStringList before = QuickFixture::texts(scene.window().contentItem());
     QTest::ignoreMessage(QtWarningMsg, "Could not launch link tel:+31612345678");
@@ -402,6 +396,7 @@ void TestContentViews::failedCallIsLogged()
 void TestContentViews::failedWhatsAppIsAnUncaughtError()
 {
     QuickFixture scene(QSize(1280, 900));
+    scene.session().setChannel(&m_channel);
     QVERIFY(scene.load(u"AppScreen3"_s));
     QQuickItem *button = scene.find(u"ContactButton"_s);
     QVERIFY(button);
@@ -429,8 +424,8 @@ void TestContentViews::contactButtonIsAnElevatedButton()
     // The theme's elevated-button style: corners of 10, padding 20 left and right and 10 above and below, the
     // face as large as the button.
     QFETCH(bool, dark);
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
     QuickFixture scene(QSize(1280, 900));
+    scene.session().theme().select(CurrentTheme::Kind::Material, dark);
     QVERIFY(scene.load(u"AppScreen3"_s));
     QQuickItem *button = scene.find(u"ContactButton"_s);
     QVERIFY(button);
@@ -481,8 +476,8 @@ void TestContentViews::aboutLogoHasRoundCorners()
 void TestContentViews::developerLinkSitsOnAFlatCard()
 {
     // A flat, transparent card without elevation, in the card shape of the theme: in dark mode with its grey line.
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, true);
     QuickFixture scene(QSize(900, 1000));
+    scene.session().theme().select(CurrentTheme::Kind::Material, true);
     QVERIFY(scene.load(u"ThisApp"_s));
     QQuickItem *link = scene.find(u"DeveloperLink"_s);
     QVERIFY(link);

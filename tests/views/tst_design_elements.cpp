@@ -18,7 +18,6 @@ class TestDesignElements : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void longTitleIsElided();
     void emptyCardKeepsItsFrame();
     void cardColoursFollowTheTheme_data();
@@ -39,18 +38,12 @@ private:
 void TestDesignElements::init()
 {
     QTest::failOnWarning(QRegularExpression(u".*"_s));
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
-}
-
-void TestDesignElements::cleanup()
-{
-    PlatformServices::setChannel(nullptr);
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, false);
 }
 
 void TestDesignElements::longTitleIsElided()
 {
     QuickFixture scene(QSize(300, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QQuickItem *card = scene.loadQml("import QtQuick\nimport Zelvano\nItem { MainContainerCard { width: 300; "
                                      "title: 'A title far too long to stand on one line of a narrow card' } }\n");
     QVERIFY(card);
@@ -69,6 +62,7 @@ void TestDesignElements::longTitleIsElided()
 void TestDesignElements::emptyCardKeepsItsFrame()
 {
     QuickFixture scene(QSize(400, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nItem { MainContainerCard { width: 400; title: 'T' } }\n"));
     QQuickItem *card = scene.find(u"MainContainerCard"_s);
     QQuickItem *title = scene.find(u"cardTitle"_s);
@@ -91,10 +85,11 @@ void TestDesignElements::cardColoursFollowTheTheme()
     QFETCH(bool, dark);
     QFETCH(QColor, border);
     QuickFixture scene(QSize(400, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nColumn { width: 400\n"
                           "  MainContainerCard { width: 400; title: 'T' }\n"
                           "  ItemContainerCard { width: 400 } }\n"));
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
+    scene.session().theme().select(CurrentTheme::Kind::Material, dark);
     scene.advance(16);
     const QList<QQuickItem *> frames = QuickFixture::findItems(scene.window().contentItem(), u"cardFrame"_s);
     QCOMPARE(frames.size(), 2);
@@ -108,6 +103,7 @@ void TestDesignElements::cardColoursFollowTheTheme()
 void TestDesignElements::menuLinkRunsItsActionOncePerTap()
 {
     QuickFixture scene(QSize(400, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\nItem { property int taps: 0\n"
                                      "  MenuButtonIntLink { objectName: 'link'; onTap: parent.taps++\n"
                                      "    Text { text: 'Monday' } } }\n");
@@ -134,6 +130,7 @@ void TestDesignElements::focusedFaceTakesSpaceReturnAndEnter()
 {
     QFETCH(int, key);
     QuickFixture scene(QSize(400, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\nItem { property int clicks: 0\n"
                                      "  ButtonFace { objectName: 'face'; width: 100; height: 40; text: 'Go'\n"
                                      "    onClicked: parent.clicks++ } }\n");
@@ -151,8 +148,9 @@ void TestDesignElements::promoButtonFailureIsLogged()
 {
     m_channel.services = {u"url_launcher"_s};
     m_channel.failing = {u"url_launcher.launch"_s};
-    PlatformServices::setChannel(&m_channel);
     QuickFixture scene(QSize(400, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
+    scene.session().setChannel(&m_channel);
     QVERIFY(scene.load(u"OrderFlowersButton"_s));
     const QString target = u"https://www.zelvano.example/webshop/item/bloemen-bestellen"_s;
     QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Could not launch link "_s + target));
@@ -171,6 +169,7 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     // A photograph on a page behind another (the Apple shells keep every tab's page alive) is decoded when it
     // is first seen and not again while hidden, whatever the window does meanwhile.
     QuickFixture scene(QSize(600, 400));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
     QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\n"
                                      "Item { property alias page: page\n"
                                      "  Item { id: page; visible: false; width: parent.width\n"
@@ -182,7 +181,7 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     QVERIFY(page);
     const QString path = u"assets/images/homeheader.jpg"_s;
     auto decodedAt = [&](double width) {
-        const QSizeF shown = Assets::sizeWithin(path, width);
+        const QSizeF shown = scene.session().assets().sizeWithin(path, width);
         return QSize(qCeil(shown.width() * scene.window().effectiveDevicePixelRatio()),
                      qCeil(shown.height() * scene.window().effectiveDevicePixelRatio()));
     };
@@ -190,15 +189,16 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     QCOMPARE(photo->property("source").toUrl(), QUrl()); // never seen, never loaded
     page->setVisible(true);
     scene.settle();
-    QCOMPARE(photo->property("source").toUrl(), Assets::url(path));
+    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
 
     page->setVisible(false);
     for (int width : {500, 0, 320})
         scene.resize(QSize(width, 400));
-    QCOMPARE(photo->property("source").toUrl(), Assets::url(path));
+    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
-    QCOMPARE(photo->width(), Assets::sizeWithin(path, 320).width()); // laid out at the new size all the same
+    QCOMPARE(photo->width(),
+             scene.session().assets().sizeWithin(path, 320).width()); // laid out at the new size all the same
 
     page->setVisible(true);
     scene.settle();
@@ -223,8 +223,8 @@ void TestDesignElements::darkCardBorderShowsAroundFilledContent()
 #if defined(ZELVANO_SANITIZED)
     QSKIP("where a one-pixel line lands is the OpenGL renderer's, which the normal build's view tests use");
 #endif
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, true);
     QuickFixture scene(QSize(400, 200));
+    scene.session().theme().select(CurrentTheme::Kind::Material, true);
     QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\n"
                           "Rectangle { color: '#131313'; OrderFlowersButton { x: 20; y: 20 } }\n"));
     QQuickItem *frame = QuickFixture::findItem(scene.find(u"OrderFlowersButton"_s), u"cardFrame"_s);
@@ -276,12 +276,12 @@ void TestDesignElements::pressShowsTheHighlightWithoutARipple()
     QFETCH(QByteArray, qml);
     QFETCH(QString, button);
     QFETCH(bool, dark);
-    CurrentTheme::instance()->select(CurrentTheme::Kind::Material, dark);
     // The release follows the button's link, which the fake launcher opens.
     m_channel.services = {u"url_launcher"_s};
     m_channel.failing.clear();
-    PlatformServices::setChannel(&m_channel);
     QuickFixture scene(QSize(400, 300));
+    scene.session().theme().select(CurrentTheme::Kind::Material, dark);
+    scene.session().setChannel(&m_channel);
     QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\nItem { " + qml + " }\n"));
     QQuickItem *control = scene.find(button);
     QVERIFY(control);

@@ -40,18 +40,8 @@ int currentTab(QuickFixture &scene)
 class TestIosShell : public QObject {
     Q_OBJECT
 
-public:
-    // The look is fixed once per process, before anything reads it.
-    TestIosShell() { OS::choosePlatform(Platform::IOS); }
-
 private slots:
-    void initTestCase() { QVERIFY(OS::ios()); }
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        SystemBrightness::instance()->setOverride(false);
-    }
-    void cleanup() { SystemBrightness::instance()->setOverride(std::nullopt); }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void labelsInEachLanguage_data();
     void labelsInEachLanguage();
     void labelsFollowALanguageChange();
@@ -64,12 +54,15 @@ private slots:
     void tabsShareTheBarEqually();
 
 private:
-    std::unique_ptr<QuickFixture> startShell(const QString &locale = u"en_GB"_s, QSize size = QSize(390, 844));
+    std::unique_ptr<QuickFixture> startShell(const QString &locale = u"en_GB"_s, QSize size = QSize(390, 844),
+                                             int initialScreen = -1);
 };
 
-std::unique_ptr<QuickFixture> TestIosShell::startShell(const QString &locale, QSize size)
+std::unique_ptr<QuickFixture> TestIosShell::startShell(const QString &locale, QSize size, int initialScreen)
 {
-    auto scene = std::make_unique<QuickFixture>(size, locale);
+    SessionOptions options = optionsForLook(Platform::IOS);
+    options.initialScreen = initialScreen;
+    auto scene = std::make_unique<QuickFixture>(size, locale, options);
     if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}))
         return nullptr;
     // The shell does not wait for its typefaces: it is there at once.
@@ -112,7 +105,7 @@ void TestIosShell::tabChangeAndBack()
 {
     auto scene = startShell();
     QVERIFY(scene);
-    const QColor selected = TessivaTheme().primaryColor(false);
+    const QColor selected = tessivaPrimaryColor(false);
     const QColor inactive = IosShellStyle::inactiveColor(false);
 
     scene->click(scene->find(u"iosTab2"_s));
@@ -132,15 +125,13 @@ void TestIosShell::tabChangeAndBack()
 
 void TestIosShell::startsOnTheScreenAskedFor()
 {
-    StartOptions::setInitialScreen(3);
-    auto scene = startShell();
-    StartOptions::setInitialScreen(-1);
+    auto scene = startShell(u"en_GB"_s, QSize(390, 844), 3);
     QVERIFY(scene);
     // As if the user had tapped the Company tab.
     QCOMPARE(currentTab(*scene), 3);
     QVERIFY(scene->find(u"IOSScreen4"_s)->isVisible());
     QVERIFY(!scene->find(u"IOSScreen1"_s)->isVisible());
-    QCOMPARE(labelColour(*scene, 3), TessivaTheme().primaryColor(false));
+    QCOMPARE(labelColour(*scene, 3), tessivaPrimaryColor(false));
     QCOMPARE(labelColour(*scene, 0), IosShellStyle::inactiveColor(false));
     scene->click(scene->find(u"iosTab0"_s));
     QCOMPARE(currentTab(*scene), 0);
@@ -185,10 +176,10 @@ void TestIosShell::coloursByBrightness()
     QFETCH(QRgb, hairline);
     auto scene = startShell();
     QVERIFY(scene);
-    SystemBrightness::instance()->setOverride(dark);
+    scene->session().brightness().setOverride(dark);
     scene->advance(16);
     QCOMPARE(labelColour(*scene, 1).rgba(), inactive);
-    QCOMPARE(labelColour(*scene, 0), TessivaTheme().primaryColor(dark));
+    QCOMPARE(labelColour(*scene, 0), tessivaPrimaryColor(dark));
     QCOMPARE(
         QuickFixture::findItem(scene->find(u"iosTab1"_s), u"iosTabIcon"_s)->property("color").value<QColor>().rgba(),
         inactive);

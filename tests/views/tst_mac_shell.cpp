@@ -70,22 +70,8 @@ QColor faceColour(QQuickItem *button)
 class TestMacShell : public QObject {
     Q_OBJECT
 
-public:
-    // The look is fixed once per process, before anything reads it.
-    TestMacShell() { OS::choosePlatform(Platform::MacOS); }
-
 private slots:
-    void initTestCase() { QVERIFY(OS::mac()); }
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        SystemBrightness::instance()->setOverride(false);
-    }
-    void cleanup()
-    {
-        SystemBrightness::instance()->setOverride(std::nullopt);
-        PlatformServices::setChannel(nullptr);
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void textsInEachLanguage_data();
     void textsInEachLanguage();
     void selection();
@@ -103,12 +89,15 @@ private slots:
     void sidebarFollowsWhetherTheWindowIsActive();
 
 private:
-    std::unique_ptr<QuickFixture> startShell(QSize size = QSize(1280, 860), const QString &locale = u"en_GB"_s);
+    std::unique_ptr<QuickFixture> startShell(QSize size = QSize(1280, 860), const QString &locale = u"en_GB"_s,
+                                             int initialScreen = -1);
 };
 
-std::unique_ptr<QuickFixture> TestMacShell::startShell(QSize size, const QString &locale)
+std::unique_ptr<QuickFixture> TestMacShell::startShell(QSize size, const QString &locale, int initialScreen)
 {
-    auto scene = std::make_unique<QuickFixture>(size, locale);
+    SessionOptions options = optionsForLook(Platform::MacOS);
+    options.initialScreen = initialScreen;
+    auto scene = std::make_unique<QuickFixture>(size, locale, options);
     if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}) || !scene->find(u"MacApp"_s))
         return nullptr;
     scene->advance(16);
@@ -159,9 +148,7 @@ void TestMacShell::selection()
 
 void TestMacShell::startsOnTheScreenAskedFor()
 {
-    StartOptions::setInitialScreen(2);
-    auto scene = startShell();
-    StartOptions::setInitialScreen(-1);
+    auto scene = startShell(QSize(1280, 860), u"en_GB"_s, 2);
     QVERIFY(scene);
     // As if the user had chosen Work in the sidebar.
     QCOMPARE(currentPage(*scene), 2);
@@ -249,7 +236,7 @@ void TestMacShell::toggleIconColour()
     QFETCH(QRgb, colour);
     auto scene = startShell();
     QVERIFY(scene);
-    SystemBrightness::instance()->setOverride(dark);
+    scene->session().brightness().setOverride(dark);
     scene->advance(16);
     QQuickItem *icon = QuickFixture::findItem(visibleToggle(*scene), u"macSidebarToggleIcon"_s);
     QVERIFY(icon);
@@ -260,9 +247,9 @@ void TestMacShell::orderButtonOpensTheOrderPage()
 {
     FakeChannel channel;
     channel.services.insert(u"url_launcher"_s);
-    PlatformServices::setChannel(&channel);
     auto scene = startShell();
     QVERIFY(scene);
+    scene->session().setChannel(&channel);
     QQuickItem *button = scene->find(u"macOrderButton"_s);
     QQuickItem *sidebar = scene->find(u"macSidebar"_s);
     // At the foot of the sidebar, 5 above its bottom.

@@ -66,11 +66,7 @@ class TestMaterialShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        SystemBrightness::instance()->setOverride(false);
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void layoutByWidth_data();
     void layoutByWidth();
     void narrowingRunsTheBarIn();
@@ -88,12 +84,14 @@ private slots:
     void pressShowsTheHighlightWithoutRipple();
 
 private:
-    std::unique_ptr<QuickFixture> startShell(QSize size);
+    std::unique_ptr<QuickFixture> startShell(QSize size, bool dark = false);
 };
 
-std::unique_ptr<QuickFixture> TestMaterialShell::startShell(QSize size)
+std::unique_ptr<QuickFixture> TestMaterialShell::startShell(QSize size, bool dark)
 {
-    auto scene = std::make_unique<QuickFixture>(size);
+    SessionOptions options = optionsForLook(Platform::Linux);
+    options.dark = dark;
+    auto scene = std::make_unique<QuickFixture>(size, u"en_GB"_s, options);
     if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}))
         return nullptr;
     // The shell waits for its typefaces, which load off the UI thread.
@@ -224,16 +222,16 @@ void TestMaterialShell::brightnessThroughEveryControl()
     auto icon = [&scene](const QString &button) {
         return QuickFixture::findItem(scene->find(button), u"brightnessIconButton"_s)->property("text").toString();
     };
-    QVERIFY(!CurrentTheme::instance()->isDark());
+    QVERIFY(!scene->session().theme().isDark());
     const QString darkModeIcon = icon(u"appBarBrightnessButton"_s);
     scene->click(QuickFixture::findItem(scene->find(u"appBarBrightnessButton"_s), u"brightnessIconButton"_s));
-    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(scene->session().theme().isDark());
     QVERIFY(icon(u"appBarBrightnessButton"_s) != darkModeIcon);
 
     scene->resize(QSize(1200, 800));
     scene->advance(1100);
     scene->click(QuickFixture::findItem(scene->find(u"railBrightnessButton"_s), u"brightnessIconButton"_s));
-    QVERIFY(!CurrentTheme::instance()->isDark());
+    QVERIFY(!scene->session().theme().isDark());
     QCOMPARE(icon(u"railBrightnessButton"_s), darkModeIcon);
 
     scene->resize(QSize(1500, 800));
@@ -242,10 +240,10 @@ void TestMaterialShell::brightnessThroughEveryControl()
     QVERIFY(toggle);
     QVERIFY(toggle->property("checked").toBool()); // on means light
     scene->click(toggle);
-    QVERIFY(CurrentTheme::instance()->isDark());
+    QVERIFY(scene->session().theme().isDark());
     QVERIFY(!toggle->property("checked").toBool());
     scene->click(toggle);
-    QVERIFY(!CurrentTheme::instance()->isDark());
+    QVERIFY(!scene->session().theme().isDark());
 }
 
 void TestMaterialShell::trailingScrollsInShortWindows_data()
@@ -341,8 +339,7 @@ void TestMaterialShell::pressShowsTheHighlightWithoutRipple()
     QFETCH(int, width);
     QFETCH(QString, control);
     QFETCH(bool, dark);
-    SystemBrightness::instance()->setOverride(dark);
-    auto scene = startShell(QSize(width, 800));
+    auto scene = startShell(QSize(width, 800), dark);
     QVERIFY(scene);
     QQuickItem *item = nullptr;
     for (QQuickItem *candidate : QuickFixture::findItems(scene->window().contentItem(), control)) {

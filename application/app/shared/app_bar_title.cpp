@@ -1,10 +1,16 @@
 #include "app_bar_title.h"
 
+#include "app_session.h"
 #include "desktop_identity.h"
 #include "theme/custom_colors.h"
 #include "tinted_svg_provider.h"
 
 using namespace Qt::StringLiterals;
+
+AppBarTitleStyle *AppBarTitleStyle::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new AppBarTitleStyle(AppSession::of(engine).flags());
+}
 
 QSizeF AppBarTitleStyle::logoSizeFor(const OsFlags &flags)
 {

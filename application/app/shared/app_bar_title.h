@@ -24,10 +24,11 @@ class AppBarTitleStyle : public QObject {
     Q_PROPERTY(QString logoName READ logoName CONSTANT)
 
 public:
-    static AppBarTitleStyle *create(QQmlEngine *, QJSEngine *) { return new AppBarTitleStyle; }
+    /// The title of the engine's session.
+    static AppBarTitleStyle *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static QSizeF logoSizeFor(const OsFlags &flags);
-    [[nodiscard]] static QSizeF logoSize() { return logoSizeFor(OS::flags()); }
+    [[nodiscard]] QSizeF logoSize() const { return logoSizeFor(m_flags); }
     [[nodiscard]] static double bottomMargin() { return 6; }
     [[nodiscard]] static QColor tint();
     [[nodiscard]] static QString logoAsset();
@@ -36,5 +37,9 @@ public:
     [[nodiscard]] static QString logoName();
 
 private:
-    using QObject::QObject;
+    explicit AppBarTitleStyle(const OsFlags &flags)
+        : m_flags(flags)
+    {}
+
+    OsFlags m_flags;
 };

@@ -1,13 +1,18 @@
 #include "content_styles.h"
 
-ContentStyles::ContentStyles()
+#include "app_session.h"
+
+ContentStyles::ContentStyles(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_flags(session.flags())
+    , m_theme(session.theme())
 {
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &ContentStyles::changed);
+    connect(&m_theme, &CurrentTheme::changed, this, &ContentStyles::changed);
 }
 
-ContentStyles *ContentStyles::create(QQmlEngine *, QJSEngine *)
+ContentStyles *ContentStyles::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new ContentStyles;
+    return new ContentStyles(AppSession::of(engine));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -79,7 +80,11 @@ public:
     };
     Q_ENUM(Role)
 
-    static ContentStyles *create(QQmlEngine *, QJSEngine *);
+    /// The styles of the look of `session`.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit ContentStyles(const AppSession &session, QObject *parent = nullptr);
+    /// The styles of the engine's session.
+    static ContentStyles *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static ContentText textFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
     /// Whether texts of `role` head what follows them (screen readers list and jump between headings).
@@ -87,40 +92,41 @@ public:
     {
         return role == Role::StoryHeading || role == Role::WorkHeading || role == Role::HoursHeading;
     }
-    [[nodiscard]] static ContentText text(Role role) { return textFor(role, OS::flags(), *CurrentTheme::instance()); }
+    [[nodiscard]] ContentText text(Role role) const { return textFor(role, m_flags, m_theme); }
 
-    [[nodiscard]] static ContentText introduction() { return text(Role::Introduction); }
-    [[nodiscard]] static ContentText storyHeading() { return text(Role::StoryHeading); }
-    [[nodiscard]] static ContentText storyText() { return text(Role::StoryText); }
-    [[nodiscard]] static ContentText workHeading() { return text(Role::WorkHeading); }
-    [[nodiscard]] static ContentText workText() { return text(Role::WorkText); }
-    [[nodiscard]] static ContentText option() { return text(Role::Option); }
-    [[nodiscard]] static ContentText contactLabel() { return text(Role::ContactLabel); }
-    [[nodiscard]] static ContentText address() { return text(Role::Address); }
-    [[nodiscard]] static ContentText hoursHeading() { return text(Role::HoursHeading); }
-    [[nodiscard]] static ContentText hoursDay() { return text(Role::HoursDay); }
-    [[nodiscard]] static ContentText hoursSeparator() { return text(Role::HoursSeparator); }
-    [[nodiscard]] static ContentText hoursText() { return text(Role::HoursText); }
-    [[nodiscard]] static ContentText hoursDayToday() { return text(Role::HoursDayToday); }
-    [[nodiscard]] static ContentText hoursTextToday() { return text(Role::HoursTextToday); }
-    [[nodiscard]] static ContentText openingStatus() { return text(Role::OpeningStatus); }
-    [[nodiscard]] static ContentText aboutLabel() { return text(Role::AboutLabel); }
+    [[nodiscard]] ContentText introduction() const { return text(Role::Introduction); }
+    [[nodiscard]] ContentText storyHeading() const { return text(Role::StoryHeading); }
+    [[nodiscard]] ContentText storyText() const { return text(Role::StoryText); }
+    [[nodiscard]] ContentText workHeading() const { return text(Role::WorkHeading); }
+    [[nodiscard]] ContentText workText() const { return text(Role::WorkText); }
+    [[nodiscard]] ContentText option() const { return text(Role::Option); }
+    [[nodiscard]] ContentText contactLabel() const { return text(Role::ContactLabel); }
+    [[nodiscard]] ContentText address() const { return text(Role::Address); }
+    [[nodiscard]] ContentText hoursHeading() const { return text(Role::HoursHeading); }
+    [[nodiscard]] ContentText hoursDay() const { return text(Role::HoursDay); }
+    [[nodiscard]] ContentText hoursSeparator() const { return text(Role::HoursSeparator); }
+    [[nodiscard]] ContentText hoursText() const { return text(Role::HoursText); }
+    [[nodiscard]] ContentText hoursDayToday() const { return text(Role::HoursDayToday); }
+    [[nodiscard]] ContentText hoursTextToday() const { return text(Role::HoursTextToday); }
+    [[nodiscard]] ContentText openingStatus() const { return text(Role::OpeningStatus); }
+    [[nodiscard]] ContentText aboutLabel() const { return text(Role::AboutLabel); }
 
     /// The space under the last of the Work options: 10 on Material looks, none on Apple looks.
     [[nodiscard]] static double optionGapBelowLastFor(const OsFlags &flags) { return flags.isApple() ? 0 : 10; }
-    [[nodiscard]] static double optionGapBelowLast() { return optionGapBelowLastFor(OS::flags()); }
+    [[nodiscard]] double optionGapBelowLast() const { return optionGapBelowLastFor(m_flags); }
     /// The fixed width of the day name in an opening-hours row.
     [[nodiscard]] static double dayBoxWidthFor(const OsFlags &flags) { return flags.isApple() ? 58 : 75; }
-    [[nodiscard]] static double dayBoxWidth() { return dayBoxWidthFor(OS::flags()); }
+    [[nodiscard]] double dayBoxWidth() const { return dayBoxWidthFor(m_flags); }
     /// The margin around the About button's label: 6 on every side on Apple looks, none elsewhere.
     [[nodiscard]] static double aboutLabelMarginFor(const OsFlags &flags) { return flags.isApple() ? 6 : 0; }
-    [[nodiscard]] static double aboutLabelMargin() { return aboutLabelMarginFor(OS::flags()); }
+    [[nodiscard]] double aboutLabelMargin() const { return aboutLabelMarginFor(m_flags); }
 
 signals:
     void changed();
 
 private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    ContentStyles();
     [[nodiscard]] static ContentText styleFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
+
+    const OsFlags &m_flags;
+    const CurrentTheme &m_theme;
 };

@@ -1,5 +1,7 @@
 #include "image_providers.h"
 
+#include "app_session.h"
+#include "assets.h"
 #include "rounded_image_provider.h"
 #include "tinted_svg_provider.h"
 
@@ -9,8 +11,10 @@ using namespace Qt::StringLiterals;
 
 void installImageProviders(QQmlEngine &engine)
 {
-    engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider);
-    engine.addImageProvider(QString::fromLatin1(RoundedImageProvider::providerId), new RoundedImageProvider);
+    const QString assetsRoot = AppSession::of(&engine).assets().root();
+    engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider(assetsRoot));
+    engine.addImageProvider(QString::fromLatin1(RoundedImageProvider::providerId),
+                            new RoundedImageProvider(assetsRoot));
 }
 
 QUrl AssetImageRequest::url(const char *provider) const

@@ -1,20 +1,25 @@
 #include "order_flowers_style.h"
 
+#include "app_session.h"
 #include "constants/responsive.h"
 #include "contact_addresses.h"
 #include "custom_colors.h"
 
 using namespace Qt::StringLiterals;
 
-OrderFlowersStyle::OrderFlowersStyle()
+OrderFlowersStyle::OrderFlowersStyle(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_flags(session.flags())
+    , m_theme(session.theme())
 {
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &OrderFlowersStyle::styleChanged);
-    connect(Responsive::instance(), &Responsive::metricsChanged, this, &OrderFlowersStyle::styleChanged);
+    connect(&m_theme, &CurrentTheme::changed, this, &OrderFlowersStyle::styleChanged);
+    connect(&m_session.responsive(), &Responsive::metricsChanged, this, &OrderFlowersStyle::styleChanged);
 }
 
-OrderFlowersStyle *OrderFlowersStyle::create(QQmlEngine *, QJSEngine *)
+OrderFlowersStyle *OrderFlowersStyle::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new OrderFlowersStyle;
+    return new OrderFlowersStyle(AppSession::of(engine));
 }
 
 TextStyle OrderFlowersStyle::labelStyleFor(const OsFlags &flags, const CurrentTheme &theme, double scaledSize)
@@ -33,9 +38,9 @@ TextStyle OrderFlowersStyle::labelStyleFor(const OsFlags &flags, const CurrentTh
     return style;
 }
 
-TextStyle OrderFlowersStyle::labelStyle()
+TextStyle OrderFlowersStyle::labelStyle() const
 {
-    return labelStyleFor(OS::flags(), *CurrentTheme::instance(), Responsive::instance()->fontSize(labelNominalSize));
+    return labelStyleFor(m_flags, m_theme, m_session.responsive().fontSize(labelNominalSize));
 }
 
 QUrl OrderFlowersStyle::target()

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -22,16 +23,19 @@ class OrderFlowersStyle : public QObject {
     Q_PROPERTY(QUrl target READ target CONSTANT)
 
 public:
-    static OrderFlowersStyle *create(QQmlEngine *, QJSEngine *);
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit OrderFlowersStyle(const AppSession &session, QObject *parent = nullptr);
+    /// The instance of the engine's session.
+    static OrderFlowersStyle *create(QQmlEngine *engine, QJSEngine *);
 
     /// On Material looks the Title Small role in white Oswald 500 upright at `scaledSize` (the scalable font size
     /// of 14 at this layout); on iOS and macOS the macOS-style Title 3 in white.
     [[nodiscard]] static TextStyle labelStyleFor(const OsFlags &flags, const CurrentTheme &theme, double scaledSize);
-    [[nodiscard]] static TextStyle labelStyle();
+    [[nodiscard]] TextStyle labelStyle() const;
     /// 6 on every side on Apple looks, none elsewhere.
     [[nodiscard]] static double labelMarginFor(const OsFlags &flags) { return flags.isApple() ? 6 : 0; }
-    [[nodiscard]] static double labelMargin() { return labelMarginFor(OS::flags()); }
-    [[nodiscard]] static bool isLabelCentered() { return OS::isApple(); }
+    [[nodiscard]] double labelMargin() const { return labelMarginFor(m_flags); }
+    [[nodiscard]] bool isLabelCentered() const { return m_flags.isApple(); }
     [[nodiscard]] static QUrl target();
 
     static constexpr int labelNominalSize = 14;
@@ -40,6 +44,7 @@ signals:
     void styleChanged();
 
 private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    OrderFlowersStyle();
+    const AppSession &m_session;
+    const OsFlags &m_flags;
+    const CurrentTheme &m_theme;
 };

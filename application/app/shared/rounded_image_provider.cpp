@@ -11,8 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-RoundedImageProvider::RoundedImageProvider()
+RoundedImageProvider::RoundedImageProvider(QString assetsRoot)
     : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_assetsRoot(std::move(assetsRoot))
 {}
 
 QUrl RoundedImageProvider::url(const QString &assetPath, double radius, double width)
@@ -47,7 +48,7 @@ QImage RoundedImageProvider::requestImage(const QString &id, QSize *size, const 
     const double radius = query.queryItemValue(u"radius"_s).toDouble();
     const double shownWidth = query.queryItemValue(u"width"_s).toDouble();
 
-    const QString file = Assets::filePath(assetPath);
+    const QString file = Assets::filePathIn(m_assetsRoot, assetPath);
     QImageReader reader(file);
     const QImage image = file.isEmpty() ? QImage() : reader.read();
     if (image.isNull()) {

@@ -13,7 +13,8 @@ class RoundedImageProvider : public QQuickImageProvider {
 public:
     static constexpr auto providerId = "rounded";
 
-    RoundedImageProvider();
+    /// Draws the assets of the folder `assetsRoot`.
+    explicit RoundedImageProvider(QString assetsRoot);
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
@@ -22,4 +23,7 @@ public:
     /// The drawing itself: `image` scaled to `size` pixels with corners of `radius` pixels (at most half the
     /// shorter side). Null for a null image or an empty size.
     [[nodiscard]] static QImage render(const QImage &image, QSize size, double radius);
+
+private:
+    QString m_assetsRoot;
 };

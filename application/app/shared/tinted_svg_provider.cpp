@@ -9,8 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-TintedSvgProvider::TintedSvgProvider()
+TintedSvgProvider::TintedSvgProvider(QString assetsRoot)
     : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_assetsRoot(std::move(assetsRoot))
 {}
 
 QUrl TintedSvgProvider::url(const QString &assetPath, QColor color)
@@ -41,7 +42,7 @@ QImage TintedSvgProvider::requestImage(const QString &id, QSize *size, const QSi
     const auto [assetPath, query] = AssetImageRequest::fromId(id);
     const QColor color = QColor::fromRgba(query.queryItemValue(u"color"_s).toUInt(nullptr, 16));
 
-    const QString file = Assets::filePath(assetPath);
+    const QString file = Assets::filePathIn(m_assetsRoot, assetPath);
     QSvgRenderer renderer(file);
     if (file.isEmpty() || !renderer.isValid()) {
         qCWarning(lcTheme).noquote() << "Cannot draw" << assetPath;

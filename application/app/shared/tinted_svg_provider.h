@@ -12,7 +12,8 @@ class TintedSvgProvider : public QQuickImageProvider {
 public:
     static constexpr auto providerId = "tinted";
 
-    TintedSvgProvider();
+    /// Draws the assets of the folder `assetsRoot`.
+    explicit TintedSvgProvider(QString assetsRoot);
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
@@ -20,4 +21,7 @@ public:
     [[nodiscard]] static QUrl url(const QString &assetPath, QColor color);
     /// The drawing itself: the SVG file at `size` pixels, every drawn pixel in `color`.
     [[nodiscard]] static QImage render(const QString &svgFile, QSize size, QColor color);
+
+private:
+    QString m_assetsRoot;
 };

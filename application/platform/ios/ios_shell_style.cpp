@@ -1,22 +1,21 @@
 #include "ios_shell_style.h"
 
+#include "app_session.h"
 #include "theme/font_provider.h"
 
-#include <QJSEngine>
+#include <QQmlEngine>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-IosShellStyle *IosShellStyle::instance()
-{
-    static auto *style = new IosShellStyle;
-    return style;
-}
+IosShellStyle::IosShellStyle(FontProvider &fonts, QObject *parent)
+    : QObject(parent)
+    , m_fonts(fonts)
+{}
 
-IosShellStyle *IosShellStyle::create(QQmlEngine *, QJSEngine *)
+IosShellStyle *IosShellStyle::create(QQmlEngine *engine, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return new IosShellStyle(AppSession::of(engine).fonts());
 }
 
 QColor IosShellStyle::inactiveColor(bool isDark)
@@ -54,5 +53,5 @@ void IosShellStyle::startTypefaceLoads(FontProvider &provider)
 
 void IosShellStyle::startTypefaceLoads() const
 {
-    startTypefaceLoads(*FontProvider::instance());
+    startTypefaceLoads(m_fonts);
 }

@@ -28,8 +28,11 @@ public:
     static constexpr QRgb tabBarBorderDark = 0x29000000;
     static constexpr QRgb navigationBarBorder = 0x4D000000;
 
-    static IosShellStyle *instance();
-    static IosShellStyle *create(QQmlEngine *, QJSEngine *);
+    /// The style of a shell whose typefaces `fonts` supplies.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit IosShellStyle(FontProvider &fonts, QObject *parent = nullptr);
+    /// The style of the engine's session.
+    static IosShellStyle *create(QQmlEngine *engine, QJSEngine *);
 
     /// Colour of the tab items that are not selected.
     [[nodiscard]] Q_INVOKABLE static QColor inactiveColor(bool isDark);
@@ -52,10 +55,9 @@ public:
     [[nodiscard]] static QStringList typefaces();
     /// Starts loading the shell's typefaces from `provider` and does not wait for them.
     static void startTypefaceLoads(FontProvider &provider);
-    /// The same with the app's font provider, for the shell's set-up step.
+    /// The same with the session's font provider, for the shell's set-up step.
     Q_INVOKABLE void startTypefaceLoads() const;
 
 private:
-    // Private, so that QML takes the one instance from create() instead of making its own.
-    IosShellStyle() = default;
+    FontProvider &m_fonts;
 };

@@ -1,22 +1,21 @@
 #include "mac_shell_style.h"
 
+#include "app_session.h"
 #include "services/link_launcher.h"
 #include "theme/button_styling/contact_addresses.h"
 
-#include <QJSEngine>
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
-MacShellStyle *MacShellStyle::instance()
-{
-    static auto *style = new MacShellStyle;
-    return style;
-}
+MacShellStyle::MacShellStyle(const LinkLauncher &links, QObject *parent)
+    : QObject(parent)
+    , m_links(links)
+{}
 
-MacShellStyle *MacShellStyle::create(QQmlEngine *, QJSEngine *)
+MacShellStyle *MacShellStyle::create(QQmlEngine *engine, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
+    return new MacShellStyle(AppSession::of(engine).links());
 }
 
 QColor MacShellStyle::toggleIconColor(bool isDark)
@@ -60,7 +59,7 @@ QUrl MacShellStyle::orderPage()
     return ContactAddresses::orderPage();
 }
 
-void MacShellStyle::openOrderPage()
+void MacShellStyle::openOrderPage() const
 {
-    LinkLauncher::open(orderPage());
+    m_links.open(orderPage());
 }

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class LinkLauncher;
 class QJSEngine;
 class QQmlEngine;
 
@@ -67,8 +68,11 @@ public:
     static constexpr QRgb secondaryPushButtonLight = 0xFFFFFFFF;
     static constexpr QRgb secondaryPushButtonDark = 0xFF656565;
 
-    static MacShellStyle *instance();
-    static MacShellStyle *create(QQmlEngine *, QJSEngine *);
+    /// The style of a shell that opens its links with `links`.
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit MacShellStyle(const LinkLauncher &links, QObject *parent = nullptr);
+    /// The style of the engine's session.
+    static MacShellStyle *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static double sidebarMinWidth() { return minSidebarWidth; }
     [[nodiscard]] static double sidebarMaxWidth() { return maxSidebarWidth; }
@@ -125,9 +129,8 @@ public:
     /// The web shop's order page.
     [[nodiscard]] static QUrl orderPage();
     /// Opens the order page in a new browser window or tab; a failure is logged only.
-    Q_INVOKABLE static void openOrderPage();
+    Q_INVOKABLE void openOrderPage() const;
 
 private:
-    // Private, so that QML takes the one instance from create() instead of making its own.
-    MacShellStyle() = default;
+    const LinkLauncher &m_links;
 };

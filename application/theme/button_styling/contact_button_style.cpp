@@ -1,31 +1,36 @@
 #include "contact_button_style.h"
 
+#include "app_session.h"
 #include "constants/responsive.h"
 #include "contact_addresses.h"
 #include "custom_colors.h"
 
 using namespace Qt::StringLiterals;
 
-ContactButtonStyle::ContactButtonStyle()
+ContactButtonStyle::ContactButtonStyle(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_flags(session.flags())
+    , m_theme(session.theme())
 {
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &ContactButtonStyle::styleChanged);
+    connect(&m_theme, &CurrentTheme::changed, this, &ContactButtonStyle::styleChanged);
     // The Material label size is the scalable font size at each layout, so it follows the window.
-    connect(Responsive::instance(), &Responsive::metricsChanged, this, &ContactButtonStyle::styleChanged);
+    connect(&m_session.responsive(), &Responsive::metricsChanged, this, &ContactButtonStyle::styleChanged);
 }
 
-ContactButtonStyle *ContactButtonStyle::create(QQmlEngine *, QJSEngine *)
+ContactButtonStyle *ContactButtonStyle::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new ContactButtonStyle;
+    return new ContactButtonStyle(AppSession::of(engine));
 }
 
-QColor ContactButtonStyle::background()
+QColor ContactButtonStyle::background() const
 {
-    return CurrentTheme::instance()->pageBackgroundColor();
+    return m_theme.pageBackgroundColor();
 }
 
-QColor ContactButtonStyle::borderColor()
+QColor ContactButtonStyle::borderColor() const
 {
-    const bool isDark = CurrentTheme::instance()->hasMaterialTheme() && CurrentTheme::instance()->isDark();
+    const bool isDark = m_theme.hasMaterialTheme() && m_theme.isDark();
     return QColor::fromRgba(CustomColors::withOpacity(isDark ? CustomColors::white : CustomColors::black, 0.12));
 }
 
@@ -117,9 +122,9 @@ TextStyle ContactButtonStyle::labelStyleFor(const OsFlags &flags, const CurrentT
     return style;
 }
 
-TextStyle ContactButtonStyle::labelStyle()
+TextStyle ContactButtonStyle::labelStyle() const
 {
-    return labelStyleFor(OS::flags(), *CurrentTheme::instance(), Responsive::instance()->fontSize(labelNominalSize));
+    return labelStyleFor(m_flags, m_theme, m_session.responsive().fontSize(labelNominalSize));
 }
 
 QString ContactButtonStyle::descriptionKey(Contact contact)

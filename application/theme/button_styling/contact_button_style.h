@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -36,7 +37,10 @@ public:
     enum class Contact { Call, Email, WhatsApp, Sms, Facebook, Instagram };
     Q_ENUM(Contact)
 
-    static ContactButtonStyle *create(QQmlEngine *, QJSEngine *);
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit ContactButtonStyle(const AppSession &session, QObject *parent = nullptr);
+    /// The instance of the engine's session.
+    static ContactButtonStyle *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static double iconSize() { return 25; }
     [[nodiscard]] static double radius() { return 10; }
@@ -51,9 +55,9 @@ public:
     /// round, so that its press highlight is a circle.
     [[nodiscard]] static double iconButtonSize() { return 48; }
     /// The page background of the theme in effect.
-    [[nodiscard]] static QColor background();
+    [[nodiscard]] QColor background() const;
     /// The toolkit's default outlined-button border: the theme's foreground at 12 %.
-    [[nodiscard]] static QColor borderColor();
+    [[nodiscard]] QColor borderColor() const;
 
     [[nodiscard]] Q_INVOKABLE static QString glyph(Contact contact);
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contact contact);
@@ -66,9 +70,9 @@ public:
     /// The label style of the outlined buttons: on Material looks Body Medium in Lato at `scaledSize` (the
     /// scalable font size of 13 at this layout); on iOS and macOS the macOS-style Body at weight 700 in grey.
     [[nodiscard]] static TextStyle labelStyleFor(const OsFlags &flags, const CurrentTheme &theme, double scaledSize);
-    [[nodiscard]] static TextStyle labelStyle();
+    [[nodiscard]] TextStyle labelStyle() const;
     /// Apple looks keep the label on one line and cut it with an ellipsis.
-    [[nodiscard]] static bool isLabelElided() { return OS::isApple(); }
+    [[nodiscard]] bool isLabelElided() const { return m_flags.isApple(); }
 
     static constexpr int labelNominalSize = 13;
     static constexpr QRgb appleLabelColor = 0xFF9E9E9E;
@@ -77,6 +81,7 @@ signals:
     void styleChanged();
 
 private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    ContactButtonStyle();
+    const AppSession &m_session;
+    const OsFlags &m_flags;
+    const CurrentTheme &m_theme;
 };

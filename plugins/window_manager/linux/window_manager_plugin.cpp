@@ -26,9 +26,8 @@ QScreen *screenUnderPointer()
 
 void applyReadyOptions(QQuickWindow *window, const QJsonObject &options, std::optional<QSize> fixedSize)
 {
-    // The order matters: a window leaves full screen and maximised states before it can take a size.
-    if (options.value(u"titleBarStyle"_s).toString() == u"hidden"_s)
-        window->setProperty("tavrinTitleBarHidden", true);
+    // The order matters: a window leaves full screen and maximised states before it can take a size. A hidden title
+    // bar (the macOS look's) is not this plugin's to give: the window manager draws the title bar on Linux.
     Qt::WindowStates states = window->windowStates();
     states &= ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
     window->setWindowStates(states);

@@ -1,5 +1,6 @@
 #include "app_screen2_images.h"
 
+#include "app_session.h"
 #include "assets.h"
 #include "constants/screen_size.h"
 
@@ -8,6 +9,11 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+
+AppScreen2Images *AppScreen2Images::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new AppScreen2Images(AppSession::of(engine).assets());
+}
 
 QList<AppScreen2Image> AppScreen2Images::allImages()
 {
@@ -57,9 +63,9 @@ QSizeF AppScreen2Images::fit(QSizeF natural, QSizeF box)
     return natural * scale;
 }
 
-QSizeF AppScreen2Images::fittedSize(const QString &assetPath, double boxWidth, double boxHeight)
+QSizeF AppScreen2Images::fittedSize(const QString &assetPath, double boxWidth, double boxHeight) const
 {
-    return fit(QSizeF(Assets::naturalSize(assetPath)), QSizeF(boxWidth, boxHeight));
+    return fit(QSizeF(m_assets.naturalSize(assetPath)), QSizeF(boxWidth, boxHeight));
 }
 
 double AppScreen2Images::cellWidth(double gridWidth, int columns)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class Assets;
 class QQmlEngine;
 class QJSEngine;
 
@@ -30,7 +31,8 @@ class AppScreen2Images : public QObject {
     Q_PROPERTY(double photoBottomMargin READ photoBottomMargin CONSTANT)
 
 public:
-    static AppScreen2Images *create(QQmlEngine *, QJSEngine *) { return new AppScreen2Images; }
+    /// The gallery of the engine's session, whose photographs lie in its asset folder.
+    static AppScreen2Images *create(QQmlEngine *engine, QJSEngine *);
 
     /// The twenty bouquets, "assets/images/flowers/Zelvano_Boeket_01.jpg" to "_20.jpg", as a new list.
     [[nodiscard]] static QList<AppScreen2Image> allImages();
@@ -47,7 +49,7 @@ public:
     /// The size a photograph is shown at in a box: scaled down to fit, keeping its aspect ratio, never enlarged.
     [[nodiscard]] static QSizeF fit(QSizeF natural, QSizeF box);
     /// fit() for an asset, whose natural size is read from its file once.
-    [[nodiscard]] Q_INVOKABLE static QSizeF fittedSize(const QString &assetPath, double boxWidth, double boxHeight);
+    [[nodiscard]] Q_INVOKABLE QSizeF fittedSize(const QString &assetPath, double boxWidth, double boxHeight) const;
 
     /// The width a view that counts its columns as the whole cells that fit (`floor(gridWidth / cellWidth)`) is
     /// given so that it makes exactly `columns`: the share of each, or the nearest number below it where rounding
@@ -59,5 +61,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static int reachBeyondView(double viewHeight);
 
 private:
-    AppScreen2Images() = default;
+    explicit AppScreen2Images(Assets &assets)
+        : m_assets(assets)
+    {}
+
+    Assets &m_assets;
 };

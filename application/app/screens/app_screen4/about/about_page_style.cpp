@@ -2,17 +2,21 @@
 
 #include "app/shared/rounded_image_provider.h"
 #include "app_info.h"
+#include "app_session.h"
 
 using namespace Qt::StringLiterals;
 
-AboutPageStyle::AboutPageStyle()
+AboutPageStyle::AboutPageStyle(const AppSession &session, QObject *parent)
+    : QObject(parent)
+    , m_flags(session.flags())
+    , m_theme(session.theme())
 {
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &AboutPageStyle::changed);
+    connect(&m_theme, &CurrentTheme::changed, this, &AboutPageStyle::changed);
 }
 
-AboutPageStyle *AboutPageStyle::create(QQmlEngine *, QJSEngine *)
+AboutPageStyle *AboutPageStyle::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new AboutPageStyle;
+    return new AboutPageStyle(AppSession::of(engine));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -53,10 +54,13 @@ class AboutPageStyle : public QObject {
     Q_PROPERTY(QColor backIconColor READ backIconColor CONSTANT)
 
 public:
-    static AboutPageStyle *create(QQmlEngine *, QJSEngine *);
+    /// No default constructor on purpose: QML would make an instance with it instead of using create().
+    explicit AboutPageStyle(const AppSession &session, QObject *parent = nullptr);
+    /// The instance of the engine's session.
+    static AboutPageStyle *create(QQmlEngine *engine, QJSEngine *);
 
     /// Material looks show the page in a Material page with the details in a card; Apple looks do not.
-    [[nodiscard]] static bool usesMaterialPage() { return !OS::isApple(); }
+    [[nodiscard]] bool usesMaterialPage() const { return !m_flags.isApple(); }
     [[nodiscard]] static double topGap() { return 40; }
     /// The empty space under the back control, as a share of the view height.
     [[nodiscard]] static double spaceRatio() { return 0.12; }
@@ -72,7 +76,7 @@ public:
     /// the toolkit's background of the brightness the macOS-style texts are drawn for (dark only in the macOS
     /// shell in dark mode), so the page's texts stand out from it.
     [[nodiscard]] static QColor pageColorFor(const OsFlags &flags, const CurrentTheme &theme);
-    [[nodiscard]] static QColor pageColor() { return pageColorFor(OS::flags(), *CurrentTheme::instance()); }
+    [[nodiscard]] QColor pageColor() const { return pageColorFor(m_flags, m_theme); }
 
     /// The product name: 20 px regular in the canvas colour on Material looks; Title 1 bold on Apple looks.
     [[nodiscard]] static TextStyle nameStyleFor(const OsFlags &flags, const CurrentTheme &theme);
@@ -84,10 +88,10 @@ public:
     /// The notice line: 14 px regular in the canvas colour; Title 2 bold on Apple looks.
     [[nodiscard]] static TextStyle noticeStyleFor(const OsFlags &flags, const CurrentTheme &theme);
 
-    [[nodiscard]] static TextStyle nameStyle() { return nameStyleFor(OS::flags(), *CurrentTheme::instance()); }
-    [[nodiscard]] static TextStyle appIdStyle() { return appIdStyleFor(OS::flags(), *CurrentTheme::instance()); }
-    [[nodiscard]] static TextStyle versionStyle() { return versionStyleFor(OS::flags(), *CurrentTheme::instance()); }
-    [[nodiscard]] static TextStyle noticeStyle() { return noticeStyleFor(OS::flags(), *CurrentTheme::instance()); }
+    [[nodiscard]] TextStyle nameStyle() const { return nameStyleFor(m_flags, m_theme); }
+    [[nodiscard]] TextStyle appIdStyle() const { return appIdStyleFor(m_flags, m_theme); }
+    [[nodiscard]] TextStyle versionStyle() const { return versionStyleFor(m_flags, m_theme); }
+    [[nodiscard]] TextStyle noticeStyle() const { return noticeStyleFor(m_flags, m_theme); }
 
     /// Not translated: the same in every language.
     [[nodiscard]] static QString versionLabel();
@@ -95,7 +99,7 @@ public:
     /// The toolkit's elevated-button padding above and below the label.
     [[nodiscard]] static double versionButtonPadding() { return 10; }
     /// The version button is filled with the canvas colour of the theme in effect.
-    [[nodiscard]] static QColor versionButtonColor() { return CurrentTheme::instance()->material().canvasColor; }
+    [[nodiscard]] QColor versionButtonColor() const { return m_theme.material().canvasColor; }
 
     /// Material Red 500.
     [[nodiscard]] static QColor dividerColor() { return QColor::fromRgba(0xFFF44336); }
@@ -122,6 +126,6 @@ signals:
     void changed();
 
 private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    AboutPageStyle();
+    const OsFlags &m_flags;
+    const CurrentTheme &m_theme;
 };

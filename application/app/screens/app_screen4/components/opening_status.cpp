@@ -1,23 +1,18 @@
 #include "opening_status.h"
 
+#include "app_session.h"
 #include "opening_week.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 #include "theme/design_elements.h"
 
 #include <QGuiApplication>
-#include <QJSEngine>
+#include <QQmlEngine>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::shared_ptr<const ShopClock> &clockForNewInstances()
-{
-    static std::shared_ptr<const ShopClock> clock = std::make_shared<SystemShopClock>();
-    return clock;
-}
 
 // The weekdays as they stand inside a sentence, Monday first.
 constexpr const char16_t *dayKeys[] = {u"mondayInText", u"tuesdayInText",  u"wednesdayInText", u"thursdayInText",
@@ -78,12 +73,13 @@ QString OpeningState::dayKey() const
     return namesDay && day >= Qt::Monday && day <= Qt::Sunday ? QString::fromUtf16(dayKeys[day - 1]) : QString();
 }
 
-OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, QObject *parent)
+OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
+    , m_theme(theme)
 {
     connect(&m_timer, &QAbstractAnimation::finished, this, &OpeningStatus::refresh);
-    connect(CurrentTheme::instance(), &CurrentTheme::changed, this, &OpeningStatus::openColorChanged);
+    connect(&m_theme, &CurrentTheme::changed, this, &OpeningStatus::openColorChanged);
     // The animation clock stands still while the system sleeps, and the system clock may be set: look again
     // whenever the app comes back to the front.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -95,14 +91,10 @@ OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, QObject *pa
     refresh();
 }
 
-OpeningStatus *OpeningStatus::create(QQmlEngine *, QJSEngine *)
+OpeningStatus *OpeningStatus::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new OpeningStatus(clockForNewInstances());
-}
-
-void OpeningStatus::useClock(std::shared_ptr<const ShopClock> clock)
-{
-    clockForNewInstances() = std::move(clock);
+    const AppSession &session = AppSession::of(engine);
+    return new OpeningStatus(session.clock(), session.theme());
 }
 
 std::optional<QDateTime> OpeningStatus::parseShopTime(const QString &text)
@@ -213,10 +205,9 @@ QColor OpeningStatus::openColorOn(const QColor &page)
 
 QColor OpeningStatus::openColor() const
 {
-    const CurrentTheme *theme = CurrentTheme::instance();
-    const QColor page = theme->hasMaterialTheme() ? theme->pageBackgroundColor()
-                        : theme->isDark()         ? QColor::fromRgba(CurrentTheme::toolkitDarkBackground)
-                                                  : QColor::fromRgba(CurrentTheme::toolkitLightBackground);
+    const QColor page = m_theme.hasMaterialTheme() ? m_theme.pageBackgroundColor()
+                        : m_theme.isDark()         ? QColor::fromRgba(CurrentTheme::toolkitDarkBackground)
+                                                   : QColor::fromRgba(CurrentTheme::toolkitLightBackground);
     return openColorOn(page);
 }
 

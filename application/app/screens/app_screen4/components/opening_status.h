@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CurrentTheme;
 class QQmlEngine;
 class QJSEngine;
 
@@ -90,11 +91,10 @@ class OpeningStatus : public QObject {
 public:
     using Branch = OpeningHoursTable::Branch;
 
-    explicit OpeningStatus(std::shared_ptr<const ShopClock> clock, QObject *parent = nullptr);
-    static OpeningStatus *create(QQmlEngine *, QJSEngine *);
-    /// The clock of the instances QML creates from now on (the system clock unless a start option or test sets
-    /// another).
-    static void useClock(std::shared_ptr<const ShopClock> clock);
+    /// The status by `clock`, its colours for the look `theme` is in.
+    OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent = nullptr);
+    /// The status of the engine's session, by its clock.
+    static OpeningStatus *create(QQmlEngine *engine, QJSEngine *);
 
     /// The instant of a shop-time text "YYYY-MM-DDTHH:MM" (the start option `--now`); nullopt when malformed.
     [[nodiscard]] static std::optional<QDateTime> parseShopTime(const QString &text);
@@ -135,6 +135,7 @@ signals:
 
 private:
     std::shared_ptr<const ShopClock> m_clock;
+    const CurrentTheme &m_theme;
     OpeningState m_states[2];
     int m_today = 0;
     QPauseAnimation m_timer;

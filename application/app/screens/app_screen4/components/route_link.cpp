@@ -1,5 +1,6 @@
 #include "route_link.h"
 
+#include "app_session.h"
 #include "services/link_launcher.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,17 @@ QUrl RouteLink::urlFor(const QString &address, const OsFlags &flags)
     return QUrl(u"https://www.openstreetmap.org/search?query="_s + encoded, QUrl::StrictMode);
 }
 
-void RouteLink::open(const QString &address)
+RouteLink *RouteLink::create(QQmlEngine *engine, QJSEngine *)
 {
-    LinkLauncher::open(url(address));
+    return new RouteLink(AppSession::of(engine));
+}
+
+QUrl RouteLink::url(const QString &address) const
+{
+    return urlFor(address, m_session.flags());
+}
+
+void RouteLink::open(const QString &address) const
+{
+    m_session.links().open(url(address));
 }

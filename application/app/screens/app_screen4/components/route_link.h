@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class AppSession;
 class QQmlEngine;
 class QJSEngine;
 
@@ -21,13 +22,14 @@ class RouteLink : public QObject {
     Q_PROPERTY(double iconSize READ iconSize CONSTANT)
 
 public:
-    static RouteLink *create(QQmlEngine *, QJSEngine *) { return new RouteLink; }
+    /// The routes of the engine's session.
+    static RouteLink *create(QQmlEngine *engine, QJSEngine *);
 
     /// The map address of a postal address (its lines are joined with ", "), percent-encoded.
     [[nodiscard]] static QUrl urlFor(const QString &address, const OsFlags &flags);
-    [[nodiscard]] Q_INVOKABLE static QUrl url(const QString &address) { return urlFor(address, OS::flags()); }
+    [[nodiscard]] Q_INVOKABLE QUrl url(const QString &address) const;
     /// Opens the map at `address`; a failure is logged as for every link ("Could not launch link …").
-    Q_INVOKABLE static void open(const QString &address);
+    Q_INVOKABLE void open(const QString &address) const;
 
     /// Material Icons "directions".
     [[nodiscard]] static QString iconFamily() { return QStringLiteral("Material Icons"); }
@@ -36,5 +38,9 @@ public:
     [[nodiscard]] static double iconSize() { return 18; }
 
 private:
-    RouteLink() = default;
+    explicit RouteLink(const AppSession &session)
+        : m_session(session)
+    {}
+
+    const AppSession &m_session;
 };

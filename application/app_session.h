@@ -1,0 +1,95 @@
+#pragma once
+
+#include "constants/os_type.h"
+#include "services/platform_services.h"
+
+#include <QJSEngine>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Assets;
+class CurrentTheme;
+class FontProvider;
+class LinkLauncher;
+class QQmlEngine;
+class Responsive;
+class ShopClock;
+class SystemBrightness;
+
+/// What the app was asked for at start. On a device these are its own settings; a preview's switches (`--look`,
+/// `--screen`, `--theme`, `--locale`, `--now`) stand in for them.
+struct SessionOptions {
+    /// The platform the app draws itself as; fixed for the life of the session.
+    Platform platform = OS::buildPlatform();
+    /// The screen to open (an index of the screen table), or -1 for the shell's own first screen.
+    int initialScreen = -1;
+    /// Dark (true) or light (false) whatever the system says; nullopt follows the system.
+    std::optional<bool> dark;
+    /// The language to show instead of the device's ("nl_NL"); empty for the device's.
+    QString locale;
+    /// The folder that holds "assets/...".
+    QString assetsRoot;
+    /// The shop's clock; the system's when null.
+    std::shared_ptr<const ShopClock> clock;
+};
+
+/// One running app: its start options and the services the app's QML singletons hand out (the brightness
+/// source, the current theme, the font provider, the responsive metrics, the link facility, the asset folder
+/// and the channel to the platform plugins).
+///
+/// A session belongs to one QML engine (it is the engine's child): the singletons of that engine take their
+/// instances from it in `create()`, so two engines in one process can run two sessions, each with its own look.
+class AppSession : public QObject {
+    Q_OBJECT
+
+public:
+    /// Made as a child of `engine`, whose singletons then hand out this session's instances; a session without an
+    /// engine serves C++ alone.
+    AppSession(SessionOptions options, QQmlEngine *engine);
+    ~AppSession() override;
+
+    /// The session of `engine`; one with the default options when whoever made the engine gave it none.
+    [[nodiscard]] static AppSession &of(QQmlEngine *engine);
+    /// The session of the engine that created `object`; null for an object QML did not create.
+    [[nodiscard]] static AppSession *of(const QObject *object);
+    /// A service of the session as a QML singleton's `create()` hands it out: the session keeps it.
+    template<typename Service> [[nodiscard]] static Service *handOut(Service &service)
+    {
+        QJSEngine::setObjectOwnership(&service, QJSEngine::CppOwnership);
+        return &service;
+    }
+
+    [[nodiscard]] const SessionOptions &options() const { return m_options; }
+    [[nodiscard]] const OsFlags &flags() const { return m_flags; }
+
+    /// The channel to the platform plugins; one that knows no service until another is set.
+    [[nodiscard]] PlatformChannel &channel() const { return *m_channel; }
+    /// Sets the channel (not owned, it must outlive its use here; null goes back to the empty one).
+    void setChannel(PlatformChannel *channel);
+
+    [[nodiscard]] Assets &assets() const { return *m_assets; }
+    [[nodiscard]] Responsive &responsive() const { return *m_responsive; }
+    [[nodiscard]] FontProvider &fonts() const { return *m_fonts; }
+    [[nodiscard]] SystemBrightness &brightness() const { return *m_brightness; }
+    [[nodiscard]] CurrentTheme &theme() const { return *m_theme; }
+    [[nodiscard]] LinkLauncher &links() const { return *m_links; }
+    [[nodiscard]] const std::shared_ptr<const ShopClock> &clock() const { return m_clock; }
+    /// Sets the shop's clock of what is made from now on (QML makes the opening status when it first shows it);
+    /// null goes back to the system's.
+    void setClock(std::shared_ptr<const ShopClock> clock);
+
+private:
+    SessionOptions m_options;
+    OsFlags m_flags;
+    NoPlatformServices m_noServices;
+    PlatformChannel *m_channel = &m_noServices;
+    std::shared_ptr<const ShopClock> m_clock;
+    Assets *m_assets;
+    Responsive *m_responsive;
+    FontProvider *m_fonts;
+    SystemBrightness *m_brightness;
+    CurrentTheme *m_theme;
+    LinkLauncher *m_links;
+};
