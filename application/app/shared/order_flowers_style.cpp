@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 OrderFlowersStyle::OrderFlowersStyle(const AppSession &session, QObject *parent)
     : QObject(parent)
-    , m_session(session)
     , m_flags(session.flags())
     , m_theme(session.theme())
+    , m_responsive(session.responsive())
 {
     connect(&m_theme, &CurrentTheme::changed, this, &OrderFlowersStyle::styleChanged);
-    connect(&m_session.responsive(), &Responsive::metricsChanged, this, &OrderFlowersStyle::styleChanged);
+    connect(&m_responsive, &Responsive::metricsChanged, this, &OrderFlowersStyle::styleChanged);
 }
 
 OrderFlowersStyle *OrderFlowersStyle::create(QQmlEngine *engine, QJSEngine *)
@@ -40,7 +40,7 @@ TextStyle OrderFlowersStyle::labelStyleFor(const OsFlags &flags, const CurrentTh
 
 TextStyle OrderFlowersStyle::labelStyle() const
 {
-    return labelStyleFor(m_flags, m_theme, m_session.responsive().fontSize(labelNominalSize));
+    return labelStyleFor(m_flags, m_theme, m_responsive.fontSize(labelNominalSize));
 }
 
 QUrl OrderFlowersStyle::target()

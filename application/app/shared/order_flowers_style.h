@@ -11,6 +11,7 @@
 class AppSession;
 class QQmlEngine;
 class QJSEngine;
+class Responsive;
 
 /// The label of the Home screen's order button and the address it opens, per platform.
 class OrderFlowersStyle : public QObject {
@@ -44,7 +45,7 @@ signals:
     void styleChanged();
 
 private:
-    const AppSession &m_session;
     const OsFlags &m_flags;
     const CurrentTheme &m_theme;
+    const Responsive &m_responsive;
 };

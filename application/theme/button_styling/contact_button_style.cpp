@@ -9,13 +9,13 @@ using namespace Qt::StringLiterals;
 
 ContactButtonStyle::ContactButtonStyle(const AppSession &session, QObject *parent)
     : QObject(parent)
-    , m_session(session)
     , m_flags(session.flags())
     , m_theme(session.theme())
+    , m_responsive(session.responsive())
 {
     connect(&m_theme, &CurrentTheme::changed, this, &ContactButtonStyle::styleChanged);
     // The Material label size is the scalable font size at each layout, so it follows the window.
-    connect(&m_session.responsive(), &Responsive::metricsChanged, this, &ContactButtonStyle::styleChanged);
+    connect(&m_responsive, &Responsive::metricsChanged, this, &ContactButtonStyle::styleChanged);
 }
 
 ContactButtonStyle *ContactButtonStyle::create(QQmlEngine *engine, QJSEngine *)
@@ -124,7 +124,7 @@ TextStyle ContactButtonStyle::labelStyleFor(const OsFlags &flags, const CurrentT
 
 TextStyle ContactButtonStyle::labelStyle() const
 {
-    return labelStyleFor(m_flags, m_theme, m_session.responsive().fontSize(labelNominalSize));
+    return labelStyleFor(m_flags, m_theme, m_responsive.fontSize(labelNominalSize));
 }
 
 QString ContactButtonStyle::descriptionKey(Contact contact)

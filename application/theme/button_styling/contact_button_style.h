@@ -13,6 +13,7 @@
 class AppSession;
 class QQmlEngine;
 class QJSEngine;
+class Responsive;
 
 /// The look of the six contact buttons: icons, colours, the outlined frame and the label style rule.
 class ContactButtonStyle : public QObject {
@@ -81,7 +82,7 @@ signals:
     void styleChanged();
 
 private:
-    const AppSession &m_session;
     const OsFlags &m_flags;
     const CurrentTheme &m_theme;
+    const Responsive &m_responsive;
 };
