@@ -2,7 +2,9 @@
 // floor: an empty Qt Quick Material window of the same size. The gallery can be given more entries than the
 // app's twenty (its list repeated), or distinct photographs from an asset folder GALLERY, to see what each
 // photograph costs.
-// Prints the resident set size in KiB once everything has been shown and every photograph has arrived.
+// Prints the resident set size in KiB once everything has been shown, every photograph has arrived and the window
+// has been still for a second: the app's window then hands the heap's free pages back, as the engine sets it up to
+// (tavrin::MemoryRelease); the floor's plain window waits as long.
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
@@ -12,6 +14,7 @@
 #include "locale/app_translator.h"
 #include "resident_memory.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,6 +23,7 @@
 #include <QQuickWindow>
 #include <cstdio>
 #include <tavrin/background_work.h>
+#include <tavrin/memory_release.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +35,15 @@ void settle(QQuickWindow &window)
     tavrin::waitForBackgroundWork(window, 10000);
     for (int frame = 0; frame < 5; ++frame)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+/// Lets the window stay still until `done` holds, at most `limitMs`.
+template<typename Done> void stayStill(int limitMs, Done done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 } // namespace
@@ -69,6 +82,7 @@ int main(int argc, char **argv)
     if (floor) {
         if (!show("import QtQuick\nimport QtQuick.Controls.Material\nPage {}\n"))
             return 1;
+        stayStill(tavrin::MemoryRelease::defaultStillMs, [] { return false; });
         std::printf("%ld\n", residentMemoryKiB());
         return 0;
     }
@@ -83,6 +97,10 @@ int main(int argc, char **argv)
     auto *translator = new AppTranslator(&engine);
     translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
     QCoreApplication::installTranslator(translator);
+
+    bool released = false;
+    QObject::connect(new tavrin::MemoryRelease(window), &tavrin::MemoryRelease::released, &window,
+                     [&released] { released = true; });
 
     QStringList gallery;
     if (argc > 4)
@@ -106,6 +124,12 @@ int main(int argc, char **argv)
     if (!about || !QMetaObject::invokeMethod(about, "tap"))
         return 1;
     settle(window);
+    released = false;
+    stayStill(10 * tavrin::MemoryRelease::defaultStillMs, [&released] { return released; });
+    if (!released) {
+        std::fprintf(stderr, "the window did not come to rest\n");
+        return 1;
+    }
     std::printf("%ld\n", residentMemoryKiB());
     return 0;
 }

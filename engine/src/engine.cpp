@@ -4,6 +4,7 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
+#include "tavrin/memory_release.h"
 #include "tavrin/virtual_clock.h"
 #if defined(_WIN32)
 #include "windows/view_container.h"
@@ -189,6 +190,8 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     QObject::connect(
         view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
         Qt::DirectConnection);
+    // What screens that went and decoded photographs leave free in the heap goes back once the window rests.
+    new MemoryRelease(*view->m_window);
     // Closing hides the window: what a capture would grab is gone.
     QObject::connect(view->m_window.get(), &QWindow::visibleChanged, view.get(), [raw = view.get()](bool visible) {
         if (!visible)
