@@ -201,6 +201,7 @@ private:
     [[nodiscard]] QString rowPath(const QString &name) const { return m_row->filePath(name); }
     // Copies the program with everything it loads (the engine, the plugins and data/) into `folder`.
     [[nodiscard]] bool copyProgramFolder(const QString &folder) const;
+    [[nodiscard]] static bool ownCopy(const QString &path);
 
     QString m_program;
     QString m_programFolder;
@@ -231,12 +232,26 @@ bool TestStartupInputs::copyProgramFolder(const QString &folder) const
     QDirIterator data(m_programFolder + u"/data"_s, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (data.hasNext())
         files.append(source.relativeFilePath(data.next()));
+    // Hard links where the folders share a file system (the library alone is some 50 MB, and a copy per case made
+    // most of this test's time): each case replaces the file it damages rather than writing into it, and a file
+    // whose rights a case changes gets a copy of its own first (`ownCopy`).
     for (const QString &file : std::as_const(files)) {
         const QString target = folder + u'/' + file;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source.filePath(file), target))
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return false;
+        if (::link(QFile::encodeName(source.filePath(file)).constData(), QFile::encodeName(target).constData()) != 0 &&
+            !QFile::copy(source.filePath(file), target))
             return false;
     }
     return true;
+}
+
+// Replaces a hard link of the copied program folder by a copy of the file, so that changing its rights leaves the
+// build's own file alone.
+bool TestStartupInputs::ownCopy(const QString &path)
+{
+    const QString copy = path + u".copy"_s;
+    return QFile::copy(path, copy) && QFile::remove(path) && QFile::rename(copy, path);
 }
 
 // Bad option values and malformed command lines the end-to-end test does not cover: each is refused with exit code
@@ -583,6 +598,7 @@ void TestStartupInputs::damagedProgramFolder()
         content = "not a folder\n";
         break;
     case Damage::Unreadable:
+        QVERIFY(original.isDir() || ownCopy(path));
         QVERIFY(QFile::setPermissions(path, {}));
         break;
     case Damage::Fifo:
