@@ -70,10 +70,11 @@ void TestSoak::longUse()
                              {0, 0},     {1, 1},     {200, 100}, {600, 900},  {1280, 720}};
     // The pattern of sizes, brightness, language, destination and pause repeats every 420 rounds (the least
     // common multiple of its periods). Under the sanitizers, which look for memory faults and skip the memory
-    // figure, two periods run every combination once on fresh caches and once on filled ones; the rest of the
-    // 2000 rounds are there for the resident-memory trend.
+    // figure, one period runs every combination once; the caches are filled within it (a size comes back every
+    // ten rounds, a screen every four), so a second period repeated the same paths at twice the cost. The rest of
+    // the 2000 rounds are there for the resident-memory trend.
 #if defined(ZELVANO_SANITIZED)
-    constexpr int rounds = 2 * 420;
+    constexpr int rounds = 420;
 #else
     constexpr int rounds = 2000;
 #endif
