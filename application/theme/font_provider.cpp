@@ -21,9 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// What a worker thread read from one font file: its bytes, or why there are none.
+/// What a worker thread found wrong with one font file: empty when the whole file is there.
 struct FileRead {
-    QByteArray data;
     QString error;
 };
 
@@ -190,11 +189,13 @@ void FontProvider::readFile(const QString &family, const QString &assetPath)
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, family, assetPath, filePath] {
         watcher->deleteLater();
         const FileRead read = watcher->future().resultCount() > 0 ? watcher->result() : FileRead{};
-        registerFile(family, filePath.isEmpty() ? assetPath : filePath, read.data, read.error);
+        registerFile(family, filePath.isEmpty() ? assetPath : filePath, read.error);
     });
     watcher->setFuture(promise->future());
 
-    // Reading 100 KB to 700 KB per file from a slow disk must not hold up the first frames.
+    // Reading 100 KB to 700 KB per file from a slow disk must not hold up the first frames. The bytes are only
+    // checked here: the file is registered by its path, so that the font engine maps it and only the pages of the
+    // glyphs shown become resident, where registered bytes stayed on the heap whole for as long as the app ran.
     QThreadPool::globalInstance()->start([promise, filePath] {
         promise->start();
         FileRead read;
@@ -202,15 +203,16 @@ void FontProvider::readFile(const QString &family, const QString &assetPath)
             read.error = u"the path leaves the asset folder"_s;
         } else {
             QFile file(filePath);
+            QByteArray data;
             if (file.open(QIODevice::ReadOnly))
-                read.data = file.readAll();
+                data = file.readAll();
             if (file.error() != QFileDevice::NoError) {
                 read.error = file.errorString();
                 // The Debian package links fonts to the system's font packages: say which file is missing.
                 if (const QString target = QFileInfo(filePath).symLinkTarget(); !target.isEmpty())
                     read.error += u" (a link to "_s + target + u')';
             } else {
-                read.error = cutShort(read.data);
+                read.error = cutShort(data);
             }
         }
         promise->addResult(std::move(read));
@@ -218,8 +220,7 @@ void FontProvider::readFile(const QString &family, const QString &assetPath)
     });
 }
 
-void FontProvider::registerFile(const QString &family, const QString &filePath, const QByteArray &data,
-                                const QString &error)
+void FontProvider::registerFile(const QString &family, const QString &filePath, const QString &error)
 {
     const auto it = m_loads.find(family);
     if (it == m_loads.end())
@@ -229,7 +230,7 @@ void FontProvider::registerFile(const QString &family, const QString &filePath, 
     bool fileFailed = true;
     if (!error.isEmpty()) {
         qCWarning(lcFonts).noquote() << "Cannot read the font file" << filePath << "-" << error;
-    } else if (const int id = QFontDatabase::addApplicationFontFromData(data); id < 0) {
+    } else if (const int id = QFontDatabase::addApplicationFont(filePath); id < 0) {
         qCWarning(lcFonts).noquote() << "Cannot load the font file" << filePath << "- not a font Qt can read";
     } else if (const QStringList families = QFontDatabase::applicationFontFamilies(id); !families.contains(family)) {
         qCWarning(lcFonts).noquote() << "The font file" << filePath << "holds" << families.join(u", "_s) << "instead of"

@@ -95,7 +95,7 @@ private:
     };
 
     void readFile(const QString &family, const QString &assetPath);
-    void registerFile(const QString &family, const QString &filePath, const QByteArray &data, const QString &error);
+    void registerFile(const QString &family, const QString &filePath, const QString &error);
     void finishFamily(const QString &family, bool failed);
     [[nodiscard]] FontLoad *newResult();
 

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,6 +64,7 @@ private slots:
     void bundledTableNamesTheAppsFamilies();
     void bundledTableListsEveryBundledFontFile();
     void everyBundledFamilyLoadsUnderItsName();
+    void registeredFilesStayOffTheHeap();
 
 private:
     QTemporaryDir m_fixture;
@@ -405,6 +410,37 @@ void TestFontProvider::everyBundledFamilyLoadsUnderItsName()
         QVERIFY2(QFontDatabase::styles(entry.family).size() >= entry.files.size(), qPrintable(entry.family));
     }
     QCOMPARE(QFontInfo(QFont(appleFace)).family(), u"Noto Sans"_s);
+}
+
+// The font engine maps a file registered by its path and reads only the pages of the glyphs it draws; bytes
+// registered as data stay on the heap, whole, for as long as the app runs.
+void TestFontProvider::registeredFilesStayOffTheHeap()
+{
+#if !defined(__GLIBC__) || defined(ZELVANO_SANITIZED)
+    QSKIP("the heap in use is read from glibc's own allocator");
+#else
+    qint64 fileBytes = 0;
+    for (const FontFamilyFiles &entry : bundledFontFamilies()) {
+        for (const QString &file : entry.files)
+            fileBytes += QFileInfo(sourceRoot + u'/' + file).size();
+    }
+    QVERIFY(fileBytes > 4'000'000);
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
+
+    const qint64 before = inUse();
+    FontProvider provider(bundledFontFamilies(), sourceRoot);
+    for (const FontFamilyFiles &entry : bundledFontFamilies())
+        provider.load(entry.family);
+    FontLoad *pending = provider.pendingLoads();
+    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);
+    QVERIFY(!pending->hasFailed());
+    const qint64 grown = inUse() - before;
+    QVERIFY2(grown < fileBytes / 4,
+             qPrintable(u"the heap grew by %1 bytes for %2 bytes of font files"_s.arg(grown).arg(fileBytes)));
+#endif
 }
 
 QTEST_MAIN(TestFontProvider)
