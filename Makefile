@@ -71,7 +71,9 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	$(TIMED) "sanitizer tests" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views|soak'
 
 # The application and the engine as a platform without the Linux desktop's libraries (D-Bus, GIO) builds them,
-# with their unit and view tests.
+# with their unit and view tests. Only the unit tests run here: the library and the engine are built from the same
+# sources in every configuration, and the view tests already run on QML loaded from source under the sanitizers;
+# what this stage adds is that the configuration builds, links and runs.
 $(PORTABLE_BUILD)/build.ninja: CONFIGURE_ARGS = $(CMAKE_ARGS) -DZELVANO_LINUX_DESKTOP=OFF -DZELVANO_WERROR=$(WERROR) \
     -DZELVANO_QML_COMPILED=OFF $(LAUNCHER)
 $(PORTABLE_BUILD)/build.ninja: $(PORTABLE_BUILD)/configure-args.txt
@@ -79,7 +81,7 @@ $(PORTABLE_BUILD)/build.ninja: $(PORTABLE_BUILD)/configure-args.txt
 
 test-portable: deps $(PORTABLE_BUILD)/build.ninja
 	@$(TIMED) "portable build" cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target unit_and_view_tests
-	@$(TIMED) "portable tests" ctest --test-dir $(PORTABLE_BUILD) --output-on-failure -j $(JOBS) -L 'unit|views'
+	@$(TIMED) "portable tests" ctest --test-dir $(PORTABLE_BUILD) --output-on-failure -j $(JOBS) -L unit
 
 # libFuzzer targets (tests/fuzz/), a clang build of their own; a finding fails the run and lands in
 # $(FUZZ_BUILD)/findings/<target>/.
