@@ -26,6 +26,16 @@ const QString montserratRegular = u"assets/fonts/Montserrat/Montserrat-Regular.t
 const QString montserratBold = u"assets/fonts/Montserrat/Montserrat-Bold.ttf"_s;
 const QString oswaldRegular = u"assets/fonts/Oswald/Oswald-Regular.ttf"_s;
 
+// Asks for every bundled family and waits until all have loaded.
+void loadEveryBundledFamily(FontProvider &provider)
+{
+    for (const FontFamilyFiles &entry : bundledFontFamilies())
+        provider.load(entry.family);
+    FontLoad *pending = provider.pendingLoads();
+    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);
+    QVERIFY(!pending->hasFailed());
+}
+
 /// The fixture's families: two real ones copied from the bundle and one whose only file is garbage.
 QList<FontFamilyFiles> fixtureFamilies()
 {
@@ -396,11 +406,9 @@ void TestFontProvider::everyBundledFamilyLoadsUnderItsName()
 {
     const QString appleFace{appleSystemFontFamily};
     FontProvider provider(bundledFontFamilies(), sourceRoot);
-    for (const FontFamilyFiles &entry : bundledFontFamilies())
-        provider.load(entry.family);
-    FontLoad *pending = provider.pendingLoads();
-    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);
-    QVERIFY(!pending->hasFailed());
+    loadEveryBundledFamily(provider);
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList known = QFontDatabase::families();
     for (const FontFamilyFiles &entry : bundledFontFamilies()) {
@@ -432,11 +440,9 @@ void TestFontProvider::registeredFilesStayOffTheHeap()
 
     const qint64 before = inUse();
     FontProvider provider(bundledFontFamilies(), sourceRoot);
-    for (const FontFamilyFiles &entry : bundledFontFamilies())
-        provider.load(entry.family);
-    FontLoad *pending = provider.pendingLoads();
-    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 30000);
-    QVERIFY(!pending->hasFailed());
+    loadEveryBundledFamily(provider);
+    if (QTest::currentTestFailed())
+        return;
     const qint64 grown = inUse() - before;
     QVERIFY2(grown < fileBytes / 4,
              qPrintable(u"the heap grew by %1 bytes for %2 bytes of font files"_s.arg(grown).arg(fileBytes)));
