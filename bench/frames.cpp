@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <mutex>
 #include <tavrin/background_work.h>
+#include <tavrin/window_setup.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +128,9 @@ int main(int argc, char **argv)
                        : mode == "resize" ? QSize(1500, 900)
                                           : QSize(1400, 900);
     window.resize(size);
+    // The app's window as the engine sets it up; the floor's is a plain one.
+    if (!floor)
+        tavrin::setUpWindow(window);
 
     QQmlComponent component(&engine);
     if (floor) {

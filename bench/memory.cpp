@@ -3,8 +3,8 @@
 // app's twenty (its list repeated), or distinct photographs from an asset folder GALLERY, to see what each
 // photograph costs.
 // Prints the resident set size in KiB once everything has been shown, every photograph has arrived and the window
-// has been still for a second: the app's window then hands the heap's free pages back, as the engine sets it up to
-// (tavrin::MemoryRelease); the floor's plain window waits as long.
+// has been still for a second: the app's window, set up as the engine sets up its own (tavrin::setUpWindow), then
+// hands the heap's free pages back; the floor's plain window waits as long.
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
 #include "app/shared/image_providers.h"
 #include "app_screen2_images.h"
@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <tavrin/background_work.h>
 #include <tavrin/memory_release.h>
+#include <tavrin/window_setup.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQuickWindow window;
     window.resize(1400, 900);
+    // The app's window as the engine sets it up; the floor's is a plain one.
+    tavrin::MemoryRelease *release = floor ? nullptr : tavrin::setUpWindow(window);
     window.show();
 
     auto show = [&](const QByteArray &qml, const QVariantMap &properties = {}) -> QQuickItem * {
@@ -99,8 +102,7 @@ int main(int argc, char **argv)
     QCoreApplication::installTranslator(translator);
 
     bool released = false;
-    QObject::connect(new tavrin::MemoryRelease(window), &tavrin::MemoryRelease::released, &window,
-                     [&released] { released = true; });
+    QObject::connect(release, &tavrin::MemoryRelease::released, &window, [&released] { released = true; });
 
     QStringList gallery;
     if (argc > 4)

@@ -4,8 +4,8 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
-#include "tavrin/memory_release.h"
 #include "tavrin/virtual_clock.h"
+#include "tavrin/window_setup.h"
 #if defined(_WIN32)
 #include "windows/view_container.h"
 #endif
@@ -173,14 +173,11 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     if (eng->capture().enabled)
         view->m_clock = std::make_unique<VirtualClock>();
 
-    // Glyphs drawn as the desktop's other programs draw them, pixel for pixel. Qt's default distance-field text puts
-    // glyphs into a shared atlas in the order texts first ask for them, which follows when fonts and images finish
-    // loading; its sampled edges then differ by a few levels from run to run, and captures would not repeat.
-    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     view->m_qmlEngine = std::make_unique<QQmlEngine>();
     QObject::connect(view->m_qmlEngine.get(), &QQmlEngine::warnings, view.get(),
                      [raw = view.get()](const QList<QQmlError> &warnings) { raw->m_qmlWarnings += warnings.size(); });
     view->m_window = std::make_unique<QQuickWindow>();
+    setUpWindow(*view->m_window);
     const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     view->m_window->resize(qRound(width / ratio), qRound(height / ratio));
 
@@ -190,8 +187,6 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     QObject::connect(
         view->m_window.get(), &QQuickWindow::frameSwapped, view.get(), [eng] { eng->frameDrawn(); },
         Qt::DirectConnection);
-    // What screens that went and decoded photographs leave free in the heap goes back once the window rests.
-    new MemoryRelease(*view->m_window);
     // Closing hides the window: what a capture would grab is gone.
     QObject::connect(view->m_window.get(), &QWindow::visibleChanged, view.get(), [raw = view.get()](bool visible) {
         if (!visible)
