@@ -3,7 +3,6 @@
 #include "../app_session.h"
 #include "../assets.h"
 #include "../logging.h"
-#include "mac_theme.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -250,10 +249,6 @@ void FontProvider::finishFamily(const QString &family, bool failed)
     FontLoad *const result = m_loads.value(family).result;
     if (result == nullptr || result->isFinished())
         return;
-    // The typography names the Apple system face; should that name ever differ from the stand-in's, requests for it
-    // still get the stand-in once that has loaded.
-    if (!failed && family == appleSystemFaceStandIn && appleSystemFontFamily != appleSystemFaceStandIn)
-        QFont::insertSubstitution(appleSystemFontFamily, appleSystemFaceStandIn);
     m_pending = nullptr;
     --m_underWay;
     // Counted first, so that whoever hears `finished` already sees the provider's new state.

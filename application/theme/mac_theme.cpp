@@ -20,7 +20,7 @@ MacAppTheme::MacAppTheme(QObject *parent)
 
 MacTextTheme buildMacTypography(bool isDark)
 {
-    const QString family{appleSystemFontFamily};
+    const QString family{appleSystemFaceStandIn};
     const QColor color = QColor::fromRgba(isDark ? textColorDark : textColorLight);
 
     const auto style = [&](double size, int weight, std::optional<double> letterSpacing) {

@@ -11,9 +11,6 @@ class FontProvider;
 class QJSEngine;
 class QQmlEngine;
 
-/// The family that stands in for the Apple system user-interface face, which exists only on Apple platforms.
-inline constexpr QLatin1String appleSystemFontFamily{"Noto Sans"};
-
 /// Holder of the macOS shell's theme mode. The mode is "follow the system" and never changes, so the shell always
 /// follows the system's light or dark setting; listeners may still subscribe to `modeChanged`.
 class MacAppTheme : public QObject {

@@ -239,7 +239,7 @@ void TestAppleThemes::macTypographyRoles()
     const QByteArray role = QByteArray(QTest::currentDataTag()).split(':').first();
     for (const bool isDark : {false, true}) {
         const TextStyle style = styleNamed(QVariant::fromValue(buildMacTypography(isDark)), role.constData());
-        QCOMPARE(style.family, QString(appleSystemFontFamily));
+        QCOMPARE(style.family, QString(appleSystemFaceStandIn));
         QCOMPARE(style.pixelSize, size);
         QCOMPARE(style.weight, weight);
         QCOMPARE(style.hasLetterSpacing, hasLetterSpacing);

@@ -1,5 +1,4 @@
 #include "theme/font_provider.h"
-#include "theme/mac_theme.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -404,7 +403,7 @@ void TestFontProvider::bundledTableListsEveryBundledFontFile()
 
 void TestFontProvider::everyBundledFamilyLoadsUnderItsName()
 {
-    const QString appleFace{appleSystemFontFamily};
+    const QString appleFace{appleSystemFaceStandIn};
     FontProvider provider(bundledFontFamilies(), sourceRoot);
     loadEveryBundledFamily(provider);
     if (QTest::currentTestFailed())
