@@ -2,6 +2,7 @@
 
 #include "app_session.h"
 #include "logging.h"
+#include "photo_provider.h"
 
 #include <QDir>
 #include <QHash>
@@ -34,6 +35,11 @@ QUrl Assets::url(const QString &assetPath) const
 {
     const QString file = filePath(assetPath);
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}
+
+QUrl Assets::photoUrl(const QString &assetPath) const
+{
+    return filePath(assetPath).isEmpty() ? QUrl() : PhotoProvider::url(assetPath);
 }
 
 QSize Assets::naturalSize(const QString &assetPath)

@@ -1,0 +1,105 @@
+#include "photo_provider.h"
+
+#include "assets.h"
+#include "image_providers.h"
+
+#include <QImageReader>
+#include <QQuickTextureFactory>
+#include <QRunnable>
+#include <QThreadPool>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The decoding, run on the pool. It hands its result to the response through a queued signal, so a response
+// deleted meanwhile (the image no longer wanted) is simply not told.
+class PhotoDecoding : public QObject, public QRunnable {
+    Q_OBJECT
+
+public:
+    PhotoDecoding(QString file, QSize requested)
+        : m_file(std::move(file))
+        , m_requested(requested)
+    {}
+
+    void run() override
+    {
+        if (m_file.isEmpty()) {
+            emit decoded({}, u"Not an asset photograph"_s);
+            return;
+        }
+        QImageReader reader(m_file);
+        const QSize natural = reader.size();
+        const QSize size = PhotoProvider::decodedSize(natural, m_requested);
+        if (size.isValid() && size != natural)
+            reader.setScaledSize(size);
+        const QImage image = reader.read();
+        emit decoded(image, image.isNull() ? u"Cannot decode %1: %2"_s.arg(m_file, reader.errorString()) : QString());
+    }
+
+signals:
+    void decoded(const QImage &image, const QString &error);
+
+private:
+    QString m_file;
+    QSize m_requested;
+};
+
+class PhotoResponse : public QQuickImageResponse {
+public:
+    PhotoResponse(QString file, QSize requested, QThreadPool *pool)
+    {
+        auto *decoding = new PhotoDecoding(std::move(file), requested);
+        connect(decoding, &PhotoDecoding::decoded, this, [this](const QImage &image, const QString &error) {
+            m_image = image;
+            m_error = error;
+            emit finished();
+        });
+        pool->start(decoding);
+    }
+
+    [[nodiscard]] QQuickTextureFactory *textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    [[nodiscard]] QString errorString() const override { return m_error; }
+
+private:
+    QImage m_image;
+    QString m_error;
+};
+
+} // namespace
+
+PhotoProvider::PhotoProvider(QString assetsRoot, QThreadPool *pool)
+    : m_assetsRoot(std::move(assetsRoot))
+    , m_pool(pool ? pool : QThreadPool::globalInstance())
+{}
+
+QUrl PhotoProvider::url(const QString &assetPath)
+{
+    return AssetImageRequest{assetPath, {}}.url(providerId);
+}
+
+QSize PhotoProvider::decodedSize(QSize natural, QSize requested)
+{
+    if (natural.isEmpty())
+        return {};
+    QSize size = natural;
+    if (requested.width() > 0 && requested.height() > 0)
+        size = natural.scaled(requested, Qt::KeepAspectRatioByExpanding);
+    else if (requested.width() > 0)
+        size = natural.scaled(requested.width(), natural.height(), Qt::KeepAspectRatio);
+    else if (requested.height() > 0)
+        size = natural.scaled(natural.width(), requested.height(), Qt::KeepAspectRatio);
+    return size.width() > natural.width() || size.height() > natural.height() ? natural : size;
+}
+
+QQuickImageResponse *PhotoProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    return new PhotoResponse(Assets::filePathIn(m_assetsRoot, AssetImageRequest::fromId(id).assetPath), requestedSize,
+                             m_pool);
+}
+
+#include "photo_provider.moc"
