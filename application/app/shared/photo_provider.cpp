@@ -3,14 +3,49 @@
 #include "assets.h"
 #include "image_providers.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QQuickTextureFactory>
 #include <QRunnable>
 #include <QThreadPool>
+#include <QTimer>
+#include <atomic>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Decodings under way in the process.
+std::atomic_int decodingsUnderWay = 0;
+
+// How long decoding has to have rested before the heaps are trimmed.
+constexpr int restBeforeTrimMs = 1000;
+
+// Each decoding thread has a heap of its own in glibc, which keeps what was freed in it (the photographs of the
+// screens let go): two decoding threads held about 4 MiB more than Qt's one loader thread did. The heaps give their
+// free pages back once decoding has rested a while; trimming right after each decoding made every change of screen
+// slower (the trim holds the heaps' locks, and the next pictures fault their pages in again).
+void trimHeaps()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// On the application's thread: trims the heaps on the pool once no decoding has started for a while.
+void trimWhenRested()
+{
+    static int lastRest = 0;
+    const int rest = ++lastRest;
+    QTimer::singleShot(restBeforeTrimMs, QCoreApplication::instance(), [rest] {
+        if (rest == lastRest && decodingsUnderWay == 0)
+            QThreadPool::globalInstance()->start(trimHeaps);
+    });
+}
 
 // The decoding, run on the pool. It hands its result to the response through a queued signal, so a response
 // deleted meanwhile (the image no longer wanted) is simply not told.
@@ -25,6 +60,18 @@ public:
 
     void run() override
     {
+        ++decodingsUnderWay;
+        decode();
+        if (--decodingsUnderWay == 0 && QCoreApplication::instance())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), trimWhenRested, Qt::QueuedConnection);
+    }
+
+signals:
+    void decoded(const QImage &image, const QString &error);
+
+private:
+    void decode()
+    {
         if (m_file.isEmpty()) {
             emit decoded({}, u"Not an asset photograph"_s);
             return;
@@ -38,10 +85,6 @@ public:
         emit decoded(image, image.isNull() ? u"Cannot decode %1: %2"_s.arg(m_file, reader.errorString()) : QString());
     }
 
-signals:
-    void decoded(const QImage &image, const QString &error);
-
-private:
     QString m_file;
     QSize m_requested;
 };
