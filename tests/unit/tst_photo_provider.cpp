@@ -2,6 +2,7 @@
 #include "photo_provider.h"
 
 #include <QQuickTextureFactory>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -19,6 +20,7 @@ private slots:
     void decodesAtTheSizeAsked();
     void firstAskedFirstDecoded();
     void photographsDecodeSideBySide();
+    void cancelledBeforeItStartsIsNotDecoded();
     void missingPhotographIsAnError();
     void urlNamesTheAsset();
 };
@@ -110,6 +112,28 @@ void TestPhotoProvider::photographsDecodeSideBySide()
     QTRY_VERIFY_WITH_TIMEOUT(firstDone.size() == 1 && secondDone.size() == 1, 10000);
     QCOMPARE(decodedSizeOf(*first), QSize(1600, 700));
     QCOMPARE(decodedSizeOf(*second), QSize(1600, 1000));
+}
+
+void TestPhotoProvider::cancelledBeforeItStartsIsNotDecoded()
+{
+    // A photograph asked for again at another size (each step of a window resize) cancels the request before:
+    // one still waiting for a worker is not decoded, but answered, as the loader lets go of it only then.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore go;
+    pool.start([&go] { go.acquire(); }); // the only worker, busy until released
+    PhotoProvider provider(QStringLiteral(ZELVANO_SOURCE_DIR), &pool);
+    std::unique_ptr<QQuickImageResponse> stale(
+        provider.requestImageResponse(u"assets/images/homeheader.jpg"_s, QSize(900, 394)));
+    std::unique_ptr<QQuickImageResponse> current(
+        provider.requestImageResponse(u"assets/images/homeheader.jpg"_s, QSize(600, 262)));
+    QSignalSpy staleDone(stale.get(), &QQuickImageResponse::finished);
+    QSignalSpy currentDone(current.get(), &QQuickImageResponse::finished);
+    stale->cancel();
+    go.release();
+    QTRY_VERIFY_WITH_TIMEOUT(staleDone.size() == 1 && currentDone.size() == 1, 10000);
+    QCOMPARE(decodedSizeOf(*stale), QSize()); // no picture
+    QCOMPARE(decodedSizeOf(*current), QSize(600, 262));
 }
 
 void TestPhotoProvider::missingPhotographIsAnError()

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -48,14 +49,16 @@ void trimWhenRested()
 }
 
 // The decoding, run on the pool. It hands its result to the response through a queued signal, so a response
-// deleted meanwhile (the image no longer wanted) is simply not told.
+// deleted meanwhile is simply not told. One cancelled before it starts (the photograph asked for again at another
+// size, as during a window resize, or its screen gone) is skipped: only its answer is sent.
 class PhotoDecoding : public QObject, public QRunnable {
     Q_OBJECT
 
 public:
-    PhotoDecoding(QString file, QSize requested)
+    PhotoDecoding(QString file, QSize requested, std::shared_ptr<std::atomic_bool> cancelled)
         : m_file(std::move(file))
         , m_requested(requested)
+        , m_cancelled(std::move(cancelled))
     {}
 
     void run() override
@@ -72,6 +75,10 @@ signals:
 private:
     void decode()
     {
+        if (*m_cancelled) {
+            emit decoded({}, u"Cancelled"_s);
+            return;
+        }
         if (m_file.isEmpty()) {
             emit decoded({}, u"Not an asset photograph"_s);
             return;
@@ -87,13 +94,14 @@ private:
 
     QString m_file;
     QSize m_requested;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
 };
 
 class PhotoResponse : public QQuickImageResponse {
 public:
     PhotoResponse(QString file, QSize requested, QThreadPool *pool)
     {
-        auto *decoding = new PhotoDecoding(std::move(file), requested);
+        auto *decoding = new PhotoDecoding(std::move(file), requested, m_cancelled);
         connect(decoding, &PhotoDecoding::decoded, this, [this](const QImage &image, const QString &error) {
             m_image = image;
             m_error = error;
@@ -107,8 +115,11 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     [[nodiscard]] QString errorString() const override { return m_error; }
+    // Still answered (finished), as the loader lets go of a response only then.
+    void cancel() override { *m_cancelled = true; }
 
 private:
+    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     QImage m_image;
     QString m_error;
 };
