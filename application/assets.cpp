@@ -2,7 +2,6 @@
 
 #include "app_session.h"
 #include "logging.h"
-#include "photo_provider.h"
 
 #include <QDir>
 #include <QHash>
@@ -35,11 +34,6 @@ QUrl Assets::url(const QString &assetPath) const
 {
     const QString file = filePath(assetPath);
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
-}
-
-QUrl Assets::photoUrl(const QString &assetPath) const
-{
-    return filePath(assetPath).isEmpty() ? QUrl() : PhotoProvider::url(assetPath);
 }
 
 QSize Assets::naturalSize(const QString &assetPath)

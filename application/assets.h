@@ -28,9 +28,6 @@ public:
 
     /// The file URL of an asset path; an empty URL for a path that leaves the asset folder.
     [[nodiscard]] Q_INVOKABLE QUrl url(const QString &assetPath) const;
-    /// The URL a photograph is shown from (decoded by the photo image provider); empty for a path that leaves
-    /// the asset folder.
-    [[nodiscard]] Q_INVOKABLE QUrl photoUrl(const QString &assetPath) const;
     [[nodiscard]] QString filePath(const QString &assetPath) const { return filePathIn(m_root, assetPath); }
     /// The file of an asset path in the folder `root`; empty for a path that leaves it.
     [[nodiscard]] static QString filePathIn(const QString &root, const QString &assetPath);

@@ -189,13 +189,13 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     QCOMPARE(photo->property("source").toUrl(), QUrl()); // never seen, never loaded
     page->setVisible(true);
     scene.settle();
-    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().photoUrl(path));
+    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
 
     page->setVisible(false);
     for (int width : {500, 0, 320})
         scene.resize(QSize(width, 400));
-    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().photoUrl(path));
+    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
     QCOMPARE(photo->width(),
              scene.session().assets().sizeWithin(path, 320).width()); // laid out at the new size all the same

@@ -2,7 +2,7 @@ import QtQuick
 import Zelvano
 
 // A photograph at its own aspect ratio, scaled down (never up) to `maxWidth` (or shown at a size its user
-// fits it to), decoded at the size it is shown off the UI thread, several photographs at a time.
+// fits it to), decoded at the size it is shown and loaded off the UI thread.
 Image {
     id: photo
 
@@ -21,7 +21,7 @@ Image {
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
     // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once.
-    source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.photoUrl(path) : ""
+    source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.url(path) : ""
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
     Accessible.role: Accessible.Graphic

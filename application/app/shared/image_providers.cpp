@@ -2,7 +2,6 @@
 
 #include "app_session.h"
 #include "assets.h"
-#include "photo_provider.h"
 #include "rounded_image_provider.h"
 #include "tinted_svg_provider.h"
 
@@ -16,7 +15,6 @@ void installImageProviders(QQmlEngine &engine)
     engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider(assetsRoot));
     engine.addImageProvider(QString::fromLatin1(RoundedImageProvider::providerId),
                             new RoundedImageProvider(assetsRoot));
-    engine.addImageProvider(QString::fromLatin1(PhotoProvider::providerId), new PhotoProvider(assetsRoot));
 }
 
 QUrl AssetImageRequest::url(const char *provider) const

@@ -6,8 +6,7 @@
 
 class QQmlEngine;
 
-/// Adds the app's image providers (tinted SVGs, images with rounded corners, photographs) to an engine that
-/// shows the app.
+/// Adds the app's image providers (tinted SVGs, images with rounded corners) to an engine that shows the app.
 void installImageProviders(QQmlEngine &engine);
 
 /// What the app's image providers are asked to draw: an asset path and the drawing's settings.
