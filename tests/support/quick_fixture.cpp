@@ -1,5 +1,6 @@
 #include "quick_fixture.h"
 
+#include "app/screens/app_screen4/components/opening_status.h"
 #include "constants/responsive.h"
 #include "image_providers.h"
 
@@ -150,6 +151,17 @@ void QuickFixture::resize(QSize size)
         qWarning("the test window did not take its new size");
     m_clock->advanceBy(0);
     settle();
+}
+
+bool QuickFixture::startShopClockAt(const QString &shopTime, int seconds)
+{
+    const auto start = OpeningStatus::parseShopTime(shopTime);
+    if (!start)
+        return false;
+    tavrin::VirtualClock *clock = m_clock.get();
+    m_session->setClock(
+        std::make_shared<StartedShopClock>(start->addSecs(seconds), [clock] { return clock->elapsed(); }));
+    return true;
 }
 
 void QuickFixture::advance(qint64 ms)

@@ -51,6 +51,9 @@ public:
     void resize(QSize size);
     /// Advances the virtual clock by `ms`, ticking animations every frame.
     void advance(qint64 ms);
+    /// Makes the opening status of the scene, not shown yet, run on the virtual clock from a shop time
+    /// ("2026-12-14T12:59", the shop's own zone) plus `seconds`; false if the time does not parse.
+    [[nodiscard]] bool startShopClockAt(const QString &shopTime, int seconds = 0);
     /// Lets the window place its items (positioners and layouts are placed when the window polishes before
     /// a frame, which the platform requests on a wall-clock timer).
     void settle();

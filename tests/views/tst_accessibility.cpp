@@ -253,6 +253,9 @@ std::unique_ptr<QuickFixture> TestAccessibility::start(QSize size, const QString
     SessionOptions options = optionsForLook();
     options.dark = dark;
     auto scene = std::make_unique<QuickFixture>(size, locale, options);
+    // A Monday afternoon, the shop open: the opening status shows in its own colour, whatever the time of the run.
+    if (!scene->startShopClockAt(u"2026-12-14T14:00"_s))
+        return nullptr;
     return scene->startApp() ? std::move(scene) : nullptr;
 }
 

@@ -1,5 +1,4 @@
 #include "about_page_style.h"
-#include "app/screens/app_screen4/components/opening_status.h"
 #include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
@@ -78,16 +77,6 @@ void TestContentViews::init()
 }
 
 namespace {
-
-/// Makes the opening status of the scene, not shown yet, run on the scene's virtual clock from a shop time.
-void startShopClockAt(QuickFixture &scene, const QString &shopTime, int seconds)
-{
-    const auto start = OpeningStatus::parseShopTime(shopTime);
-    QVERIFY(start);
-    tavrin::VirtualClock *clock = &scene.clock();
-    scene.session().setClock(
-        std::make_shared<StartedShopClock>(start->addSecs(seconds), [clock] { return clock->elapsed(); }));
-}
 
 QString statusOf(QQuickItem *branch)
 {
@@ -282,7 +271,7 @@ void TestContentViews::branchesStackAlikeInEveryLanguage()
 void TestContentViews::statusFollowsTheClock()
 {
     QuickFixture scene(QSize(1280, 900));
-    startShopClockAt(scene, u"2026-12-14T12:59"_s, 30);
+    QVERIFY(scene.startShopClockAt(u"2026-12-14T12:59"_s, 30));
     QVERIFY(scene.load(u"OpeningHours"_s));
     QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
     QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
@@ -314,7 +303,7 @@ void TestContentViews::statusFollowsTheClock()
 void TestContentViews::todayMovesAtMidnight()
 {
     QuickFixture scene(QSize(1280, 900), u"nl_NL"_s);
-    startShopClockAt(scene, u"2026-12-15T23:59"_s, 50);
+    QVERIFY(scene.startShopClockAt(u"2026-12-15T23:59"_s, 50));
     QVERIFY(scene.load(u"OpeningHours"_s));
     QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
     QCOMPARE(statusOf(elsward), u"Gesloten · opent morgen om 09:00"_s);
