@@ -15,7 +15,7 @@ MemoryRelease *setUpWindow(QQuickWindow &window)
 
     // Qt sizes the atlas for small images from the window: 2048 × 1024 for 1400 × 900, four times that at twice the
     // pixel density, taken whole as soon as the first icon is in it. Icons and the logo fit in 512 × 512; the
-    // photographs, which would fill the rest, are as well off in textures of their own that go with their screens.
+    // photographs, which would fill the rest, are as well off in textures of their own, each the size it needs.
     for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
         if (!qEnvironmentVariableIsSet(side))
             qputenv(side, "512");
