@@ -32,14 +32,16 @@ QQuickItem *destination(QuickFixture &scene, int index)
     return nullptr;
 }
 
-// What is garbage by now goes: objects waiting for deletion, the script engine's unreachable values, and the
+// What is garbage by now goes: objects waiting for deletion, the script engine's unreachable values, images Qt's
+// cache keeps though nothing shows them (which ones depends on the 30 s expiry, a real-time timer), and the
 // allocator's free pages.
 // Images still being decoded for earlier sizes are waited for first: the loop outpaces the decoding thread,
 // and its queue of requests is work in flight, not memory kept.
 // Whether the images finished in time.
-[[nodiscard]] bool settleMemory(QuickFixture &scene)
+[[nodiscard]] bool collectGarbage(QuickFixture &scene)
 {
     const bool finished = scene.finishBackgroundWork();
+    scene.window().releaseResources();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scene.engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,6 +51,15 @@ QQuickItem *destination(QuickFixture &scene, int index)
     malloc_trim(0);
 #endif
     return finished;
+}
+
+// The app at rest, with its garbage gone. Collected once, the Material shell's heap still held 1.5 MB more in
+// most readings than after another second and another collection.
+[[nodiscard]] bool settleMemory(QuickFixture &scene)
+{
+    const bool finished = collectGarbage(scene);
+    scene.advance(1100);
+    return collectGarbage(scene) && finished;
 }
 
 } // namespace
@@ -78,13 +89,21 @@ void TestSoak::longUse()
 #else
     constexpr int rounds = 2000;
 #endif
-    // Resident memory is read every 100 rounds after the warm-up. Single readings jump by several per cent with
-    // what the image cache happens to hold unreferenced at that moment, so the check compares floors: the least
-    // reading of the first third with the least of the last third. Memory that is kept round after round raises
-    // every reading, the floor too.
-    [[maybe_unused]] constexpr int warmUp = 300; // both read only where resident memory means something
+    // Memory is read every 100 rounds after the warm-up, so always at the same point of the pattern (size and
+    // screen), at rest (`settleMemory`). Two figures:
+    // - the C heap in use, where the app's objects, images and strings live. It is the sharp one: at rest it stays
+    //   within 0.1 % over a run, so memory kept at a few hundred bytes a round shows.
+    // - resident memory, which also covers what is not on the C heap (the script engine's own pages, stacks,
+    //   mapped files). It moves by several per cent with how the heap's free space falls on pages (the least
+    //   reading of the last third has been 5.4 % above that of the first with the heap in use flat), so it is
+    //   held to a coarser bound.
+    // Single readings can still be high, now and then, with what is not yet let go, so each check compares
+    // floors: the least reading of the first third with the least of the last third. Memory that is kept round
+    // after round raises every reading, the floor too.
+    [[maybe_unused]] constexpr int warmUp = 300; // both read only where memory figures mean something
     [[maybe_unused]] constexpr int sampleEvery = 100;
     QList<long> resident;
+    QList<long> heap;
     int screensShown = 0;
     for (int round = 0; round < rounds; ++round) {
         scene.resize(sizes[round % sizes.size()]);
@@ -102,6 +121,7 @@ void TestSoak::longUse()
         if (round >= warmUp && (round - warmUp) % sampleEvery == 0) {
             QVERIFY(settleMemory(scene));
             resident.append(residentMemoryKiB());
+            heap.append(heapInUseKiB());
         }
 #endif
     }
@@ -112,15 +132,26 @@ void TestSoak::longUse()
 #if defined(ZELVANO_SANITIZED)
     QSKIP("the sanitizers keep freed memory in quarantine: resident memory says nothing here");
 #else
-    resident.append(residentMemoryKiB());
+    // The least reading of the first third after the warm-up and of the last third.
+    const auto floors = [](const QList<long> &readings) {
+        const qsizetype third = readings.size() / 3;
+        return std::pair{*std::min_element(readings.cbegin(), readings.cbegin() + third),
+                         *std::min_element(readings.cend() - third, readings.cend())};
+    };
+    QVERIFY(resident.size() >= 9);
     QVERIFY(std::all_of(resident.cbegin(), resident.cend(), [](long kib) { return kib > 0; }));
-    const qsizetype third = resident.size() / 3;
-    QVERIFY(third >= 3);
-    const long early = *std::min_element(resident.cbegin(), resident.cbegin() + third);
-    const long late = *std::min_element(resident.cend() - third, resident.cend());
-    qInfo("least resident memory early after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", early, late,
-          100.0 * double(late - early) / double(early));
-    QVERIFY2(double(late) < 1.05 * double(early), "resident memory grew by 5 % or more after the warm-up");
+    const auto [earlyResident, lateResident] = floors(resident);
+    qInfo("least resident memory early after warm-up %ld KiB, at the end %ld KiB (%+.1f %%)", earlyResident,
+          lateResident, 100.0 * double(lateResident - earlyResident) / double(earlyResident));
+    QVERIFY2(double(lateResident) < 1.10 * double(earlyResident),
+             "resident memory grew by 10 % or more after the warm-up");
+#if defined(__GLIBC__)
+    QVERIFY(std::all_of(heap.cbegin(), heap.cend(), [](long kib) { return kib > 0; }));
+    const auto [earlyHeap, lateHeap] = floors(heap);
+    qInfo("least heap in use early after warm-up %ld KiB, at the end %ld KiB (%+.2f %%)", earlyHeap, lateHeap,
+          100.0 * double(lateHeap - earlyHeap) / double(earlyHeap));
+    QVERIFY2(double(lateHeap) < 1.01 * double(earlyHeap), "the heap in use grew by 1 % or more after the warm-up");
+#endif
 #endif
 }
 
