@@ -89,7 +89,7 @@ void TestSoak::longUse()
 #else
     constexpr int rounds = 2000;
 #endif
-    // Memory is read every 100 rounds after the warm-up, so always at the same point of the pattern (size and
+    // Memory is read every 40 rounds after the warm-up, so always at the same point of the pattern (size and
     // screen), at rest (`settleMemory`). Two figures:
     // - the C heap in use, where the app's objects, images and strings live. It is the sharp one: at rest it stays
     //   within 0.1 % over a run, so memory kept at a few hundred bytes a round shows.
@@ -98,10 +98,11 @@ void TestSoak::longUse()
     //   reading of the last third has been 5.4 % above that of the first with the heap in use flat), so it is
     //   held to a coarser bound.
     // Single readings can still be high, now and then, with what is not yet let go, so each check compares
-    // floors: the least reading of the first third with the least of the last third. Memory that is kept round
-    // after round raises every reading, the floor too.
+    // floors: the least reading of the first third with the least of the last third, fourteen readings each.
+    // Memory that is kept round after round raises every reading, the floor too. Every reading is printed, for
+    // the day a check fails.
     [[maybe_unused]] constexpr int warmUp = 300; // both read only where memory figures mean something
-    [[maybe_unused]] constexpr int sampleEvery = 100;
+    [[maybe_unused]] constexpr int sampleEvery = 40;
     QList<long> resident;
     QList<long> heap;
     int screensShown = 0;
@@ -132,6 +133,14 @@ void TestSoak::longUse()
 #if defined(ZELVANO_SANITIZED)
     QSKIP("the sanitizers keep freed memory in quarantine: resident memory says nothing here");
 #else
+    const auto print = [](const char *figure, const QList<long> &readings) {
+        QStringList kib;
+        for (long reading : readings)
+            kib += QString::number(reading);
+        qInfo("%s after the warm-up (KiB): %s", figure, qPrintable(kib.join(u' ')));
+    };
+    print("resident memory", resident);
+    print("heap in use", heap);
     // The least reading of the first third after the warm-up and of the last third.
     const auto floors = [](const QList<long> &readings) {
         const qsizetype third = readings.size() / 3;
