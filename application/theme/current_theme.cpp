@@ -80,6 +80,13 @@ QColor CurrentTheme::pageBackgroundColor() const
     return hasMaterialTheme() ? material().pageBackgroundColor : QColor::fromRgba(toolkitLightBackground);
 }
 
+QColor CurrentTheme::contentBackgroundColor() const
+{
+    if (contentOnWindow())
+        return QColor::fromRgba(m_isDark ? toolkitDarkBackground : toolkitLightBackground);
+    return pageBackgroundColor();
+}
+
 QColor CurrentTheme::outlineColor() const
 {
     return hasMaterialTheme() ? material().colorScheme.outline : QColor::fromRgba(toolkitLightOutline);

@@ -30,6 +30,7 @@ class CurrentTheme : public QObject {
     Q_PROPERTY(MaterialTheme material READ material NOTIFY changed)
     Q_PROPERTY(MacTextTheme typography READ typography NOTIFY changed)
     Q_PROPERTY(QColor pageBackgroundColor READ pageBackgroundColor NOTIFY changed)
+    Q_PROPERTY(bool contentOnWindow READ contentOnWindow NOTIFY changed)
     Q_PROPERTY(QColor outlineColor READ outlineColor NOTIFY changed)
 
 public:
@@ -66,6 +67,12 @@ public:
     [[nodiscard]] MacTextTheme typography() const;
     /// The page background: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
     [[nodiscard]] QColor pageBackgroundColor() const;
+    /// Whether content screens sit directly on the window, with no page of their own: in the macOS look, whose
+    /// window is a toolkit page in the system's brightness.
+    [[nodiscard]] bool contentOnWindow() const { return m_kind == Kind::Mac; }
+    /// What a content screen is drawn on, for colours that must stand out from it: its page (the iOS look's stays
+    /// light in dark mode), or in the macOS look the window, light or dark with the system.
+    [[nodiscard]] QColor contentBackgroundColor() const;
     /// The colour scheme's outline; the toolkit default light theme's (black) where no Material theme is.
     [[nodiscard]] QColor outlineColor() const;
 

@@ -236,10 +236,10 @@ void TestContentScreens::aboutPageColourSuitsItsTexts()
     theme.select(kind, dark);
     const OsFlags flags = OsFlags::forPlatform(platform);
     const QColor expected = page ? QColor::fromRgba(page) : theme.material().pageBackgroundColor;
-    QCOMPARE(AboutPageStyle::pageColorFor(flags, theme), expected);
+    QCOMPARE(theme.contentBackgroundColor(), expected);
     // Light texts on a dark page, dark texts on a light one.
     const bool lightText = AboutPageStyle::nameStyleFor(flags, theme).color.lightnessF() > 0.5;
-    QCOMPARE(AboutPageStyle::pageColorFor(flags, theme).lightnessF() < 0.5, lightText);
+    QCOMPARE(theme.contentBackgroundColor().lightnessF() < 0.5, lightText);
     theme.select(CurrentTheme::Kind::Material, false);
 }
 

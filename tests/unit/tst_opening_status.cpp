@@ -303,7 +303,7 @@ void TestOpeningStatus::timerRunsToTheNextChange()
     const auto clock =
         std::make_shared<StartedShopClock>(shopTime(u"2026-12-14T12:59"_s).addSecs(30), [&] { return elapsed; });
     const AppSession session({}, nullptr);
-    OpeningStatus status(clock, session.theme(), session.flags());
+    OpeningStatus status(clock, session.theme());
     QCOMPARE(status.today(), int(Qt::Monday));
     QVERIFY(!status.state(Branch::Elsward).isOpen());
     // Half a minute to Elsward's opening; far from any change it waits at most the bound.

@@ -39,14 +39,6 @@ TextStyle bold(TextStyle style)
 
 } // namespace
 
-QColor AboutPageStyle::pageColorFor(const OsFlags &flags, const CurrentTheme &theme)
-{
-    if (!flags.isApple())
-        return theme.pageBackgroundColor();
-    const bool darkTexts = theme.kind() == CurrentTheme::Kind::Mac && theme.isDark();
-    return QColor::fromRgba(darkTexts ? CurrentTheme::toolkitDarkBackground : CurrentTheme::toolkitLightBackground);
-}
-
 TextStyle AboutPageStyle::nameStyleFor(const OsFlags &flags, const CurrentTheme &theme)
 {
     return flags.isApple() ? bold(theme.typography().title1) : plain(theme, 20, theme.material().canvasColor);

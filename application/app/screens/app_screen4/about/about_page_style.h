@@ -72,11 +72,9 @@ public:
     /// The logo drawn with its corners rounded by `logoRadius` at `logoWidth`.
     [[nodiscard]] static QUrl logoSource();
 
-    /// The page's background: the page background of the theme in effect on Material looks; on Apple looks
-    /// the toolkit's background of the brightness the macOS-style texts are drawn for (dark only in the macOS
-    /// shell in dark mode), so the page's texts stand out from it.
-    [[nodiscard]] static QColor pageColorFor(const OsFlags &flags, const CurrentTheme &theme);
-    [[nodiscard]] QColor pageColor() const { return pageColorFor(m_flags, m_theme); }
+    /// The page's background: what the look's content screens are drawn on, so that the texts drawn for that
+    /// look stand out from it (light only in the macOS look in dark mode).
+    [[nodiscard]] QColor pageColor() const { return m_theme.contentBackgroundColor(); }
 
     /// The product name: 20 px regular in the canvas colour on Material looks; Title 1 bold on Apple looks.
     [[nodiscard]] static TextStyle nameStyleFor(const OsFlags &flags, const CurrentTheme &theme);

@@ -73,12 +73,10 @@ QString OpeningState::dayKey() const
     return namesDay && day >= Qt::Monday && day <= Qt::Sunday ? QString::fromUtf16(dayKeys[day - 1]) : QString();
 }
 
-OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, const OsFlags &os,
-                             QObject *parent)
+OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
     , m_theme(theme)
-    , m_contentOnWindow(os.mac)
 {
     connect(&m_timer, &QAbstractAnimation::finished, this, &OpeningStatus::refresh);
     connect(&m_theme, &CurrentTheme::changed, this, &OpeningStatus::openColorChanged);
@@ -96,7 +94,7 @@ OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const Curre
 OpeningStatus *OpeningStatus::create(QQmlEngine *engine, QJSEngine *)
 {
     const AppSession &session = AppSession::of(engine);
-    return new OpeningStatus(session.clock(), session.theme(), session.flags());
+    return new OpeningStatus(session.clock(), session.theme());
 }
 
 std::optional<QDateTime> OpeningStatus::parseShopTime(const QString &text)
@@ -207,11 +205,7 @@ QColor OpeningStatus::openColorOn(const QColor &page)
 
 QColor OpeningStatus::openColor() const
 {
-    // What a content screen is drawn on: its page (the iOS look's stays light in dark mode), or on macOS the window.
-    if (m_contentOnWindow)
-        return openColorOn(QColor::fromRgba(m_theme.isDark() ? CurrentTheme::toolkitDarkBackground
-                                                             : CurrentTheme::toolkitLightBackground));
-    return openColorOn(m_theme.pageBackgroundColor());
+    return openColorOn(m_theme.contentBackgroundColor());
 }
 
 QVariantList OpeningStatus::states() const

@@ -13,7 +13,6 @@
 #include <optional>
 
 class CurrentTheme;
-struct OsFlags;
 class QQmlEngine;
 class QJSEngine;
 
@@ -92,9 +91,8 @@ class OpeningStatus : public QObject {
 public:
     using Branch = OpeningHoursTable::Branch;
 
-    /// The status by `clock`, its colours for the look `theme` is in on the platform `os`.
-    OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, const OsFlags &os,
-                  QObject *parent = nullptr);
+    /// The status by `clock`, its colours for the look `theme` is in.
+    OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent = nullptr);
     /// The status of the engine's session, by its clock.
     static OpeningStatus *create(QQmlEngine *engine, QJSEngine *);
 
@@ -138,8 +136,6 @@ signals:
 private:
     std::shared_ptr<const ShopClock> m_clock;
     const CurrentTheme &m_theme;
-    // On macOS the content sits directly in the window, whose background follows light and dark.
-    bool m_contentOnWindow = false;
     OpeningState m_states[2];
     int m_today = 0;
     QPauseAnimation m_timer;
