@@ -73,7 +73,7 @@ public:
     [[nodiscard]] static QUrl logoSource();
 
     /// The page's background: what the look's content screens are drawn on, so that the texts drawn for that
-    /// look stand out from it (light only in the macOS look in dark mode).
+    /// look stand out from it (dark only in the macOS look in dark mode).
     [[nodiscard]] QColor pageColor() const { return m_theme.contentBackgroundColor(); }
 
     /// The product name: 20 px regular in the canvas colour on Material looks; Title 1 bold on Apple looks.
