@@ -7,10 +7,34 @@
 #include <QHash>
 #include <QImageReader>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The number a file of a series ends in ("…_007.jpg": "7"), without its leading zeros; empty when the name does
+/// not end in "_", digits, "." and a lower-case suffix. Read by hand: a regular expression would load and compile
+/// the expression engine for one pattern, about half a megabyte resident for as long as the app runs.
+QString seriesNumber(QStringView assetPath)
+{
+    const qsizetype dot = assetPath.lastIndexOf(u'.');
+    if (dot < 0 || dot + 1 == assetPath.size())
+        return {};
+    const QStringView suffix = assetPath.sliced(dot + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        return {};
+    qsizetype first = dot;
+    while (first > 0 && assetPath[first - 1].isDigit() && assetPath[first - 1].unicode() < 0x80)
+        --first;
+    if (first == dot || first == 0 || assetPath[first - 1] != u'_')
+        return {};
+    while (first + 1 < dot && assetPath[first] == u'0')
+        ++first;
+    return assetPath.sliced(first, dot - first).toString();
+}
+
+} // namespace
 
 Assets::Assets(const QString &root, QObject *parent)
     : QObject(parent)
@@ -83,7 +107,5 @@ QString Assets::description(const QString &assetPath, const QString &translated)
 {
     if (!translated.contains(u"%1"_s))
         return translated;
-    static const QRegularExpression number(u"_0*(\\d+)\\.[a-z]+$"_s);
-    const QRegularExpressionMatch match = number.match(assetPath);
-    return translated.arg(match.hasMatch() ? match.captured(1) : QString());
+    return translated.arg(seriesNumber(assetPath));
 }

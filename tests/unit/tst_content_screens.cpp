@@ -73,6 +73,8 @@ private slots:
     void whatsAppLaunch();
     void photographsAreDescribed_data();
     void photographsAreDescribed();
+    void seriesNumberComesFromTheName_data();
+    void seriesNumberComesFromTheName();
 
 private:
     FakeChannel m_channel;
@@ -420,6 +422,34 @@ void TestContentScreens::photographsAreDescribed()
     const QRegularExpressionMatch number = QRegularExpression(u"_0*(\\d+)\\.jpg$"_s).match(path);
     if (number.hasMatch())
         QVERIFY(Assets::description(path, u"#%1"_s).endsWith(u'#' + number.captured(1)));
+}
+
+// The number of a photograph in a series is read from the end of its name, and only from a name of that form.
+void TestContentScreens::seriesNumberComesFromTheName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("leading zero") << u"assets/images/flowers/Zelvano_Boeket_01.jpg"_s << u"1"_s;
+    QTest::newRow("two digits") << u"assets/showroom/bouquet_120.png"_s << u"120"_s;
+    QTest::newRow("only zeros") << u"a_000.jpg"_s << u"0"_s;
+    QTest::newRow("no series") << u"assets/images/homeheader.jpg"_s << QString();
+    QTest::newRow("no underscore") << u"photo12.jpg"_s << QString();
+    QTest::newRow("no digits") << u"photo_.jpg"_s << QString();
+    QTest::newRow("letters after the digits") << u"photo_12b.jpg"_s << QString();
+    QTest::newRow("upper-case suffix") << u"photo_12.JPG"_s << QString();
+    QTest::newRow("two suffixes") << u"photo_12.tar.gz"_s << QString();
+    QTest::newRow("no suffix") << u"photo_12"_s << QString();
+    QTest::newRow("empty suffix") << u"photo_12."_s << QString();
+    QTest::newRow("other digits") << u"photo_\u0661\u0662.jpg"_s << QString();
+    QTest::newRow("only the number") << u"_7.jpg"_s << u"7"_s;
+}
+
+void TestContentScreens::seriesNumberComesFromTheName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, number);
+    QCOMPARE(Assets::description(path, u"Bouquet %1"_s), u"Bouquet "_s + number);
+    QCOMPARE(Assets::description(path, u"Bouquet"_s), u"Bouquet"_s);
 }
 
 QTEST_MAIN(TestContentScreens)
