@@ -25,7 +25,7 @@ QString seriesNumber(QStringView assetPath)
     if (!std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
         return {};
     qsizetype first = dot;
-    while (first > 0 && assetPath[first - 1].isDigit() && assetPath[first - 1].unicode() < 0x80)
+    while (first > 0 && assetPath[first - 1] >= u'0' && assetPath[first - 1] <= u'9')
         --first;
     if (first == dot || first == 0 || assetPath[first - 1] != u'_')
         return {};

@@ -24,8 +24,8 @@ Image {
     source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.url(path) : ""
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
-    // Held only while shown. Qt's cache would keep up to 2 MB of photographs of screens already left, of which a
-    // return rarely finds the ones it needs: one screen's photographs fill it.
+    // Held only while this item lives. Qt's cache would keep up to 2 MB of photographs of screens already left, of
+    // which a return rarely finds the ones it needs: one screen's photographs fill it.
     cache: false
     Accessible.role: Accessible.Graphic
     Accessible.name: descriptionKey === "" ? "" : Assets.description(path, qsTrId(descriptionKey))
