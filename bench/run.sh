@@ -52,10 +52,23 @@ memory() { # prints the median resident size in KiB
 }
 
 # Every row on the platform in effect (QT_QPA_PLATFORM and the rest of the environment).
+starts() { # prints "FLOOR APP": the median start-to-first-frame in ms of the floor and of the app, started in turn
+    local i
+    "$bin/bench_launcher" "$bin/bench_floor" >/dev/null 2>&1 || true # warm the file cache
+    TAVRIN_BENCH_FIRST_FRAME=1 "$bin/bench_launcher" "$bin/zelvano" >/dev/null 2>&1 || true
+    # In turn, not one series after the other: what the machine does meanwhile then weighs on both alike. Series
+    # one after the other gave ratios from 1.16 to 1.37 for the same two programs, in turn from 1.22 to 1.33.
+    for ((i = 0; i < runs; i++)); do
+        echo "floor $("$bin/bench_launcher" "$bin/bench_floor" 2>/dev/null | awk '{print $1}')"
+        echo "app $(TAVRIN_BENCH_FIRST_FRAME=1 "$bin/bench_launcher" "$bin/zelvano" 2>/dev/null | awk '{print $1}')"
+    done >"$scratch/starts"
+    echo "$(awk '$1 == "floor" {print $2}' "$scratch/starts" | median)" \
+        "$(awk '$1 == "app" {print $2}' "$scratch/starts" | median)"
+}
+
 rows() {
     local floor app shell shell_floor floor_median floor_p95 app_median app_p95 floor_kib app_kib gallery_kib
-    floor=$(measure "$bin/bench_floor")
-    app=$(TAVRIN_BENCH_FIRST_FRAME=1 measure "$bin/zelvano")
+    read -r floor app < <(starts)
     row "start to first frame (ms)" "$(printf %.1f "$floor")" "$(printf %.1f "$app")" \
         "$(printf %.2f "$(ratio "$app" "$floor")")" "<= 1.10"
 
