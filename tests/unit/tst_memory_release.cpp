@@ -1,9 +1,9 @@
+#include "held_images.h"
 #include "resident_memory.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -23,37 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int stillMs = 100;
-
-/// An image that arrives when the test says so.
-class HeldResponse : public QQuickImageResponse {
-public:
-    void arrive()
-    {
-        m_image = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::red);
-        emit finished();
-    }
-    QQuickTextureFactory *textureFactory() const override
-    {
-        return QQuickTextureFactory::textureFactoryForImage(m_image);
-    }
-
-private:
-    QImage m_image;
-};
-
-class HeldImages : public QQuickAsyncImageProvider {
-public:
-    QQuickImageResponse *requestImageResponse(const QString &, const QSize &) override
-    {
-        // Made on the image thread, answered from the test's: the response lives on the GUI thread.
-        auto *response = new HeldResponse;
-        response->moveToThread(QCoreApplication::instance()->thread());
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, response] { m_waiting = response; });
-        return response;
-    }
-    QPointer<HeldResponse> m_waiting;
-};
 
 } // namespace
 
