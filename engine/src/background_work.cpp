@@ -10,15 +10,19 @@ namespace tavrin {
 
 namespace {
 
+enum class Waiting { Left, Counted };
+
 // Items made by loaders and page stacks are not QObject children of the window's content, so the visual item
 // tree is walked.
-bool imagesLoading(const QQuickWindow &window)
+bool anyImageLoading(const QQuickWindow &window, Waiting waiting)
 {
     QList<const QQuickItem *> pending{window.contentItem()};
     while (!pending.isEmpty()) {
         const QQuickItem *item = pending.takeLast();
         // Image, AnimatedImage and BorderImage: the types with a loading `progress`; status 2 is Loading.
         if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
+            return true;
+        if (waiting == Waiting::Counted && item->property("waitingForTurn").toBool())
             return true;
         for (const QQuickItem *child : item->childItems())
             pending.append(child);
@@ -30,7 +34,12 @@ bool imagesLoading(const QQuickWindow &window)
 
 bool backgroundWorkPending(const QQuickWindow &window)
 {
-    return imagesLoading(window) || QThreadPool::globalInstance()->activeThreadCount() > 0;
+    return anyImageLoading(window, Waiting::Counted) || QThreadPool::globalInstance()->activeThreadCount() > 0;
+}
+
+bool imagesLoading(const QQuickWindow &window)
+{
+    return anyImageLoading(window, Waiting::Left);
 }
 
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)

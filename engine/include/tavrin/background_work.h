@@ -11,8 +11,11 @@ namespace tavrin {
 /// events are processed while waiting. Returns whether everything finished.
 TAVRIN_API bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs);
 
-/// Whether the window's images are loading or the global thread pool has work: what `waitForBackgroundWork`
-/// waits for.
+/// Whether the window's images are loading or waiting for their turn to load, or the global thread pool has work:
+/// what `waitForBackgroundWork` waits for. An item waits for its turn while its `waitingForTurn` property is true.
 [[nodiscard]] TAVRIN_API bool backgroundWorkPending(const QQuickWindow &window);
+
+/// Whether an image of the window is loading now, leaving out those still waiting for their turn.
+[[nodiscard]] TAVRIN_API bool imagesLoading(const QQuickWindow &window);
 
 } // namespace tavrin
