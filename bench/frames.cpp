@@ -63,13 +63,15 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Whether the screen is shown with every photograph and icon in the window drawn (image status Ready).
+// Whether the screen is shown with every photograph and icon in the window drawn (image status Ready). A
+// photograph waiting for its turn to ask for its picture has no source yet, and is not drawn either.
 bool complete(const QQuickItem *item, const QRectF &window)
 {
     if (!item->isVisible())
         return true;
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() != 1 &&
-        !item->property("source").toUrl().isEmpty() && item->mapRectToScene(item->boundingRect()).intersects(window))
+        (!item->property("source").toUrl().isEmpty() || item->property("waitingForTurn").toBool()) &&
+        item->mapRectToScene(item->boundingRect()).intersects(window))
         return false;
     const auto children = item->childItems();
     return std::all_of(children.begin(), children.end(),

@@ -189,7 +189,8 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     QCOMPARE(photo->property("source").toUrl(), QUrl()); // never seen, never loaded
     page->setVisible(true);
     scene.settle();
-    QCOMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
+    // Asked for at the first frame that has placed it.
+    QTRY_COMPARE(photo->property("source").toUrl(), scene.session().assets().url(path));
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
 
     page->setVisible(false);

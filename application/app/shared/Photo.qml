@@ -18,10 +18,13 @@ Image {
     // out of the accessibility tree.
     readonly property string descriptionKey: Assets.descriptionKey(path)
 
+    // Its picture is on its way, asked for only after those in view (PhotoTurn); waits for images count it.
+    readonly property bool waitingForTurn: turn.waiting
+
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
     // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once.
-    source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.url(path) : ""
+    source: turn.wanted && turn.granted ? Assets.url(path) : ""
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
     // Held only while this item lives. Qt's cache would keep up to 2 MB of photographs of screens already left, of
@@ -31,6 +34,12 @@ Image {
     Accessible.name: descriptionKey === "" ? "" : Assets.description(path, qsTrId(descriptionKey))
     Accessible.ignored: descriptionKey === ""
 
+    PhotoTurn {
+        id: turn
+
+        photo: photo
+        wanted: photo.decodeSize.width > 0 && photo.decodeSize.height > 0
+    }
     Binding {
         target: photo
         property: "decodeSize"
