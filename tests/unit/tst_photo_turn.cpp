@@ -64,6 +64,8 @@ private slots:
     void unwantedNeverAsks();
 
 private:
+    bool showWithAnImageLoading();
+
     std::unique_ptr<QQmlEngine> m_engine;
     HeldImages *m_images = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
@@ -86,24 +88,24 @@ void TestPhotoTurn::cleanup()
     m_engine.reset();
 }
 
-// An image in view that stays loading until the test lets it arrive.
-static std::unique_ptr<QQuickItem> loadingImage(QQmlEngine &engine, QQuickWindow &window)
+// Shows the window with an image in view that stays loading until the test lets it arrive.
+bool TestPhotoTurn::showWithAnImageLoading()
 {
-    QQmlComponent component(&engine);
+    QQmlComponent component(m_engine.get());
     component.setData("import QtQuick\nImage { source: \"image://held/photo\"; asynchronous: true }", QUrl());
-    std::unique_ptr<QQuickItem> image(qobject_cast<QQuickItem *>(component.create()));
-    if (image)
-        image->setParentItem(window.contentItem());
-    return image;
+    m_loading.reset(qobject_cast<QQuickItem *>(component.create()));
+    if (!m_loading)
+        return false;
+    m_loading->setParentItem(m_window->contentItem());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    return QTest::qWaitFor([this] { return !m_images->m_waiting.isNull(); });
 }
 
 void TestPhotoTurn::inViewFirstThenTheRest()
 {
-    m_loading = loadingImage(*m_engine, *m_window);
-    QVERIFY(m_loading);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY(m_images->m_waiting);
+    QVERIFY(showWithAnImageLoading());
 
     Placed near(m_window->contentItem(), 120);
     Placed partly(m_window->contentItem(), 180);
@@ -125,14 +127,11 @@ void TestPhotoTurn::inViewFirstThenTheRest()
 
 void TestPhotoTurn::scrolledIntoViewAsksAtOnce()
 {
-    m_loading = loadingImage(*m_engine, *m_window);
-    QVERIFY(m_loading);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY(m_images->m_waiting);
+    QVERIFY(showWithAnImageLoading());
 
     Placed below(m_window->contentItem(), 500);
-    QTRY_VERIFY(below.turn.waiting());
+    QVERIFY(framesGoBy(*m_window, 2));
+    QVERIFY(below.turn.waiting());
     // Still loading, but the next frame shows it.
     below.item.setY(100);
     m_window->update();
