@@ -51,7 +51,6 @@ memory() { # prints the median resident size in KiB
     for ((i = 0; i < 3; i++)); do "$bin/bench_memory" "$@" 2>/dev/null; done | median
 }
 
-# Every row on the platform in effect (QT_QPA_PLATFORM and the rest of the environment).
 starts() { # prints "FLOOR APP": the median start-to-first-frame in ms of the floor and of the app, started in turn
     local i
     "$bin/bench_launcher" "$bin/bench_floor" >/dev/null 2>&1 || true # warm the file cache
@@ -66,6 +65,7 @@ starts() { # prints "FLOOR APP": the median start-to-first-frame in ms of the fl
         "$(awk '$1 == "app" {print $2}' "$scratch/starts" | median)"
 }
 
+# Every row on the platform in effect (QT_QPA_PLATFORM and the rest of the environment).
 rows() {
     local floor app shell shell_floor floor_median floor_p95 app_median app_p95 floor_kib app_kib gallery_kib
     read -r floor app < <(starts)
