@@ -28,6 +28,7 @@ Page {
     }
 
     Timer {
+        objectName: "splashHandOver"
         interval: splashState.handOverDelay
         running: true
         onTriggered: splash.StackView.view.replace(splash.next)

@@ -1,5 +1,6 @@
 // Starts a program and reports the time from the start to its first frame, which the program prints as
-// "first-frame-ns N" (CLOCK_MONOTONIC), and its peak resident memory.
+// "first-frame-ns N" (CLOCK_MONOTONIC), and its peak resident memory: "MS KIB". When the program also prints
+// "since-ns N" (the moment the frame was counted from), a third figure follows: the time from then to the frame.
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -42,6 +43,9 @@ int main(int argc, char **argv)
     }
     const long long frame = std::stoll(output.substr(at + std::strlen("first-frame-ns ")));
     const long long begin = static_cast<long long>(start.tv_sec) * 1000000000LL + start.tv_nsec;
-    std::printf("%.3f %ld\n", (frame - begin) / 1e6, usage.ru_maxrss);
+    std::printf("%.3f %ld", (frame - begin) / 1e6, usage.ru_maxrss);
+    if (const auto since = output.find("since-ns "); since != std::string::npos)
+        std::printf(" %.3f", (frame - std::stoll(output.substr(since + std::strlen("since-ns ")))) / 1e6);
+    std::printf("\n");
     return 0;
 }

@@ -42,6 +42,25 @@ bool imagesLoading(const QQuickWindow &window)
     return anyImageLoading(window, Waiting::Left);
 }
 
+bool imagesShown(const QQuickItem &from, const QRectF &sceneArea)
+{
+    QList<const QQuickItem *> pending{&from};
+    while (!pending.isEmpty()) {
+        const QQuickItem *item = pending.takeLast();
+        if (!item->isVisible())
+            continue;
+        // Image status: 0 Null (no source), 1 Ready, 2 Loading, 3 Error.
+        const bool isImage = item->metaObject()->indexOfProperty("progress") >= 0;
+        const bool unshown =
+            isImage && (item->property("status").toInt() == 2 || item->property("waitingForTurn").toBool());
+        if (unshown && item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(sceneArea))
+            return false;
+        for (const QQuickItem *child : item->childItems())
+            pending.append(child);
+    }
+    return true;
+}
+
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
 {
     QElapsedTimer waited;

@@ -2,7 +2,9 @@
 
 #include "tavrin_engine.h"
 
+class QQuickItem;
 class QQuickWindow;
+class QRectF;
 
 namespace tavrin {
 
@@ -17,5 +19,10 @@ TAVRIN_API bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
 
 /// Whether an image of the window is loading now, leaving out those still waiting for their turn.
 [[nodiscard]] TAVRIN_API bool imagesLoading(const QQuickWindow &window);
+
+/// Whether every visible image under `from` (itself included) that lies at least in part inside `sceneArea` shows
+/// its picture: none of them loading or waiting for its turn. An image whose file failed counts as shown; nothing
+/// more will come for it.
+[[nodiscard]] TAVRIN_API bool imagesShown(const QQuickItem &from, const QRectF &sceneArea);
 
 } // namespace tavrin
