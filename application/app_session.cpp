@@ -2,11 +2,11 @@
 
 #include "app/screens/app_screen4/components/opening_status.h"
 #include "assets.h"
-#include "constants/responsive.h"
+#include "responsive.h"
+#include "services/font_provider.h"
 #include "services/link_launcher.h"
+#include "services/system_brightness.h"
 #include "theme/current_theme.h"
-#include "theme/font_provider.h"
-#include "theme/system_brightness.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #include "app_starter.h"
 
 #include "app_session.h"
+#include "services/font_provider.h"
 #include "theme/current_theme.h"
-#include "theme/font_provider.h"
 
 using namespace Qt::StringLiterals;
 

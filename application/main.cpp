@@ -5,12 +5,12 @@
 #include "app_info.h"
 #include "app_session.h"
 #include "assets.h"
-#include "desktop_identity.h"
 #include "locale/app_translator.h"
 #include "logging.h"
+#include "services/desktop_identity.h"
 #include "services/platform_services.h"
-#include "theme/system_brightness.h"
-#include "window_startup.h"
+#include "services/system_brightness.h"
+#include "services/window_startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -117,7 +117,7 @@ private:
     }
     options.locale = context.switchValue(u"locale"_s);
     // A preview's --now stands in for the shop's local time, which then runs on from there.
-    if (const auto shopTime = OpeningStatus::parseShopTime(context.switchValue(u"now"_s))) {
+    if (const auto shopTime = ShopClock::parseShopTime(context.switchValue(u"now"_s))) {
         QElapsedTimer running;
         running.start();
         options.clock = std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); });

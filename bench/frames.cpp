@@ -12,12 +12,12 @@
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
 //        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
-#include "app_screen2_images.h"
 #include "app_session.h"
-#include "constants/responsive.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
+#include "responsive.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -6,13 +6,13 @@
 // has been still for a second: the app's window, set up as the engine sets up its own (tavrin::setUpWindow), then
 // hands the heap's free pages back; the floor's plain window waits as long.
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
-#include "app_screen2_images.h"
 #include "app_session.h"
-#include "constants/responsive.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
 #include "resident_memory.h"
+#include "responsive.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "os_type.h"
+#include "constants/os_type.h"
 
 #include "app_session.h"
 

@@ -1,4 +1,4 @@
-#include "screen_size.h"
+#include "constants/screen_size.h"
 
 #include <QQmlEngine>
 

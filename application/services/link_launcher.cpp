@@ -1,4 +1,4 @@
-#include "link_launcher.h"
+#include "services/link_launcher.h"
 
 #include "app_session.h"
 #include "logging.h"

@@ -1,8 +1,8 @@
-#include "app_theme.h"
+#include "theme/app_theme.h"
 
-#include "../app_session.h"
-#include "current_theme.h"
-#include "custom_colors.h"
+#include "app_session.h"
+#include "theme/current_theme.h"
+#include "theme/custom_colors.h"
 
 #include <QQmlEngine>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_style.h"
+#include "theme/text_style.h"
 
 #include <QColor>
 #include <QObject>

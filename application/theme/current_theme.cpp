@@ -1,9 +1,9 @@
-#include "current_theme.h"
+#include "theme/current_theme.h"
 
-#include "../app_session.h"
-#include "../logging.h"
-#include "constants/responsive.h"
-#include "font_provider.h"
+#include "app_session.h"
+#include "logging.h"
+#include "responsive.h"
+#include "services/font_provider.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_theme.h"
-#include "mac_theme.h"
+#include "theme/app_theme.h"
+#include "theme/mac_theme.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "design_elements.h"
+#include "theme/design_elements.h"
 
-#include "../app_session.h"
-#include "custom_colors.h"
+#include "app_session.h"
+#include "theme/custom_colors.h"
 
 DesignElements::DesignElements(const AppSession &session, QObject *parent)
     : QObject(parent)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "constants/os_type.h"
-#include "current_theme.h"
-#include "custom_colors.h"
-#include "text_style.h"
+#include "theme/current_theme.h"
+#include "theme/custom_colors.h"
+#include "theme/text_style.h"
 
 #include <QColor>
 #include <QObject>

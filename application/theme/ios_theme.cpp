@@ -1,8 +1,8 @@
-#include "ios_theme.h"
+#include "theme/ios_theme.h"
 
-#include "../app_session.h"
-#include "custom_colors.h"
-#include "font_provider.h"
+#include "app_session.h"
+#include "services/font_provider.h"
+#include "theme/custom_colors.h"
 
 #include <QFont>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
-#include "mac_theme.h"
+#include "theme/mac_theme.h"
 
-#include "../app_session.h"
-#include "font_provider.h"
+#include "app_session.h"
+#include "services/font_provider.h"
 
 #include <QQmlEngine>
 #include <optional>

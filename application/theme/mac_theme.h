@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text_style.h"
-#include "theme_mode.h"
+#include "theme/text_style.h"
+#include "theme/theme_mode.h"
 
 #include <QLatin1String>
 #include <QObject>

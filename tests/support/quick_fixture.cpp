@@ -1,8 +1,8 @@
 #include "quick_fixture.h"
 
 #include "app/screens/app_screen4/components/opening_status.h"
-#include "constants/responsive.h"
-#include "image_providers.h"
+#include "app/shared/image_providers.h"
+#include "responsive.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,7 +155,7 @@ void QuickFixture::resize(QSize size)
 
 bool QuickFixture::startShopClockAt(const QString &shopTime, int seconds)
 {
-    const auto start = OpeningStatus::parseShopTime(shopTime);
+    const auto start = ShopClock::parseShopTime(shopTime);
     if (!start)
         return false;
     tavrin::VirtualClock *clock = m_clock.get();

@@ -1,5 +1,5 @@
-#include "app_bar_title.h"
-#include "tinted_svg_provider.h"
+#include "app/shared/app_bar_title.h"
+#include "app/shared/tinted_svg_provider.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "app_session.h"
 #include "app_starter.h"
-#include "constants/responsive.h"
 #include "quick_fixture.h"
+#include "responsive.h"
 #include "theme/current_theme.h"
 
 #include <QSignalSpy>

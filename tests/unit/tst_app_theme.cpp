@@ -1,7 +1,7 @@
 #include "app_session.h"
-#include "constants/responsive.h"
-#include "current_theme.h"
+#include "responsive.h"
 #include "theme/app_theme.h"
+#include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 
 #include <QFontInfo>

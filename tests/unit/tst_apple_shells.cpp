@@ -1,9 +1,9 @@
 #include "../support/fake_channel.h"
 #include "app_session.h"
-#include "ios_shell_style.h"
-#include "mac_app_state.h"
-#include "mac_shell_style.h"
-#include "macos_platform_menu.h"
+#include "platform/ios/ios_shell_style.h"
+#include "platform/macos/mac_app_state.h"
+#include "platform/macos/mac_shell_style.h"
+#include "platform/macos/macos_platform_menu.h"
 #include "services/platform_services.h"
 
 #include <QSignalSpy>

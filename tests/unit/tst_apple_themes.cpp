@@ -1,7 +1,7 @@
 #include "app_session.h"
 #include "quick_fixture.h"
+#include "services/font_provider.h"
 #include "theme/custom_colors.h"
-#include "theme/font_provider.h"
 #include "theme/ios_theme.h"
 #include "theme/mac_theme.h"
 

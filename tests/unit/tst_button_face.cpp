@@ -1,6 +1,6 @@
 #include "app_session.h"
-#include "current_theme.h"
-#include "design_elements.h"
+#include "theme/current_theme.h"
+#include "theme/design_elements.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
-#include "about_page_style.h"
+#include "app/screens/app_screen3/components/whatsapp_launcher.h"
+#include "app/screens/app_screen4/about/about_page_style.h"
+#include "app/screens/app_screen4/components/opening_hours_table.h"
+#include "app/shared/content_styles.h"
+#include "app/shared/spread_row.h"
 #include "app_session.h"
 #include "assets.h"
-#include "constants/responsive.h"
-#include "content_styles.h"
 #include "fake_channel.h"
 #include "locale/translations.h"
-#include "opening_hours_table.h"
 #include "quick_fixture.h"
-#include "spread_row.h"
-#include "whatsapp_launcher.h"
+#include "responsive.h"
 
 #include <QDirIterator>
 #include <QMetaProperty>

@@ -1,8 +1,8 @@
-#include "about_page_style.h"
-#include "current_theme.h"
+#include "app/screens/app_screen4/about/about_page_style.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 #include "test_display.h"
+#include "theme/current_theme.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>

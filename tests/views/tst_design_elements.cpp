@@ -1,9 +1,9 @@
 #include "assets.h"
-#include "current_theme.h"
-#include "design_elements.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 #include "test_display.h"
+#include "theme/current_theme.h"
+#include "theme/design_elements.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>

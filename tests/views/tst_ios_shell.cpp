@@ -2,10 +2,10 @@
 #include "constants/os_type.h"
 #include "platform/ios/ios_shell_style.h"
 #include "quick_fixture.h"
+#include "services/system_brightness.h"
 #include "start_options.h"
 #include "test_display.h"
 #include "theme/ios_theme.h"
-#include "theme/system_brightness.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>

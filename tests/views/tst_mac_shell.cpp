@@ -2,12 +2,12 @@
 // narrow-window rule, the toggle's colours and the order button.
 #include "constants/os_type.h"
 #include "fake_channel.h"
-#include "mac_shell_style.h"
+#include "platform/macos/mac_shell_style.h"
 #include "quick_fixture.h"
 #include "services/platform_services.h"
+#include "services/system_brightness.h"
 #include "start_options.h"
 #include "test_display.h"
-#include "theme/system_brightness.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "app_bar_title.h"
+#include "app/shared/app_bar_title.h"
 
+#include "app/shared/tinted_svg_provider.h"
 #include "app_session.h"
-#include "desktop_identity.h"
+#include "services/desktop_identity.h"
 #include "theme/custom_colors.h"
-#include "tinted_svg_provider.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "content_styles.h"
+#include "app/shared/content_styles.h"
 
 #include "app_session.h"
 

@@ -1,9 +1,9 @@
-#include "image_providers.h"
+#include "app/shared/image_providers.h"
 
+#include "app/shared/rounded_image_provider.h"
+#include "app/shared/tinted_svg_provider.h"
 #include "app_session.h"
 #include "assets.h"
-#include "rounded_image_provider.h"
-#include "tinted_svg_provider.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
-#include "order_flowers_style.h"
+#include "app/shared/order_flowers_style.h"
 
 #include "app_session.h"
-#include "constants/responsive.h"
-#include "contact_addresses.h"
-#include "custom_colors.h"
+#include "responsive.h"
+#include "theme/button_styling/contact_addresses.h"
+#include "theme/custom_colors.h"
 
 using namespace Qt::StringLiterals;
 

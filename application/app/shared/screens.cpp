@@ -1,4 +1,4 @@
-#include "screens.h"
+#include "app/shared/screens.h"
 
 #include "logging.h"
 

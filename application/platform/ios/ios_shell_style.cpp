@@ -1,7 +1,7 @@
-#include "ios_shell_style.h"
+#include "platform/ios/ios_shell_style.h"
 
 #include "app_session.h"
-#include "theme/font_provider.h"
+#include "services/font_provider.h"
 
 #include <QQmlEngine>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "mac_app_state.h"
+#include "platform/macos/mac_app_state.h"
 
 #include "app/shared/screens.h"
-#include "mac_shell_style.h"
+#include "platform/macos/mac_shell_style.h"
 
 #include <algorithm>
 

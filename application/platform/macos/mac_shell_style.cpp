@@ -1,4 +1,4 @@
-#include "mac_shell_style.h"
+#include "platform/macos/mac_shell_style.h"
 
 #include "app_session.h"
 #include "services/link_launcher.h"

@@ -1,4 +1,4 @@
-#include "contact_addresses.h"
+#include "theme/button_styling/contact_addresses.h"
 
 #include "build_settings.h"
 

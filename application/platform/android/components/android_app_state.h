@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animations.h"
+#include "platform/android/components/animations.h"
 
 #include <QObject>
 #include <QVariantAnimation>

@@ -1,4 +1,4 @@
-#include "material_shell_style.h"
+#include "platform/android/controls/material_shell_style.h"
 
 #include "constants/screen_size.h"
 

@@ -1,4 +1,4 @@
-#include "whatsapp_launcher.h"
+#include "app/screens/app_screen3/components/whatsapp_launcher.h"
 
 #include "app_session.h"
 #include "services/link_launcher.h"

@@ -1,4 +1,4 @@
-#include "about_page_style.h"
+#include "app/screens/app_screen4/about/about_page_style.h"
 
 #include "app/shared/rounded_image_provider.h"
 #include "app_info.h"

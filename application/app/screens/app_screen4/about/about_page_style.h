@@ -1,8 +1,8 @@
 #pragma once
 
 #include "constants/os_type.h"
-#include "current_theme.h"
-#include "text_style.h"
+#include "theme/current_theme.h"
+#include "theme/text_style.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "route_link.h"
+#include "app/screens/app_screen4/components/route_link.h"
 
 #include "app_session.h"
 #include "services/link_launcher.h"

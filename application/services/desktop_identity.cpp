@@ -1,4 +1,4 @@
-#include "desktop_identity.h"
+#include "services/desktop_identity.h"
 
 #include "app_info.h"
 #include "assets.h"

@@ -1,7 +1,7 @@
-#include "system_brightness.h"
+#include "services/system_brightness.h"
 
-#include "../logging.h"
 #include "app_session.h"
+#include "logging.h"
 #include "services/platform_services.h"
 
 #include <QJSEngine>

@@ -1,8 +1,8 @@
-#include "font_provider.h"
+#include "services/font_provider.h"
 
-#include "../app_session.h"
-#include "../assets.h"
-#include "../logging.h"
+#include "app_session.h"
+#include "assets.h"
+#include "logging.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "system_bars.h"
+#include "services/system_bars.h"
 
 #include "app_session.h"
 #include "logging.h"
