@@ -3,16 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The product's name and the business's details from the build settings, as the screens show them.
 class AppInfo : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString productName READ productName CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString appId READ appId CONSTANT)
@@ -20,14 +14,11 @@ class AppInfo : public QObject {
     Q_PROPERTY(QUrl developerUrl READ developerUrl CONSTANT)
 
 public:
-    static AppInfo *create(QQmlEngine *, QJSEngine *) { return new AppInfo; }
+    using QObject::QObject;
 
     [[nodiscard]] static QString productName();
     [[nodiscard]] static QString version();
     [[nodiscard]] static QString appId();
     [[nodiscard]] static QString notice();
     [[nodiscard]] static QUrl developerUrl();
-
-private:
-    using QObject::QObject;
 };

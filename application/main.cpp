@@ -1,5 +1,4 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
-#include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/image_providers.h"
 #include "app/shared/screens.h"
 #include "app_info.h"
@@ -9,6 +8,7 @@
 #include "logging.h"
 #include "services/desktop_identity.h"
 #include "services/platform_services.h"
+#include "services/shop_clock.h"
 #include "services/system_brightness.h"
 #include "services/window_startup.h"
 
@@ -140,7 +140,7 @@ Q_DECL_EXPORT int main()
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     engine->addImportPath(u"qrc:/qt/qml"_s);
-    installImageProviders(*engine);
+    installImageProviders(*engine, session->assets().root());
     context->window()->setTitle(AppInfo::productName());
     // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
     DesktopIdentity::setWindowIconAfterFirstFrame(*context->window(), session->assets());

@@ -15,6 +15,7 @@
 #include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
 #include "app_session.h"
+#include "assets.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
 #include "responsive.h"
@@ -147,7 +148,7 @@ int main(int argc, char **argv)
         options.assetsRoot = QString::fromLocal8Bit(argv[2]);
         new AppSession(std::move(options), &engine);
         AppSession::of(&engine).responsive().update(size.width(), size.height(), 1);
-        installImageProviders(engine);
+        installImageProviders(engine, AppSession::of(&engine).assets().root());
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);

@@ -9,6 +9,7 @@
 #include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
 #include "app_session.h"
+#include "assets.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
 #include "resident_memory.h"
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
     auto *session = new AppSession(std::move(options), &engine);
     const int entries = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
     session->responsive().update(1400, 900, 1);
-    installImageProviders(engine);
+    installImageProviders(engine, session->assets().root());
     auto *translator = new AppTranslator(&engine);
     translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
     QCoreApplication::installTranslator(translator);

@@ -1,9 +1,5 @@
 #include "constants/os_type.h"
 
-#include "app_session.h"
-
-#include <QQmlEngine>
-
 OsFlags OsFlags::forPlatform(Platform platform)
 {
     OsFlags flags;
@@ -14,11 +10,6 @@ OsFlags OsFlags::forPlatform(Platform platform)
     flags.win = platform == Platform::Windows;
     flags.web = platform == Platform::Web;
     return flags;
-}
-
-OS *OS::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new OS(AppSession::of(engine).flags());
 }
 
 Platform OS::buildPlatform()

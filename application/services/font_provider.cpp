@@ -1,6 +1,5 @@
 #include "services/font_provider.h"
 
-#include "app_session.h"
 #include "assets.h"
 #include "logging.h"
 
@@ -127,11 +126,6 @@ FontProvider::FontProvider(QList<FontFamilyFiles> families, QString assetsRoot, 
 {
     m_idle = newResult();
     m_idle->finish(false, false);
-}
-
-FontProvider *FontProvider::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).fonts());
 }
 
 FontLoad *FontProvider::load(const QString &family)

@@ -1,10 +1,8 @@
 #include "theme/app_theme.h"
 
-#include "app_session.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -360,11 +358,6 @@ Themes::Themes(const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
     , m_theme(theme)
 {}
-
-Themes *Themes::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new Themes(AppSession::of(engine).theme());
-}
 
 MaterialTheme Themes::light() const
 {

@@ -1,19 +1,13 @@
 #include "theme/design_elements.h"
 
-#include "app_session.h"
 #include "theme/custom_colors.h"
 
-DesignElements::DesignElements(const AppSession &session, QObject *parent)
+DesignElements::DesignElements(const OsFlags &flags, const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
-    , m_flags(session.flags())
-    , m_theme(session.theme())
+    , m_flags(flags)
+    , m_theme(theme)
 {
     connect(&m_theme, &CurrentTheme::changed, this, &DesignElements::themeChanged);
-}
-
-DesignElements *DesignElements::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new DesignElements(AppSession::of(engine));
 }
 
 QColor DesignElements::cardBorderColor() const

@@ -7,17 +7,10 @@
 
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 
 /// The numbers and rules of the shared cards, the divider and the link boxes of the content screens.
 class DesignElements : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double cardMargin READ cardMargin CONSTANT)
     Q_PROPERTY(double cardPadding READ cardPadding CONSTANT)
     Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
@@ -46,10 +39,7 @@ class DesignElements : public QObject {
 
 public:
     /// The elements as the look of `session` draws them.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit DesignElements(const AppSession &session, QObject *parent = nullptr);
-    /// The elements of the engine's session.
-    static DesignElements *create(QQmlEngine *engine, QJSEngine *);
+    DesignElements(const OsFlags &flags, const CurrentTheme &theme, QObject *parent = nullptr);
 
     [[nodiscard]] static double cardMargin() { return 9; }
     [[nodiscard]] static double cardPadding() { return 9; }
@@ -115,6 +105,6 @@ signals:
     void themeChanged();
 
 private:
-    const OsFlags &m_flags;
+    OsFlags m_flags;
     const CurrentTheme &m_theme;
 };

@@ -1,11 +1,9 @@
 #include "theme/ios_theme.h"
 
-#include "app_session.h"
 #include "services/font_provider.h"
 #include "theme/custom_colors.h"
 
 #include <QFont>
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -86,9 +84,4 @@ TessivaTheme::TessivaTheme(FontProvider &fonts, QObject *parent)
     // reads the theme.
     for (const QString &family : tessivaTypefaces())
         fonts.load(family);
-}
-
-TessivaTheme *TessivaTheme::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new TessivaTheme(AppSession::of(engine).fonts());
 }

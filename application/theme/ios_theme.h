@@ -5,16 +5,12 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 class FontProvider;
-class QJSEngine;
-class QQmlEngine;
 
 /// The text roles of the iOS-style theme.
 struct TessivaTextTheme {
     Q_GADGET
-    QML_VALUE_TYPE(tessivaTextTheme)
     Q_PROPERTY(TextStyle textStyle MEMBER textStyle CONSTANT)
     Q_PROPERTY(TextStyle actionTextStyle MEMBER actionTextStyle CONSTANT)
     Q_PROPERTY(TextStyle tabLabelTextStyle MEMBER tabLabelTextStyle CONSTANT)
@@ -43,7 +39,6 @@ public:
 /// The iOS shell's theme for one brightness: its own text styles and the system blue as primary colour.
 struct TessivaThemeData {
     Q_GADGET
-    QML_VALUE_TYPE(tessivaThemeData)
     Q_PROPERTY(bool isDark MEMBER isDark CONSTANT)
     Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
     Q_PROPERTY(TessivaTextTheme textTheme MEMBER textTheme CONSTANT)
@@ -76,17 +71,12 @@ public:
 /// `.primaryColor(isDark)`).
 class TessivaTheme : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(TessivaThemeData light READ light CONSTANT)
     Q_PROPERTY(TessivaThemeData dark READ dark CONSTANT)
 
 public:
     /// Asks `fonts` for the typefaces the styles draw.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
     explicit TessivaTheme(FontProvider &fonts, QObject *parent = nullptr);
-    /// The theme of the engine's session.
-    static TessivaTheme *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] TessivaThemeData light() const { return tessivaLight(false); }
     [[nodiscard]] TessivaThemeData dark() const { return tessivaLight(true); }

@@ -1,9 +1,7 @@
 #include "theme/mac_theme.h"
 
-#include "app_session.h"
 #include "services/font_provider.h"
 
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -62,9 +60,4 @@ MacTypography::MacTypography(FontProvider &fonts, QObject *parent)
 {
     // The roles draw the stand-in for the Apple system face, which the font provider supplies.
     fonts.load(QString(appleSystemFaceStandIn));
-}
-
-MacTypography *MacTypography::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new MacTypography(AppSession::of(engine).fonts());
 }

@@ -36,7 +36,7 @@ void TestButtonFace::highlightFollowsTheBrightness()
     QFETCH(bool, isDark);
     QFETCH(QRgb, highlight);
     m_session.theme().select(kind, isDark);
-    const DesignElements elements(m_session);
+    const DesignElements elements(m_session.flags(), m_session.theme());
     QCOMPARE(elements.highlightColor().rgba(), highlight);
     if (kind == CurrentTheme::Kind::Material)
         QCOMPARE(elements.highlightColor(), m_session.theme().material().highlightColor);

@@ -370,12 +370,12 @@ void TestContentScreens::whatsAppLaunch()
     m_channel.calls.clear();
     m_channel.services = hasLauncher ? QSet<QString>{u"url_launcher"_s} : QSet<QString>{};
     m_channel.failing = fails ? QSet<QString>{u"url_launcher.launch"_s} : QSet<QString>{};
-    // Made as the app makes it: by a QML engine with a session, whose channel it launches through.
+    // Made as the app makes it: by a QML engine with a session, whose link facility its owner hands it.
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     (new AppSession({}, &engine))->setChannel(&m_channel);
     QQmlComponent component(&engine);
-    component.setData("import Zelvano\nWhatsAppLauncher {}", QUrl());
+    component.setData("import Zelvano\nWhatsAppLauncher { links: LinkLauncher }", QUrl());
     const std::unique_ptr<QObject> object(component.create());
     auto *launcher = qobject_cast<WhatsAppLauncher *>(object.get());
     QVERIFY2(launcher, qPrintable(component.errorString()));

@@ -1,16 +1,10 @@
 #include "app/shared/app_bar_title.h"
 
 #include "app/shared/tinted_svg_provider.h"
-#include "app_session.h"
 #include "services/desktop_identity.h"
 #include "theme/custom_colors.h"
 
 using namespace Qt::StringLiterals;
-
-AppBarTitleStyle *AppBarTitleStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new AppBarTitleStyle(AppSession::of(engine).flags());
-}
 
 QSizeF AppBarTitleStyle::logoSizeFor(const OsFlags &flags)
 {

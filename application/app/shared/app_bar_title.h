@@ -6,17 +6,11 @@
 #include <QObject>
 #include <QSizeF>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The brand logo as the title of the shells' top bars: the foundation's SVG wordmark in the brand tint, large
 /// on Android, the web, Windows and Linux, small on Apple platforms, with a little space below it.
 class AppBarTitleStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QSizeF logoSize READ logoSize CONSTANT)
     Q_PROPERTY(double bottomMargin READ bottomMargin CONSTANT)
     Q_PROPERTY(QColor tint READ tint CONSTANT)
@@ -24,8 +18,10 @@ class AppBarTitleStyle : public QObject {
     Q_PROPERTY(QString logoName READ logoName CONSTANT)
 
 public:
-    /// The title of the engine's session.
-    static AppBarTitleStyle *create(QQmlEngine *engine, QJSEngine *);
+    explicit AppBarTitleStyle(const OsFlags &flags, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_flags(flags)
+    {}
 
     [[nodiscard]] static QSizeF logoSizeFor(const OsFlags &flags);
     [[nodiscard]] QSizeF logoSize() const { return logoSizeFor(m_flags); }
@@ -37,9 +33,5 @@ public:
     [[nodiscard]] static QString logoName();
 
 private:
-    explicit AppBarTitleStyle(const OsFlags &flags)
-        : m_flags(flags)
-    {}
-
     OsFlags m_flags;
 };

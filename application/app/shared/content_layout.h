@@ -2,16 +2,10 @@
 
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The spacing of the content screens, and the pieces of the Work screen's contact button.
 class ContentLayout : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double gap READ gap CONSTANT)
     Q_PROPERTY(double headerGap READ headerGap CONSTANT)
     Q_PROPERTY(double smallGap READ smallGap CONSTANT)
@@ -24,7 +18,7 @@ class ContentLayout : public QObject {
     Q_PROPERTY(QColor contactIconColor READ contactIconColor CONSTANT)
 
 public:
-    static ContentLayout *create(QQmlEngine *, QJSEngine *) { return new ContentLayout; }
+    using QObject::QObject;
 
     /// Above the first piece of a column and between texts.
     [[nodiscard]] static double gap() { return 10; }
@@ -44,7 +38,4 @@ public:
     /// The WhatsApp icon of the Work screen's contact button: 25 px in Material Green 500.
     [[nodiscard]] static double contactIconSize() { return 25; }
     [[nodiscard]] static QColor contactIconColor() { return QColor::fromRgba(0xFF4CAF50); }
-
-private:
-    using QObject::QObject;
 };

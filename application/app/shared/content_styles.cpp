@@ -1,18 +1,11 @@
 #include "app/shared/content_styles.h"
 
-#include "app_session.h"
-
-ContentStyles::ContentStyles(const AppSession &session, QObject *parent)
+ContentStyles::ContentStyles(const OsFlags &flags, const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
-    , m_flags(session.flags())
-    , m_theme(session.theme())
+    , m_flags(flags)
+    , m_theme(theme)
 {
     connect(&m_theme, &CurrentTheme::changed, this, &ContentStyles::changed);
-}
-
-ContentStyles *ContentStyles::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new ContentStyles(AppSession::of(engine));
 }
 
 namespace {

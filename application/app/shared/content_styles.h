@@ -5,16 +5,10 @@
 #include "theme/text_style.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 
 /// How one kind of text of the content screens is drawn: its style and its horizontal alignment.
 struct ContentText {
     Q_GADGET
-    QML_VALUE_TYPE(contentText)
     Q_PROPERTY(TextStyle style MEMBER style CONSTANT)
     Q_PROPERTY(bool isCentered MEMBER isCentered CONSTANT)
     Q_PROPERTY(bool isHeading MEMBER isHeading CONSTANT)
@@ -36,8 +30,6 @@ public:
 /// macOS; the Company story takes the Material style on iOS as well.
 class ContentStyles : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(ContentText introduction READ introduction NOTIFY changed)
     Q_PROPERTY(ContentText storyHeading READ storyHeading NOTIFY changed)
     Q_PROPERTY(ContentText storyText READ storyText NOTIFY changed)
@@ -81,10 +73,7 @@ public:
     Q_ENUM(Role)
 
     /// The styles of the look of `session`.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit ContentStyles(const AppSession &session, QObject *parent = nullptr);
-    /// The styles of the engine's session.
-    static ContentStyles *create(QQmlEngine *engine, QJSEngine *);
+    ContentStyles(const OsFlags &flags, const CurrentTheme &theme, QObject *parent = nullptr);
 
     [[nodiscard]] static ContentText textFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
     /// Whether texts of `role` head what follows them (screen readers list and jump between headings).
@@ -127,6 +116,6 @@ signals:
 private:
     [[nodiscard]] static ContentText styleFor(Role role, const OsFlags &flags, const CurrentTheme &theme);
 
-    const OsFlags &m_flags;
+    OsFlags m_flags;
     const CurrentTheme &m_theme;
 };

@@ -1,25 +1,20 @@
 #include "app/shared/order_flowers_style.h"
 
-#include "app_session.h"
 #include "responsive.h"
 #include "theme/button_styling/contact_addresses.h"
 #include "theme/custom_colors.h"
 
 using namespace Qt::StringLiterals;
 
-OrderFlowersStyle::OrderFlowersStyle(const AppSession &session, QObject *parent)
+OrderFlowersStyle::OrderFlowersStyle(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive,
+                                     QObject *parent)
     : QObject(parent)
-    , m_flags(session.flags())
-    , m_theme(session.theme())
-    , m_responsive(session.responsive())
+    , m_flags(flags)
+    , m_theme(theme)
+    , m_responsive(responsive)
 {
     connect(&m_theme, &CurrentTheme::changed, this, &OrderFlowersStyle::styleChanged);
     connect(&m_responsive, &Responsive::metricsChanged, this, &OrderFlowersStyle::styleChanged);
-}
-
-OrderFlowersStyle *OrderFlowersStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new OrderFlowersStyle(AppSession::of(engine));
 }
 
 TextStyle OrderFlowersStyle::labelStyleFor(const OsFlags &flags, const CurrentTheme &theme, double scaledSize)

@@ -6,28 +6,20 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 class Responsive;
 
 /// The label of the Home screen's order button and the address it opens, per platform.
 class OrderFlowersStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(TextStyle labelStyle READ labelStyle NOTIFY styleChanged)
     Q_PROPERTY(double labelMargin READ labelMargin CONSTANT)
     Q_PROPERTY(bool isLabelCentered READ isLabelCentered CONSTANT)
     Q_PROPERTY(QUrl target READ target CONSTANT)
 
 public:
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit OrderFlowersStyle(const AppSession &session, QObject *parent = nullptr);
-    /// The instance of the engine's session.
-    static OrderFlowersStyle *create(QQmlEngine *engine, QJSEngine *);
+    OrderFlowersStyle(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive,
+                      QObject *parent = nullptr);
 
     /// On Material looks the Title Small role in white Oswald 500 upright at `scaledSize` (the scalable font size
     /// of 14 at this layout); on iOS and macOS the macOS-style Title 3 in white.
@@ -45,7 +37,7 @@ signals:
     void styleChanged();
 
 private:
-    const OsFlags &m_flags;
+    OsFlags m_flags;
     const CurrentTheme &m_theme;
     const Responsive &m_responsive;
 };

@@ -13,11 +13,6 @@ Screens::Screens(QQmlEngine *engine, QObject *parent)
     , m_engine(engine)
 {}
 
-Screens *Screens::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new Screens(engine);
-}
-
 int Screens::startIndex(int requested)
 {
     return contains(requested) ? requested : 0;

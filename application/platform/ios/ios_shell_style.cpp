@@ -1,9 +1,7 @@
 #include "platform/ios/ios_shell_style.h"
 
-#include "app_session.h"
 #include "services/font_provider.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -12,11 +10,6 @@ IosShellStyle::IosShellStyle(FontProvider &fonts, QObject *parent)
     : QObject(parent)
     , m_fonts(fonts)
 {}
-
-IosShellStyle *IosShellStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new IosShellStyle(AppSession::of(engine).fonts());
-}
 
 QColor IosShellStyle::inactiveColor(bool isDark)
 {

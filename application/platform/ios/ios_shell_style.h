@@ -3,17 +3,12 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 class FontProvider;
-class QJSEngine;
-class QQmlEngine;
 
 /// The look of the iOS tab shell: tab bar and navigation bar colours and sizes, and the typefaces it starts loading.
 class IosShellStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QColor navigationBarBorderColor READ navigationBarBorderColor CONSTANT)
     Q_PROPERTY(double navigationBarTitleGap READ navigationBarTitleGap CONSTANT)
     Q_PROPERTY(double tabBarHeight READ tabBarHeight CONSTANT)
@@ -29,10 +24,7 @@ public:
     static constexpr QRgb navigationBarBorder = 0x4D000000;
 
     /// The style of a shell whose typefaces `fonts` supplies.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
     explicit IosShellStyle(FontProvider &fonts, QObject *parent = nullptr);
-    /// The style of the engine's session.
-    static IosShellStyle *create(QQmlEngine *engine, QJSEngine *);
 
     /// Colour of the tab items that are not selected.
     [[nodiscard]] Q_INVOKABLE static QColor inactiveColor(bool isDark);

@@ -1,10 +1,7 @@
 #include "platform/macos/mac_shell_style.h"
 
-#include "app_session.h"
 #include "services/link_launcher.h"
 #include "theme/button_styling/contact_addresses.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -12,11 +9,6 @@ MacShellStyle::MacShellStyle(const LinkLauncher &links, QObject *parent)
     : QObject(parent)
     , m_links(links)
 {}
-
-MacShellStyle *MacShellStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new MacShellStyle(AppSession::of(engine).links());
-}
 
 QColor MacShellStyle::toggleIconColor(bool isDark)
 {

@@ -3,17 +3,12 @@
 #include <QColor>
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 class LinkLauncher;
-class QJSEngine;
-class QQmlEngine;
 
 /// The look of the macOS sidebar shell: sidebar, toolbar and toggle measures and colours, and the order link.
 class MacShellStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double sidebarMinWidth READ sidebarMinWidth CONSTANT)
     Q_PROPERTY(double sidebarMaxWidth READ sidebarMaxWidth CONSTANT)
     Q_PROPERTY(double sidebarTopGap READ sidebarTopGap CONSTANT)
@@ -69,10 +64,7 @@ public:
     static constexpr QRgb secondaryPushButtonDark = 0xFF656565;
 
     /// The style of a shell that opens its links with `links`.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
     explicit MacShellStyle(const LinkLauncher &links, QObject *parent = nullptr);
-    /// The style of the engine's session.
-    static MacShellStyle *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static double sidebarMinWidth() { return minSidebarWidth; }
     [[nodiscard]] static double sidebarMaxWidth() { return maxSidebarWidth; }

@@ -2,16 +2,10 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// Every address the app hands to the system to reach the business, built from the build settings.
 class ContactAddresses : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QUrl call READ call CONSTANT)
     Q_PROPERTY(QUrl email READ email CONSTANT)
     Q_PROPERTY(QUrl whatsApp READ whatsApp CONSTANT)
@@ -21,8 +15,6 @@ class ContactAddresses : public QObject {
     Q_PROPERTY(QUrl orderPage READ orderPage CONSTANT)
 
 public:
-    static ContactAddresses *create(QQmlEngine *, QJSEngine *) { return new ContactAddresses; }
-
     /// "tel:" and the phone number in international form.
     [[nodiscard]] static QUrl call();
     /// "mailto:" with the fixed subject; its spaces travel as %20.
@@ -35,8 +27,4 @@ public:
     [[nodiscard]] static QUrl instagram();
     /// The web shop's order page.
     [[nodiscard]] static QUrl orderPage();
-
-private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    ContactAddresses() = default;
 };

@@ -1,26 +1,21 @@
 #include "theme/button_styling/contact_button_style.h"
 
-#include "app_session.h"
 #include "responsive.h"
 #include "theme/button_styling/contact_addresses.h"
 #include "theme/custom_colors.h"
 
 using namespace Qt::StringLiterals;
 
-ContactButtonStyle::ContactButtonStyle(const AppSession &session, QObject *parent)
+ContactButtonStyle::ContactButtonStyle(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive,
+                                       QObject *parent)
     : QObject(parent)
-    , m_flags(session.flags())
-    , m_theme(session.theme())
-    , m_responsive(session.responsive())
+    , m_flags(flags)
+    , m_theme(theme)
+    , m_responsive(responsive)
 {
     connect(&m_theme, &CurrentTheme::changed, this, &ContactButtonStyle::styleChanged);
     // The Material label size is the scalable font size at each layout, so it follows the window.
     connect(&m_responsive, &Responsive::metricsChanged, this, &ContactButtonStyle::styleChanged);
-}
-
-ContactButtonStyle *ContactButtonStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new ContactButtonStyle(AppSession::of(engine));
 }
 
 QColor ContactButtonStyle::background() const

@@ -8,18 +8,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 class Responsive;
 
 /// The look of the six contact buttons: icons, colours, the outlined frame and the label style rule.
 class ContactButtonStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double iconSize READ iconSize CONSTANT)
     Q_PROPERTY(double radius READ radius CONSTANT)
     Q_PROPERTY(double horizontalPadding READ horizontalPadding CONSTANT)
@@ -38,10 +32,8 @@ public:
     enum class Contact { Call, Email, WhatsApp, Sms, Facebook, Instagram };
     Q_ENUM(Contact)
 
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit ContactButtonStyle(const AppSession &session, QObject *parent = nullptr);
-    /// The instance of the engine's session.
-    static ContactButtonStyle *create(QQmlEngine *engine, QJSEngine *);
+    ContactButtonStyle(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive,
+                       QObject *parent = nullptr);
 
     [[nodiscard]] static double iconSize() { return 25; }
     [[nodiscard]] static double radius() { return 10; }
@@ -82,7 +74,7 @@ signals:
     void styleChanged();
 
 private:
-    const OsFlags &m_flags;
+    OsFlags m_flags;
     const CurrentTheme &m_theme;
     const Responsive &m_responsive;
 };

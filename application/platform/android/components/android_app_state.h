@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QVariantAnimation>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 /// The Material shell's state: the navigation layout the view width calls for, the 1000 ms layout controller
@@ -12,8 +11,6 @@
 /// rail derived from it, and the selected screen.
 class AndroidAppState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-
     // Inputs.
     Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewWidthChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)

@@ -3,17 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 #include <algorithm>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The Material shell's measures and its light/dark controls' rules.
 class MaterialShellStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double appBarHeight READ appBarHeight CONSTANT)
     Q_PROPERTY(double appBarTitleSpacing READ appBarTitleSpacing CONSTANT)
     Q_PROPERTY(double navBarHeight READ navBarHeight CONSTANT)
@@ -33,8 +27,6 @@ class MaterialShellStyle : public QObject {
     Q_PROPERTY(QStringList typefaces READ typefaces CONSTANT)
 
 public:
-    static MaterialShellStyle *create(QQmlEngine *, QJSEngine *) { return new MaterialShellStyle; }
-
     [[nodiscard]] static double appBarHeight() { return 56; }
     [[nodiscard]] static double appBarTitleSpacing() { return 16; }
     [[nodiscard]] static double navBarHeight() { return 65; }
@@ -71,7 +63,4 @@ public:
     }
     /// Whether the extended rail's trailing actions sit in a scroll area: in views 740 high or less.
     [[nodiscard]] Q_INVOKABLE static bool trailingScrolls(double viewHeight);
-
-private:
-    MaterialShellStyle() = default;
 };

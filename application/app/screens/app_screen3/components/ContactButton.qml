@@ -48,6 +48,7 @@ ButtonFace {
     WhatsAppLauncher {
         id: launcher
 
+        links: LinkLauncher
         onFailed: message => {
             throw new Error(message);
         }

@@ -2,21 +2,15 @@
 
 #include "app/shared/rounded_image_provider.h"
 #include "app_info.h"
-#include "app_session.h"
 
 using namespace Qt::StringLiterals;
 
-AboutPageStyle::AboutPageStyle(const AppSession &session, QObject *parent)
+AboutPageStyle::AboutPageStyle(const OsFlags &flags, const CurrentTheme &theme, QObject *parent)
     : QObject(parent)
-    , m_flags(session.flags())
-    , m_theme(session.theme())
+    , m_flags(flags)
+    , m_theme(theme)
 {
     connect(&m_theme, &CurrentTheme::changed, this, &AboutPageStyle::changed);
-}
-
-AboutPageStyle *AboutPageStyle::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new AboutPageStyle(AppSession::of(engine));
 }
 
 namespace {

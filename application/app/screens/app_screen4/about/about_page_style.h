@@ -8,17 +8,10 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 
 /// The About page's numbers, colours and text styles: one layout on Material looks, another on Apple looks.
 class AboutPageStyle : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool usesMaterialPage READ usesMaterialPage CONSTANT)
     Q_PROPERTY(double topGap READ topGap CONSTANT)
     Q_PROPERTY(double spaceRatio READ spaceRatio CONSTANT)
@@ -54,10 +47,7 @@ class AboutPageStyle : public QObject {
     Q_PROPERTY(QColor backIconColor READ backIconColor CONSTANT)
 
 public:
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit AboutPageStyle(const AppSession &session, QObject *parent = nullptr);
-    /// The instance of the engine's session.
-    static AboutPageStyle *create(QQmlEngine *engine, QJSEngine *);
+    AboutPageStyle(const OsFlags &flags, const CurrentTheme &theme, QObject *parent = nullptr);
 
     /// Material looks show the page in a Material page with the details in a card; Apple looks do not.
     [[nodiscard]] bool usesMaterialPage() const { return !m_flags.isApple(); }
@@ -124,6 +114,6 @@ signals:
     void changed();
 
 private:
-    const OsFlags &m_flags;
+    OsFlags m_flags;
     const CurrentTheme &m_theme;
 };

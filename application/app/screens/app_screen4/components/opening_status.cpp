@@ -1,13 +1,11 @@
 #include "app/screens/app_screen4/components/opening_status.h"
 
 #include "app/screens/app_screen4/components/opening_week.h"
-#include "app_session.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 #include "theme/design_elements.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -78,12 +76,6 @@ OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const Curre
         });
     }
     refresh();
-}
-
-OpeningStatus *OpeningStatus::create(QQmlEngine *engine, QJSEngine *)
-{
-    const AppSession &session = AppSession::of(engine);
-    return new OpeningStatus(session.clock(), session.theme());
 }
 
 OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)

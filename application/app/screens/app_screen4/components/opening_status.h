@@ -8,19 +8,15 @@
 #include <QObject>
 #include <QPauseAnimation>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class CurrentTheme;
-class QQmlEngine;
-class QJSEngine;
 
 /// Whether a branch is open at an instant and when it next opens, as the status line under its heading says it.
 struct OpeningState {
     Q_GADGET
-    QML_VALUE_TYPE(openingState)
     Q_PROPERTY(bool isOpen READ isOpen CONSTANT)
     Q_PROPERTY(QString textKey READ textKey CONSTANT)
     Q_PROPERTY(QString dayKey READ dayKey CONSTANT)
@@ -54,8 +50,6 @@ public:
 /// again.
 class OpeningStatus : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// One `openingState` per branch, indexed by `OpeningHoursTable.Branch`.
     Q_PROPERTY(QVariantList states READ states NOTIFY changed)
     /// Today's weekday in the shop's zone, Qt::Monday (1) to Qt::Sunday (7).
@@ -67,8 +61,6 @@ public:
 
     /// The status by `clock`, its colours for the look `theme` is in.
     OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent = nullptr);
-    /// The status of the engine's session, by its clock.
-    static OpeningStatus *create(QQmlEngine *engine, QJSEngine *);
 
     /// The branch's state at an instant.
     [[nodiscard]] static OpeningState stateAt(Branch branch, const QDateTime &instant);

@@ -5,26 +5,18 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
+class LinkLauncher;
 
 /// The route to a branch: its address handed to a map through the link facility (OpenStreetMap's search by
 /// default, Apple's Maps on the Apple looks, a geo: address on Android).
 class RouteLink : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
     Q_PROPERTY(QString iconGlyph READ iconGlyph CONSTANT)
     Q_PROPERTY(double iconSize READ iconSize CONSTANT)
 
 public:
-    /// The routes of the engine's session.
-    static RouteLink *create(QQmlEngine *engine, QJSEngine *);
-
     /// The map address of a postal address (its lines are joined with ", "), percent-encoded.
     [[nodiscard]] static QUrl urlFor(const QString &address, const OsFlags &flags);
     [[nodiscard]] Q_INVOKABLE QUrl url(const QString &address) const;
@@ -37,10 +29,15 @@ public:
     /// Material's dense icon size, in logical pixels.
     [[nodiscard]] static double iconSize() { return 18; }
 
-private:
-    explicit RouteLink(const AppSession &session)
-        : m_session(session)
+public:
+    /// Routes of a look with `flags`, opened by `links`.
+    RouteLink(const OsFlags &flags, const LinkLauncher &links, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_flags(flags)
+        , m_links(links)
     {}
 
-    const AppSession &m_session;
+private:
+    OsFlags m_flags;
+    const LinkLauncher &m_links;
 };
