@@ -8,17 +8,23 @@
 class AppInfo : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString productName READ productName CONSTANT)
+    Q_PROPERTY(QString organizationName READ organizationName CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString appId READ appId CONSTANT)
     Q_PROPERTY(QString notice READ notice CONSTANT)
     Q_PROPERTY(QUrl developerUrl READ developerUrl CONSTANT)
+    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
 
 public:
     using QObject::QObject;
 
     [[nodiscard]] static QString productName();
+    /// The foundation the app belongs to; also what screen readers call its wordmark, in every language.
+    [[nodiscard]] static QString organizationName();
     [[nodiscard]] static QString version();
     [[nodiscard]] static QString appId();
     [[nodiscard]] static QString notice();
     [[nodiscard]] static QUrl developerUrl();
+    /// What the About page's version button says; the same in every language.
+    [[nodiscard]] static QString versionLabel();
 };

@@ -7,6 +7,7 @@
 #include "services/shop_clock.h"
 #include "services/system_brightness.h"
 #include "theme/current_theme.h"
+#include "theme/look.h"
 
 #include <QQmlEngine>
 
@@ -20,6 +21,7 @@ AppSession::AppSession(SessionOptions options, QQmlEngine *engine)
     , m_brightness(new SystemBrightness(this))
     , m_theme(new CurrentTheme(*m_responsive, *m_fonts, this))
     , m_links(new LinkLauncher(m_channel, this))
+    , m_look(new Look(m_flags, *m_theme, *m_responsive, *m_fonts, this))
 {
     setClock(m_options.clock);
     if (m_options.dark)

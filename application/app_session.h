@@ -12,6 +12,7 @@ class Assets;
 class CurrentTheme;
 class FontProvider;
 class LinkLauncher;
+class Look;
 class QQmlEngine;
 class Responsive;
 class ShopClock;
@@ -35,8 +36,8 @@ struct SessionOptions {
 };
 
 /// One running app: its start options and the services the app's QML singletons hand out (the brightness
-/// source, the current theme, the font provider, the responsive metrics, the link facility, the asset folder
-/// and the channel to the platform plugins).
+/// source, the current theme and its look, the font provider, the responsive metrics, the link facility, the asset
+/// folder and the channel to the platform plugins).
 ///
 /// A session belongs to one QML engine (it is the engine's child): the singletons of that engine take their
 /// instances from it in `create()`, so two engines in one process can run two sessions, each with its own look.
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] SystemBrightness &brightness() const { return *m_brightness; }
     [[nodiscard]] CurrentTheme &theme() const { return *m_theme; }
     [[nodiscard]] LinkLauncher &links() const { return *m_links; }
+    [[nodiscard]] Look &look() const { return *m_look; }
     [[nodiscard]] const std::shared_ptr<const ShopClock> &clock() const { return m_clock; }
     /// Sets the shop's clock of what is made from now on (QML makes the opening status when it first shows it);
     /// null goes back to the system's.
@@ -86,4 +88,5 @@ private:
     SystemBrightness *m_brightness;
     CurrentTheme *m_theme;
     LinkLauncher *m_links;
+    Look *m_look;
 };

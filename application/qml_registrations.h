@@ -6,15 +6,10 @@
 
 #include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/screens/app_screen3/components/whatsapp_launcher.h"
-#include "app/screens/app_screen4/about/about_page_style.h"
 #include "app/screens/app_screen4/components/opening_hours_table.h"
 #include "app/screens/app_screen4/components/opening_status.h"
 #include "app/screens/app_screen4/components/route_link.h"
-#include "app/shared/app_bar_title.h"
-#include "app/shared/content_layout.h"
-#include "app/shared/content_styles.h"
 #include "app/shared/navigator.h"
-#include "app/shared/order_flowers_style.h"
 #include "app/shared/photo_turn.h"
 #include "app/shared/screens.h"
 #include "app/shared/spread_row.h"
@@ -27,11 +22,8 @@
 #include "page_transition.h"
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
-#include "platform/android/controls/material_shell_style.h"
 #include "platform/android/screen_selected.h"
-#include "platform/ios/ios_shell_style.h"
 #include "platform/macos/mac_app_state.h"
-#include "platform/macos/mac_shell_style.h"
 #include "platform/macos/macos_platform_menu.h"
 #include "responsive.h"
 #include "run_splash.h"
@@ -41,10 +33,10 @@
 #include "services/system_brightness.h"
 #include "start_options.h"
 #include "theme/app_theme.h"
-#include "theme/button_styling/contact_button_style.h"
+#include "theme/button_styling/contact_addresses.h"
 #include "theme/current_theme.h"
-#include "theme/design_elements.h"
 #include "theme/ios_theme.h"
+#include "theme/look.h"
 #include "theme/mac_theme.h"
 #include "theme/text_style.h"
 #include "theme/theme_mode.h"
@@ -189,6 +181,26 @@ public:
     }
 };
 
+struct LookForeign {
+    Q_GADGET
+    QML_FOREIGN(Look)
+    QML_NAMED_ELEMENT(Look)
+    QML_SINGLETON
+
+public:
+    static Look *create(QQmlEngine *engine, QJSEngine *) { return QmlWiring::handOut(AppSession::of(engine).look()); }
+};
+
+struct ContactAddressesForeign {
+    Q_GADGET
+    QML_FOREIGN(ContactAddresses)
+    QML_NAMED_ELEMENT(ContactAddresses)
+    QML_SINGLETON
+
+public:
+    static ContactAddresses *create(QQmlEngine *, QJSEngine *) { return new ContactAddresses; }
+};
+
 struct CurrentThemeForeign {
     Q_GADGET
     QML_FOREIGN(CurrentTheme)
@@ -199,111 +211,6 @@ public:
     static CurrentTheme *create(QQmlEngine *engine, QJSEngine *)
     {
         return QmlWiring::handOut(AppSession::of(engine).theme());
-    }
-};
-
-struct TessivaThemeForeign {
-    Q_GADGET
-    QML_FOREIGN(TessivaTheme)
-    QML_NAMED_ELEMENT(TessivaTheme)
-    QML_SINGLETON
-
-public:
-    static TessivaTheme *create(QQmlEngine *engine, QJSEngine *)
-    {
-        return new TessivaTheme(AppSession::of(engine).fonts());
-    }
-};
-
-struct MacTypographyForeign {
-    Q_GADGET
-    QML_FOREIGN(MacTypography)
-    QML_NAMED_ELEMENT(MacTypography)
-    QML_SINGLETON
-
-public:
-    static MacTypography *create(QQmlEngine *engine, QJSEngine *)
-    {
-        return new MacTypography(AppSession::of(engine).fonts());
-    }
-};
-
-struct DesignElementsForeign {
-    Q_GADGET
-    QML_FOREIGN(DesignElements)
-    QML_NAMED_ELEMENT(DesignElements)
-    QML_SINGLETON
-
-public:
-    static DesignElements *create(QQmlEngine *engine, QJSEngine *)
-    {
-        const AppSession &session = AppSession::of(engine);
-        return new DesignElements(session.flags(), session.theme());
-    }
-};
-
-struct ContactButtonStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(ContactButtonStyle)
-    QML_NAMED_ELEMENT(ContactButtonStyle)
-    QML_SINGLETON
-
-public:
-    static ContactButtonStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        const AppSession &session = AppSession::of(engine);
-        return new ContactButtonStyle(session.flags(), session.theme(), session.responsive());
-    }
-};
-
-struct ContentStylesForeign {
-    Q_GADGET
-    QML_FOREIGN(ContentStyles)
-    QML_NAMED_ELEMENT(ContentStyles)
-    QML_SINGLETON
-
-public:
-    static ContentStyles *create(QQmlEngine *engine, QJSEngine *)
-    {
-        const AppSession &session = AppSession::of(engine);
-        return new ContentStyles(session.flags(), session.theme());
-    }
-};
-
-struct ContentLayoutForeign {
-    Q_GADGET
-    QML_FOREIGN(ContentLayout)
-    QML_NAMED_ELEMENT(ContentLayout)
-    QML_SINGLETON
-
-public:
-    static ContentLayout *create(QQmlEngine *, QJSEngine *) { return new ContentLayout; }
-};
-
-struct AppBarTitleStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(AppBarTitleStyle)
-    QML_NAMED_ELEMENT(AppBarTitleStyle)
-    QML_SINGLETON
-
-public:
-    static AppBarTitleStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        return new AppBarTitleStyle(AppSession::of(engine).flags());
-    }
-};
-
-struct OrderFlowersStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(OrderFlowersStyle)
-    QML_NAMED_ELEMENT(OrderFlowersStyle)
-    QML_SINGLETON
-
-public:
-    static OrderFlowersStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        const AppSession &session = AppSession::of(engine);
-        return new OrderFlowersStyle(session.flags(), session.theme(), session.responsive());
     }
 };
 
@@ -378,20 +285,6 @@ public:
     static OpeningHoursTable *create(QQmlEngine *, QJSEngine *) { return new OpeningHoursTable; }
 };
 
-struct AboutPageStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(AboutPageStyle)
-    QML_NAMED_ELEMENT(AboutPageStyle)
-    QML_SINGLETON
-
-public:
-    static AboutPageStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        const AppSession &session = AppSession::of(engine);
-        return new AboutPageStyle(session.flags(), session.theme());
-    }
-};
-
 struct DestinationsForeign {
     Q_GADGET
     QML_FOREIGN(Destinations)
@@ -400,42 +293,6 @@ struct DestinationsForeign {
 
 public:
     static Destinations *create(QQmlEngine *, QJSEngine *) { return new Destinations; }
-};
-
-struct MaterialShellStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(MaterialShellStyle)
-    QML_NAMED_ELEMENT(MaterialShellStyle)
-    QML_SINGLETON
-
-public:
-    static MaterialShellStyle *create(QQmlEngine *, QJSEngine *) { return new MaterialShellStyle; }
-};
-
-struct IosShellStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(IosShellStyle)
-    QML_NAMED_ELEMENT(IosShellStyle)
-    QML_SINGLETON
-
-public:
-    static IosShellStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        return new IosShellStyle(AppSession::of(engine).fonts());
-    }
-};
-
-struct MacShellStyleForeign {
-    Q_GADGET
-    QML_FOREIGN(MacShellStyle)
-    QML_NAMED_ELEMENT(MacShellStyle)
-    QML_SINGLETON
-
-public:
-    static MacShellStyle *create(QQmlEngine *engine, QJSEngine *)
-    {
-        return new MacShellStyle(AppSession::of(engine).links());
-    }
 };
 
 struct MacosPlatformMenuForeign {
@@ -511,6 +368,13 @@ struct FontLoadForeign {
     QML_UNCREATABLE("Font loads come from FontProvider")
 };
 
+struct CustomColorsForeign {
+    Q_GADGET
+    QML_FOREIGN(CustomColors)
+    QML_NAMED_ELEMENT(CustomColors)
+    QML_UNCREATABLE("The palette is the look's (Look.palette)")
+};
+
 // Enumerations.
 
 namespace PlatformsForeign {
@@ -530,6 +394,12 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ScreenSelected)
 QML_NAMED_ELEMENT(ScreenSelected)
 } // namespace ScreenSelectedForeign
+
+namespace ContactsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Contacts)
+QML_NAMED_ELEMENT(Contacts)
+} // namespace ContactsForeign
 
 // Value types QML reads.
 
@@ -605,18 +475,6 @@ struct MaterialThemeForeign {
     QML_VALUE_TYPE(materialTheme)
 };
 
-struct TessivaTextThemeForeign {
-    Q_GADGET
-    QML_FOREIGN(TessivaTextTheme)
-    QML_VALUE_TYPE(tessivaTextTheme)
-};
-
-struct TessivaThemeDataForeign {
-    Q_GADGET
-    QML_FOREIGN(TessivaThemeData)
-    QML_VALUE_TYPE(tessivaThemeData)
-};
-
 struct MacTextThemeForeign {
     Q_GADGET
     QML_FOREIGN(MacTextTheme)
@@ -645,4 +503,118 @@ struct OpeningStateForeign {
     Q_GADGET
     QML_FOREIGN(OpeningState)
     QML_VALUE_TYPE(openingState)
+};
+
+// The groups of the look (Look.card, Look.text, ...): values read from the look, never made in QML.
+
+struct TextLookForeign {
+    Q_GADGET
+    QML_FOREIGN(TextLook)
+    QML_VALUE_TYPE(textLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct LayoutLookForeign {
+    Q_GADGET
+    QML_FOREIGN(LayoutLook)
+    QML_VALUE_TYPE(layoutLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct CardLookForeign {
+    Q_GADGET
+    QML_FOREIGN(CardLook)
+    QML_VALUE_TYPE(cardLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct MaterialCardLookForeign {
+    Q_GADGET
+    QML_FOREIGN(MaterialCardLook)
+    QML_VALUE_TYPE(materialCardLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct ButtonLookForeign {
+    Q_GADGET
+    QML_FOREIGN(ButtonLook)
+    QML_VALUE_TYPE(buttonLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct MenuLinkLookForeign {
+    Q_GADGET
+    QML_FOREIGN(MenuLinkLook)
+    QML_VALUE_TYPE(menuLinkLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct PromoLookForeign {
+    Q_GADGET
+    QML_FOREIGN(PromoLook)
+    QML_VALUE_TYPE(promoLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct ContactLookForeign {
+    Q_GADGET
+    QML_FOREIGN(ContactLook)
+    QML_VALUE_TYPE(contactLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct RouteLookForeign {
+    Q_GADGET
+    QML_FOREIGN(RouteLook)
+    QML_VALUE_TYPE(routeLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct OrderLookForeign {
+    Q_GADGET
+    QML_FOREIGN(OrderLook)
+    QML_VALUE_TYPE(orderLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct AppBarTitleLookForeign {
+    Q_GADGET
+    QML_FOREIGN(AppBarTitleLook)
+    QML_VALUE_TYPE(appBarTitleLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct PageLookForeign {
+    Q_GADGET
+    QML_FOREIGN(PageLook)
+    QML_VALUE_TYPE(pageLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct AboutLookForeign {
+    Q_GADGET
+    QML_FOREIGN(AboutLook)
+    QML_VALUE_TYPE(aboutLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct MaterialShellLookForeign {
+    Q_GADGET
+    QML_FOREIGN(MaterialShellLook)
+    QML_VALUE_TYPE(materialShellLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct IosTabsLookForeign {
+    Q_GADGET
+    QML_FOREIGN(IosTabsLook)
+    QML_VALUE_TYPE(iosTabsLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct MacSidebarLookForeign {
+    Q_GADGET
+    QML_FOREIGN(MacSidebarLook)
+    QML_VALUE_TYPE(macSidebarLook)
+    QML_UNCREATABLE("Grouped property")
 };

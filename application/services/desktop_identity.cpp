@@ -17,15 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace DesktopIdentity {
 
-QString organizationName()
-{
-    return u"Stichting Zelvano"_s;
-}
-
 void applyNames()
 {
     QCoreApplication::setApplicationName(AppInfo::productName());
-    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setOrganizationName(AppInfo::organizationName());
     QGuiApplication::setDesktopFileName(AppInfo::appId());
 }
 

@@ -353,23 +353,3 @@ MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &
     };
     return theme;
 }
-
-Themes::Themes(const CurrentTheme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{}
-
-MaterialTheme Themes::light() const
-{
-    return m_theme.materialTheme(false);
-}
-
-MaterialTheme Themes::dark() const
-{
-    return m_theme.materialTheme(true);
-}
-
-MaterialTheme Themes::theme(bool isDark) const
-{
-    return m_theme.materialTheme(isDark);
-}

@@ -6,8 +6,6 @@
 #include <QObject>
 #include <functional>
 
-class CurrentTheme;
-
 // The Material themes of the app's Material shell. Every value type here is an immutable aggregate: QML reads its
 // properties (lower-case value type names, read-only), C++ builds it with designated initialisers.
 
@@ -334,24 +332,3 @@ public:
 /// The theme `t` of the way from `from` to `to` (0 to 1), as a theme change shows it while it runs: colours and
 /// numbers in between, the rest (typefaces, brightness, flags) of `to` from half way on and of `from` before.
 [[nodiscard]] MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &to, double t);
-
-/// QML access to the two Material themes of the session (`Themes.light`, `Themes.dark`, `Themes.theme(isDark)`).
-///
-/// Read them only once the responsive helper has a layout: their text sizes are fixed at the first read.
-class Themes : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(MaterialTheme light READ light CONSTANT)
-    Q_PROPERTY(MaterialTheme dark READ dark CONSTANT)
-
-public:
-    /// The themes `theme` holds.
-    explicit Themes(const CurrentTheme &theme, QObject *parent = nullptr);
-
-    [[nodiscard]] MaterialTheme light() const;
-    [[nodiscard]] MaterialTheme dark() const;
-    /// The dark theme when `isDark`, else the light one.
-    [[nodiscard]] Q_INVOKABLE MaterialTheme theme(bool isDark) const;
-
-private:
-    const CurrentTheme &m_theme;
-};

@@ -76,12 +76,3 @@ const TessivaThemeData &tessivaLight(bool isDark)
     static const TessivaThemeData dark = buildTessivaTheme(true);
     return isDark ? dark : light;
 }
-
-TessivaTheme::TessivaTheme(FontProvider &fonts, QObject *parent)
-    : QObject(parent)
-{
-    // The styles name their families; the font provider supplies them, so they are asked for when QML first
-    // reads the theme.
-    for (const QString &family : tessivaTypefaces())
-        fonts.load(family);
-}

@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-class FontProvider;
-
 /// The text roles of the iOS-style theme.
 struct TessivaTextTheme {
     Q_GADGET
@@ -61,26 +59,8 @@ public:
 /// Builds the iOS-style theme for a brightness. Its sizes are fixed points, independent of the window.
 [[nodiscard]] TessivaThemeData buildTessivaTheme(bool isDark);
 
-/// The typefaces of the iOS-style text styles, which the QML theme asks the font provider for when it is first read.
+/// The typefaces of the iOS-style text styles, which the look asks the font provider for when it first draws them.
 [[nodiscard]] QStringList tessivaTypefaces();
 /// The iOS shell's theme, whose brightness follows the system, as drawn in that brightness; built on first use and
 /// kept.
 [[nodiscard]] const TessivaThemeData &tessivaLight(bool isDark);
-
-/// QML access to the iOS-style theme (`TessivaTheme.light`, `.dark`, `.theme(isDark)`, `.textColor(isDark)`,
-/// `.primaryColor(isDark)`).
-class TessivaTheme : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(TessivaThemeData light READ light CONSTANT)
-    Q_PROPERTY(TessivaThemeData dark READ dark CONSTANT)
-
-public:
-    /// Asks `fonts` for the typefaces the styles draw.
-    explicit TessivaTheme(FontProvider &fonts, QObject *parent = nullptr);
-
-    [[nodiscard]] TessivaThemeData light() const { return tessivaLight(false); }
-    [[nodiscard]] TessivaThemeData dark() const { return tessivaLight(true); }
-    [[nodiscard]] Q_INVOKABLE TessivaThemeData theme(bool isDark) const { return tessivaLight(isDark); }
-    [[nodiscard]] Q_INVOKABLE QColor textColor(bool isDark) const { return tessivaTextColor(isDark); }
-    [[nodiscard]] Q_INVOKABLE QColor primaryColor(bool isDark) const { return tessivaPrimaryColor(isDark); }
-};

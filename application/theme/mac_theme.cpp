@@ -54,10 +54,3 @@ const MacTextTheme &macTypography(bool isDark)
     static const MacTextTheme dark = buildMacTypography(true);
     return isDark ? dark : light;
 }
-
-MacTypography::MacTypography(FontProvider &fonts, QObject *parent)
-    : QObject(parent)
-{
-    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
-    fonts.load(QString(appleSystemFaceStandIn));
-}

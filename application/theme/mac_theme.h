@@ -6,8 +6,6 @@
 #include <QLatin1String>
 #include <QObject>
 
-class FontProvider;
-
 /// Holder of the macOS shell's theme mode. The mode is "follow the system" and never changes, so the shell always
 /// follows the system's light or dark setting; listeners may still subscribe to `modeChanged`.
 class MacAppTheme : public QObject {
@@ -64,18 +62,3 @@ public:
 /// provider supplies its typeface: whoever shows it asks for that. Where no macOS-style theme is in effect
 /// (the iOS shell) the light one applies whatever the system's brightness.
 [[nodiscard]] const MacTextTheme &macTypography(bool isDark);
-
-/// QML access to the macOS-style typography (`MacTypography.light`, `.dark`, `.typography(isDark)`).
-class MacTypography : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(MacTextTheme light READ light CONSTANT)
-    Q_PROPERTY(MacTextTheme dark READ dark CONSTANT)
-
-public:
-    /// Asks `fonts` for the typefaces the styles draw.
-    explicit MacTypography(FontProvider &fonts, QObject *parent = nullptr);
-
-    [[nodiscard]] MacTextTheme light() const { return macTypography(false); }
-    [[nodiscard]] MacTextTheme dark() const { return macTypography(true); }
-    [[nodiscard]] Q_INVOKABLE MacTextTheme typography(bool isDark) const { return macTypography(isDark); }
-};

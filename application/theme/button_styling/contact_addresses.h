@@ -1,7 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QUrl>
+
+/// The six contact buttons (QML: `Contacts.Call`, ...).
+namespace Contacts {
+Q_NAMESPACE
+
+enum class Contact { Call, Email, WhatsApp, Sms, Facebook, Instagram };
+Q_ENUM_NS(Contact)
+
+} // namespace Contacts
+
+using Contact = Contacts::Contact;
 
 /// Every address the app hands to the system to reach the business, built from the build settings.
 class ContactAddresses : public QObject {
@@ -27,4 +39,10 @@ public:
     [[nodiscard]] static QUrl instagram();
     /// The web shop's order page.
     [[nodiscard]] static QUrl orderPage();
+
+    /// The address a contact button hands to the system.
+    [[nodiscard]] Q_INVOKABLE static QUrl address(Contacts::Contact contact);
+    /// The translation key of what a contact button opens, for assistive technology, where its label does not say
+    /// it ("App", "Text"); empty otherwise.
+    [[nodiscard]] Q_INVOKABLE static QString descriptionKey(Contacts::Contact contact);
 };

@@ -3,7 +3,7 @@
 #include "app/screens/app_screen4/components/opening_week.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
-#include "theme/design_elements.h"
+#include "theme/look.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -150,7 +150,7 @@ double OpeningStatus::contrastRatio(const QColor &a, const QColor &b)
 
 QColor OpeningStatus::cardOver(const QColor &page)
 {
-    const QColor fill = DesignElements::cardFill();
+    const QColor fill = CardLook{}.fill;
     const double alpha = fill.alphaF();
     const auto blend = [alpha](int over, int under) { return int(std::lround(over * alpha + under * (1 - alpha))); };
     return QColor(blend(fill.red(), page.red()), blend(fill.green(), page.green()), blend(fill.blue(), page.blue()));
