@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <plugin_channel.h>
 #include <tavrin/app_context.h>
 
 using namespace Qt::StringLiterals;
@@ -27,14 +28,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The plugins whose application side this library registers.
-constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"window_effects", u"screen_info",
-                                      u"system_theme"};
+constexpr const char *appPlugins[] = {plugin_channel::url_launcher::name, plugin_channel::window_manager::name,
+                                      plugin_channel::window_effects::name, plugin_channel::screen_info::name,
+                                      plugin_channel::system_theme::name};
 
 void registerAppPlugins(const PlatformChannel &channel)
 {
     // Each is tried on its own: one missing plugin is reported and costs the app only that plugin.
-    for (const QStringView plugin : appPlugins) {
-        if (!channel.hasService(plugin.toString()))
+    for (const char *plugin : appPlugins) {
+        if (!channel.hasService(QString::fromLatin1(plugin)))
             qCWarning(lcStartup).noquote() << "Plugin registration failed:" << plugin << "(no platform implementation)";
     }
 }

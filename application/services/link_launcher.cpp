@@ -1,15 +1,10 @@
 #include "services/link_launcher.h"
 
 #include "logging.h"
-#include "services/platform_services.h"
-
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString launcherService = u"url_launcher"_s;
 
 void reportFailure(const QUrl &url)
 {
@@ -20,7 +15,7 @@ void reportFailure(const QUrl &url)
 
 LinkLauncher::LinkLauncher(PlatformChannel &channel, QObject *parent)
     : QObject(parent)
-    , m_channel(channel)
+    , m_launcher(channel)
 {}
 
 void LinkLauncher::open(const QUrl &url) const
@@ -33,12 +28,5 @@ void LinkLauncher::open(const QUrl &url) const
 
 void LinkLauncher::launch(const QUrl &url, Target target, std::function<void(bool opened)> done) const
 {
-    if (!m_channel.hasService(launcherService)) {
-        done(false);
-        return;
-    }
-    const QJsonObject arguments{{u"url"_s, url.toString(QUrl::FullyEncoded)},
-                                {u"newWindow"_s, target == Target::NewWindow}};
-    m_channel.call(launcherService, u"launch"_s, arguments,
-                   [done = std::move(done)](bool success, const QJsonValue &) { done(success); });
+    m_launcher.launch(url, target == Target::NewWindow, std::move(done));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "services/platform_clients.h"
+
 #include <QObject>
 #include <QUrl>
 #include <functional>
-
-class PlatformChannel;
 
 /// The link facility: hands an address to the platform's URL launcher and logs when it cannot be opened.
 class LinkLauncher : public QObject {
@@ -24,5 +24,5 @@ public:
     void launch(const QUrl &url, Target target, std::function<void(bool opened)> done) const;
 
 private:
-    PlatformChannel &m_channel;
+    UrlLauncherClient m_launcher;
 };

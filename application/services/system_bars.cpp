@@ -1,7 +1,7 @@
 #include "services/system_bars.h"
 
 #include "logging.h"
-#include "services/platform_services.h"
+#include "services/platform_clients.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,10 +36,10 @@ void SystemBars::applyAppStyle() const
 
 void SystemBars::apply(const SystemBarStyle &style, PlatformChannel &channel)
 {
-    const QString service = u"system_bars"_s;
-    if (!channel.hasService(service))
+    const SystemBarsClient bars(channel);
+    if (!bars.isAvailable())
         return;
-    channel.call(service, u"setStyle"_s, style.toArguments(), [](bool success, const QJsonValue &result) {
+    bars.setStyle(style.toArguments(), [](bool success, const QJsonValue &result) {
         if (!success)
             qCWarning(lcStartup).noquote() << "Could not style the system bars:" << result.toString();
     });

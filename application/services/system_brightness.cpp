@@ -1,18 +1,12 @@
 #include "services/system_brightness.h"
 
 #include "logging.h"
-#include "services/platform_services.h"
+#include "services/platform_clients.h"
 
 #include <QJsonObject>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString service = u"system_theme"_s;
-
-} // namespace
 
 SystemBrightness::SystemBrightness(QObject *parent)
     : QObject(parent)
@@ -21,7 +15,7 @@ SystemBrightness::SystemBrightness(QObject *parent)
 void SystemBrightness::start(PlatformChannel &channel)
 {
     stop();
-    if (!channel.hasService(service)) {
+    if (!SystemThemeClient(channel).isAvailable()) {
         // Platforms without the service (phones draw their own, previews) are normal: nothing to warn about.
         qCDebug(lcTheme) << "No system theme service; light it is";
         setSystemDark(false);
@@ -29,7 +23,7 @@ void SystemBrightness::start(PlatformChannel &channel)
         return;
     }
     m_channel = &channel;
-    ask(u"colorScheme"_s, std::nullopt);
+    ask(std::nullopt);
 }
 
 void SystemBrightness::stop()
@@ -38,28 +32,29 @@ void SystemBrightness::stop()
     ++m_start;
 }
 
-void SystemBrightness::ask(const QString &method, std::optional<bool> known)
+void SystemBrightness::ask(std::optional<bool> known)
 {
-    QJsonObject arguments;
+    const SystemThemeClient theme(*m_channel);
+    auto answer = [self = QPointer(this), start = m_start](bool success, const QJsonValue &result) {
+        if (!self || self->m_start != start || !self->m_channel)
+            return;
+        const QJsonValue dark = result.toObject().value(u"dark"_s);
+        if (!success || !dark.isBool()) {
+            // The last answer stands; a service that fails once is not asked again.
+            qCDebug(lcTheme) << "The system theme service gave no colour scheme:" << result;
+            self->markResolved();
+            self->stop();
+            return;
+        }
+        self->setSystemDark(dark.toBool());
+        self->markResolved();
+        // The next change, whenever it comes.
+        self->ask(dark.toBool());
+    };
     if (known)
-        arguments.insert(u"dark"_s, *known);
-    m_channel->call(service, method, arguments,
-                    [self = QPointer(this), start = m_start](bool success, const QJsonValue &result) {
-                        if (!self || self->m_start != start || !self->m_channel)
-                            return;
-                        const QJsonValue dark = result.toObject().value(u"dark"_s);
-                        if (!success || !dark.isBool()) {
-                            // The last answer stands; a service that fails once is not asked again.
-                            qCDebug(lcTheme) << "The system theme service gave no colour scheme:" << result;
-                            self->markResolved();
-                            self->stop();
-                            return;
-                        }
-                        self->setSystemDark(dark.toBool());
-                        self->markResolved();
-                        // The next change, whenever it comes.
-                        self->ask(u"colorSchemeChange"_s, dark.toBool());
-                    });
+        theme.colorSchemeChange(*known, std::move(answer));
+    else
+        theme.colorScheme(std::move(answer));
 }
 
 void SystemBrightness::setOverride(std::optional<bool> dark)

@@ -40,7 +40,8 @@ signals:
     void resolvedChanged();
 
 private:
-    void ask(const QString &method, std::optional<bool> known);
+    /// Asks the scheme now, or, once one is `known`, its next change.
+    void ask(std::optional<bool> known);
     void setSystemDark(bool dark);
     void markResolved();
 

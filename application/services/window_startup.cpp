@@ -3,13 +3,12 @@
 #include "logging.h"
 #include "services/platform_services.h"
 
+#include <plugin_channel.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString windowManager = u"window_manager"_s;
-const QString windowEffects = u"window_effects"_s;
-const QString macWindowUtils = u"macos_window_utils"_s;
 // Acrylic in the window-effects numbering; applied transparent and dark.
 constexpr int windowsEffect = 3;
 
@@ -52,22 +51,26 @@ QJsonObject MacWindowConfiguration::standard()
 
 WindowStartup::WindowStartup(PlatformChannel &channel, const OsFlags &flags, QObject *parent)
     : QObject(parent)
-    , m_channel(channel)
+    , m_windowManager(channel)
+    , m_windowEffects(channel)
+    , m_macWindowUtils(channel)
     , m_flags(flags)
 {}
 
-WindowStartup::Step WindowStartup::awaited(const QString &service, const QString &method, const QJsonObject &arguments)
+WindowStartup::Step WindowStartup::awaited(const ServiceClient &service, const char *method,
+                                           const QJsonObject &arguments)
 {
-    return [this, service, method, arguments](std::function<void()> next) {
-        if (!m_channel.hasService(service)) {
-            qCDebug(lcStartup).noquote() << "No" << service << "here; skipping" << method;
+    return [&service, method, arguments](std::function<void()> next) {
+        const QString call = service.describe(method);
+        if (!service.isAvailable()) {
+            qCDebug(lcStartup).noquote() << "No service for" << call << "here; skipping it";
             next();
             return;
         }
-        m_channel.call(service, method, arguments, [service, method, next](bool success, const QJsonValue &result) {
+        service.call(method, arguments, [call, next](bool success, const QJsonValue &result) {
             // Nothing depends on a window step having worked: say so and go on.
             if (!success)
-                qCWarning(lcStartup).noquote() << service + u'.' + method << "failed:" << result.toString();
+                qCWarning(lcStartup).noquote() << call << "failed:" << result.toString();
             next();
         });
     };
@@ -75,10 +78,12 @@ WindowStartup::Step WindowStartup::awaited(const QString &service, const QString
 
 void WindowStartup::readyThenShowAndFocus(const WindowOptions &options)
 {
-    if (!m_channel.hasService(windowManager))
+    using namespace plugin_channel;
+    if (!m_windowManager.isAvailable())
         return;
-    m_channel.call(windowManager, u"waitUntilReadyToShow"_s, options.toJson(), [this](bool, const QJsonValue &) {
-        awaited(windowManager, u"show"_s)([this] { awaited(windowManager, u"focus"_s)([] {}); });
+    m_windowManager.call(window_manager::waitUntilReadyToShow, options.toJson(), [this](bool, const QJsonValue &) {
+        awaited(m_windowManager,
+                window_manager::show)([this] { awaited(m_windowManager, window_manager::focus)([] {}); });
     });
 }
 
@@ -94,18 +99,20 @@ void WindowStartup::runSteps(QList<Step> steps, std::function<void()> done)
 
 void WindowStartup::run(std::function<void()> prepared)
 {
+    using namespace plugin_channel;
     QList<Step> steps;
     if (m_flags.mac) {
-        steps << awaited(macWindowUtils, u"applyConfiguration"_s, MacWindowConfiguration::standard())
-              << awaited(windowManager, u"ensureInitialized"_s) << [this](std::function<void()> next) {
+        steps << awaited(m_macWindowUtils, macos_window_utils::applyConfiguration, MacWindowConfiguration::standard())
+              << awaited(m_windowManager, window_manager::ensureInitialized) << [this](std::function<void()> next) {
                      readyThenShowAndFocus(WindowOptions::macOS());
                      next();
                  };
     }
     if (m_flags.win) {
         const QJsonObject effect{{u"effect"_s, windowsEffect}, {u"color"_s, 0}, {u"dark"_s, true}};
-        steps << awaited(windowEffects, u"initialize"_s) << awaited(windowEffects, u"setEffect"_s, effect)
-              << awaited(windowManager, u"ensureInitialized"_s) << [this](std::function<void()> next) {
+        steps << awaited(m_windowEffects, window_effects::initialize)
+              << awaited(m_windowEffects, window_effects::setEffect, effect)
+              << awaited(m_windowManager, window_manager::ensureInitialized) << [this](std::function<void()> next) {
                      readyThenShowAndFocus(WindowOptions::windows());
                      next();
                  };

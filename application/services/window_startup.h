@@ -1,13 +1,12 @@
 #pragma once
 
 #include "constants/os_type.h"
+#include "services/platform_clients.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <functional>
-
-class PlatformChannel;
 
 /// How the window manager prepares the window when it is ready to show.
 struct WindowOptions {
@@ -41,10 +40,12 @@ public:
 
 private:
     using Step = std::function<void(std::function<void()> next)>;
-    Step awaited(const QString &service, const QString &method, const QJsonObject &arguments = {});
+    Step awaited(const ServiceClient &service, const char *method, const QJsonObject &arguments = {});
     void readyThenShowAndFocus(const WindowOptions &options);
     void runSteps(QList<Step> steps, std::function<void()> done);
 
-    PlatformChannel &m_channel;
+    WindowManagerClient m_windowManager;
+    WindowEffectsClient m_windowEffects;
+    MacWindowUtilsClient m_macWindowUtils;
     OsFlags m_flags;
 };
