@@ -15,12 +15,13 @@
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
 //        | resize ASSET_ROOT showroom|home|empty | still ASSET_ROOT showroom|home|empty WIDTHxHEIGHT | click ASSET_ROOT
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
-#include "app_screen2_images.h"
 #include "app_session.h"
-#include "constants/responsive.h"
+#include "assets.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
+#include "responsive.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -66,6 +67,12 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// A photograph waiting for its turn to ask for its picture (PhotoTurn) has no source yet, and is not drawn either.
+bool waitingForTurn(const QQuickItem &image)
+{
+    return image.property("waitingForTurn").toBool();
 }
 
 /// The frames in which a photograph drawn in the frame before shows empty. A photograph is an item with a `path`
@@ -209,7 +216,7 @@ int main(int argc, char **argv)
         options.assetsRoot = QString::fromLocal8Bit(argv[2]);
         new AppSession(std::move(options), &engine);
         AppSession::of(&engine).responsive().update(size.width(), size.height(), 1);
-        installImageProviders(engine);
+        installImageProviders(engine, AppSession::of(&engine).assets().root());
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);
@@ -302,7 +309,8 @@ int main(int argc, char **argv)
             [&] {
                 // The GUI thread waits while the scene synchronises, so its items can be read here.
                 const QQuickItem *screen = target.isEmpty() ? nullptr : findNamed(root, target);
-                ready = screen && screen->isVisible() && tavrin::imagesShown(*screen, QRectF(QPointF(), window.size()));
+                ready = screen && screen->isVisible() &&
+                        tavrin::imagesShown(*screen, QRectF(QPointF(), window.size()), waitingForTurn);
             },
             Qt::DirectConnection);
         QObject::connect(

@@ -42,11 +42,13 @@ QQuickItem *findShown(const QQuickWindow &window, const QString &name)
     return nullptr;
 }
 
-/// Whether the item of that name is shown with every image of it inside the window drawn.
+/// Whether the item of that name is shown with every image of it inside the window drawn. A photograph of the app
+/// waiting for its turn to ask for its picture (its `waitingForTurn`) has none yet.
 bool shownComplete(const QQuickWindow &window, const QString &name)
 {
     const QQuickItem *item = findShown(window, name);
-    return item && imagesShown(*item, QRectF(0, 0, window.width(), window.height()));
+    return item && imagesShown(*item, QRectF(0, 0, window.width(), window.height()),
+                               [](const QQuickItem &image) { return image.property("waitingForTurn").toBool(); });
 }
 
 /// The object of that name among the QML objects that items hold (a Timer, say), wherever it lies in the tree.

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPauseAnimation>
 #include <QSize>
-#include <QtQml/qqmlregistration.h>
 
 /// The sizes a photograph is decoded at while the size it is shown at changes, so that a window resize neither
 /// decodes it at every step nor ever leaves it empty.
@@ -18,7 +17,6 @@
 /// at rest holds one picture, as before.
 class PhotoDecoding : public QObject {
     Q_OBJECT
-    QML_ELEMENT
 
     /// The size, in pixels, the photograph is to be decoded at now: what it is shown at.
     Q_PROPERTY(QSize wanted READ wanted WRITE setWanted NOTIFY wantedChanged FINAL)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zelvano
@@ -9,9 +11,15 @@ Item {
     objectName: "IosApp"
 
     Component.onCompleted: {
-        IosShellStyle.startTypefaceLoads();
+        // The shell starts loading its typefaces and does not wait for them.
+        for (const family of Look.iosTabs.typefaces)
+            FontProvider.load(family);
         // A screen asked for at start is chosen as a tap on its tab would.
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
+    }
+
+    ScreenPages {
+        id: pages
     }
 
     ColumnLayout {
@@ -27,7 +35,9 @@ Item {
             Repeater {
                 model: Screens.count
 
-                IosTabView {}
+                IosTabView {
+                    page: pages.ios[index]
+                }
             }
         }
 
@@ -35,7 +45,6 @@ Item {
             id: tabBar
 
             Layout.fillWidth: true
-            isDark: SystemBrightness.isDark
         }
     }
 }
