@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -80,7 +81,11 @@ bool imagesLoading(const QQuickWindow &window)
 bool backgroundWorkPending(const QQuickWindow &window)
 {
     PendingWork *registered = PendingWork::of(window);
+    // Objects the QML engine makes between the window's frames (asynchronous loaders) count as well. The window makes
+    // its incubation controller when first asked; that changes nothing it shows.
+    const QQmlIncubationController *incubating = const_cast<QQuickWindow &>(window).incubationController();
     return (registered && registered->any()) || imagesLoading(window) ||
+           (incubating && incubating->incubatingObjectCount() > 0) ||
            QThreadPool::globalInstance()->activeThreadCount() > 0;
 }
 

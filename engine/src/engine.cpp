@@ -178,6 +178,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
                      [raw = view.get()](const QList<QQmlError> &warnings) { raw->m_qmlWarnings += warnings.size(); });
     view->m_window = std::make_unique<QQuickWindow>();
     setUpWindow(*view->m_window);
+    // What the app makes asynchronously (a Loader's `asynchronous`, an incubator) is made in the time the window
+    // leaves between its frames, not all at once.
+    view->m_qmlEngine->setIncubationController(view->m_window->incubationController());
     const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     view->m_window->resize(qRound(width / ratio), qRound(height / ratio));
 

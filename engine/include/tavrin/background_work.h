@@ -16,8 +16,9 @@ namespace tavrin {
 /// events are processed while waiting. Returns whether everything finished.
 TAVRIN_API bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs);
 
-/// Whether the window's images are loading, work the application registered for the window is pending, or the global
-/// thread pool has work: what `waitForBackgroundWork` waits for.
+/// Whether the window's images are loading, work the application registered for the window is pending, the QML
+/// engine is still making objects between the window's frames, or the global thread pool has work: what
+/// `waitForBackgroundWork` waits for.
 [[nodiscard]] TAVRIN_API bool backgroundWorkPending(const QQuickWindow &window);
 
 /// Whether an image of the window is loading now (work the application registered left out).
