@@ -11,11 +11,13 @@
 #include "services/shop_clock.h"
 #include "services/system_brightness.h"
 #include "services/window_startup.h"
+#include "start_sequence.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -82,16 +84,19 @@ private:
         QCoreApplication::installTranslator(m_translator);
         qApp->installEventFilter(m_languageWatcher);
 
-        QQmlEngine *engine = m_context->qmlEngine();
-        QQmlComponent component(engine, QUrl(u"qrc:/qt/qml/Zelvano/AppRoot.qml"_s));
-        auto *root = qobject_cast<QQuickItem *>(component.create());
-        if (!root) {
-            // Without its root the app can show nothing: fail at once, and loudly.
-            qCCritical(lcStartup).noquote() << "The application root did not load:" << component.errorString();
+        // The splash first, alone; the application root is made around it once its first frame is out.
+        auto *content = new QQuickItem;
+        content->setObjectName(u"appContent"_s);
+        m_context->setRootItem(content);
+        // The content's child: it goes with the view's root, before the QML engine, whose loader would otherwise still
+        // report the root's file to it while the engine goes.
+        m_start = new StartSequence(*m_context->qmlEngine(), *content, content);
+        if (!m_start->showSplash()) {
             QCoreApplication::exit(1);
             return;
         }
-        m_context->setRootItem(root);
+        connect(m_context->window(), &QQuickWindow::frameSwapped, m_start, &StartSequence::makeRoot,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     tavrin::AppContext *m_context;
@@ -100,6 +105,7 @@ private:
     AppTranslator *m_translator;
     LanguageChangeWatcher *m_languageWatcher;
     WindowStartup m_startup;
+    QPointer<StartSequence> m_start;
 };
 
 /// The start options of the command line's switches; a device's own settings where a switch is absent.
