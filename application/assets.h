@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QImageReader;
 class QQmlEngine;
 class QJSEngine;
 
@@ -44,6 +45,10 @@ public:
     /// The description `translated` from `descriptionKey`, with the photograph's number in a series (the
     /// bouquets) filled in for "%1".
     [[nodiscard]] Q_INVOKABLE static QString description(const QString &assetPath, const QString &translated);
+
+    /// What keeps `reader` from reading its image, for a log line: the reader's own answer, except where it can only
+    /// say that the file was not found (a file that may not be read, a folder, a loop of links each say so).
+    [[nodiscard]] static QString readProblem(const QImageReader &reader);
 
 private:
     QString m_root;

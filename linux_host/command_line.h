@@ -53,11 +53,6 @@ struct ParseResult {
 /// Whether two paths name the same file, through links and folder names such as "." and "..".
 [[nodiscard]] bool isSameFile(const std::string &first, const std::string &second);
 
-/// `text` as it may appear inside a one-line message: control characters, bidirectional controls and bytes that are
-/// not UTF-8 are written as \xNN, so that a stray argument can neither break nor reorder the line, nor send escape
-/// sequences to a terminal.
-[[nodiscard]] std::string printable(std::string_view text);
-
 [[nodiscard]] const char *usage();
 
 } // namespace zelvano

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <tavrin/printable.h>
 #include <tavrin/tavrin_engine.h>
 #include <unistd.h>
 #include <vector>
@@ -87,13 +88,13 @@ void choosePlatform(bool captures)
 std::string displayTried(const std::string &platformsAsked)
 {
     if (!platformsAsked.empty())
-        return "cannot open a window on the platform '" + zelvano::printable(platformsAsked) + "' (QT_QPA_PLATFORM)";
+        return "cannot open a window on the platform '" + tavrin::printable(platformsAsked) + "' (QT_QPA_PLATFORM)";
     std::string tried;
     if (isSet("WAYLAND_DISPLAY"))
-        tried = "the Wayland display '" + zelvano::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
+        tried = "the Wayland display '" + tavrin::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
     if (isSet("DISPLAY"))
         tried += (tried.empty() ? "" : " or ") + std::string("the X display '") +
-                 zelvano::printable(std::getenv("DISPLAY")) + "' (DISPLAY)";
+                 tavrin::printable(std::getenv("DISPLAY")) + "' (DISPLAY)";
     if (tried.empty())
         return "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return "cannot open " + tried;

@@ -4,6 +4,7 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
+#include "tavrin/printable.h"
 #include "tavrin/virtual_clock.h"
 #include "tavrin/window_setup.h"
 #if defined(_WIN32)
@@ -98,7 +99,7 @@ bool hasAssetFolder(const QString &path)
     else if (!folder.isReadable() || !folder.isExecutable())
         problem = "cannot be read";
     if (problem) {
-        qCCritical(lcEngine).noquote() << "The asset folder" << QDir::toNativeSeparators(path) << problem;
+        qCCritical(lcEngine).noquote() << "The asset folder" << printable(QDir::toNativeSeparators(path)) << problem;
         return false;
     }
     // A pipe or a device in place of a file would stall whoever reads it (a font loader, an image thread) for good.
@@ -108,7 +109,7 @@ bool hasAssetFolder(const QString &path)
         const QFileInfo entry(entries.next());
         if (entry.exists() && !entry.isFile() && !entry.isDir()) {
             qCCritical(lcEngine).noquote()
-                << "The asset" << QDir::toNativeSeparators(entry.filePath()) << "is not a regular file";
+                << "The asset" << printable(QDir::toNativeSeparators(entry.filePath())) << "is not a regular file";
             return false;
         }
     }
