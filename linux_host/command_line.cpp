@@ -1,5 +1,10 @@
 #include "command_line.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -231,6 +236,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
             if (const auto v = value()) {
                 if (!isShopTime(*v))
                     result.error = invalid(name, *v, "a date and time such as 2026-12-16T10:00");
+                else if (const std::string problem = shopClockProblem(*v); !problem.empty())
+                    result.error = "the time '" + *v + "' for --now " + problem;
                 else
                     options.now = *v;
             }
@@ -274,6 +281,23 @@ bool isShopTime(const std::string &text)
     const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
     constexpr std::array daysIn{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return *day <= (*month == 2 && leap ? 29 : daysIn[*month - 1]);
+}
+
+std::string shopClockProblem(const std::string &shopTime)
+{
+    // The application's opening status reads the time in this zone too (OpeningWeek::timeZone).
+    const QTimeZone zone("Europe/Amsterdam");
+    if (!zone.isValid())
+        return "cannot be read: the shop's time zone, Europe/Amsterdam, is not known on this system";
+    const QString text = QString::fromStdString(shopTime);
+    const QDate date = QDate::fromString(text.left(10), u"yyyy-MM-dd");
+    const QTime time = QTime::fromString(text.mid(11), u"HH:mm");
+    // Qt takes a time that the clocks skip for no time at all (or moves it on by the hour skipped).
+    const QDateTime local(date, time, zone);
+    if (!local.isValid() || local.date() != date || local.time() != time)
+        return "does not exist in the shop's time zone, Europe/Amsterdam: the clocks skip it when they are put "
+               "forward";
+    return {};
 }
 
 std::vector<std::string> CommandLine::engineSwitches() const

@@ -43,6 +43,9 @@ struct ParseResult {
 [[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
 /// Whether `text` is a time "YYYY-MM-DDTHH:MM" (year 1..9999) that names a real date and time of day.
 [[nodiscard]] bool isShopTime(const std::string &text);
+/// Why the shop's clock never shows `shopTime` (a shop time, see isShopTime), or an empty string when it does: a time
+/// that the clocks skip in spring in the shop's zone does not exist, and would show another hour than the one asked.
+[[nodiscard]] std::string shopClockProblem(const std::string &shopTime);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
 /// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and names a regular

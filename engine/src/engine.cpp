@@ -170,6 +170,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     std::unique_ptr<ViewController> view(new ViewController(std::move(engine)));
     Engine *eng = view->m_engine.get();
 
+    view->m_started.start();
     // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
     if (eng->capture().enabled)
         view->m_clock = std::make_unique<VirtualClock>();
@@ -245,6 +246,11 @@ int ViewController::run()
         QTimer::singleShot(0, this, &ViewController::runCapture);
     }
     return QCoreApplication::exec();
+}
+
+qint64 ViewController::clockMs() const
+{
+    return m_clock ? m_clock->elapsed() : m_started.elapsed();
 }
 
 AppContext *AppContext::current()

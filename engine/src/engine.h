@@ -4,6 +4,7 @@
 #include "tavrin/app_context.h"
 #include "tavrin/tavrin_plugin.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -145,6 +146,7 @@ public:
                      ServiceReply reply) override;
     void setRootItem(QQuickItem *root) override;
     void addCaptureCondition(std::function<bool()> ready) override;
+    [[nodiscard]] qint64 clockMs() const override;
 
 #if defined(_WIN32)
     /// The native container of the view's window, made on first use; null when it could not be made
@@ -166,6 +168,7 @@ private:
 #endif
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<VirtualClock> m_clock;
+    QElapsedTimer m_started; // the engine's clock where no virtual one runs
     std::unique_ptr<QQmlEngine> m_qmlEngine;
     std::unique_ptr<QQuickWindow> m_window;
     QPointer<QQuickItem> m_root;
