@@ -7,13 +7,10 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
-#include <sys/stat.h>
+#include <tavrin/capture_file.h>
 #include <tavrin/printable.h>
-#include <unistd.h>
 
 namespace zelvano {
 
@@ -85,76 +82,12 @@ std::optional<WindowSize> parseWindowSize(const std::string &text)
     return WindowSize{*width, *height};
 }
 
-namespace {
-
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
-
-// The file a path names once its links and its folder's links are followed; a name not there yet keeps its last
-// part.
-std::string resolvedPath(const std::string &path)
-{
-    auto real = [](const std::string &name) -> std::optional<std::string> {
-        char *resolved = ::realpath(name.c_str(), nullptr);
-        if (!resolved)
-            return std::nullopt;
-        std::string result(resolved);
-        std::free(resolved);
-        return result;
-    };
-    if (const auto whole = real(path))
-        return *whole;
-    const auto slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return real(folderOf(path)).value_or(folderOf(path)) + "/" + name;
-}
-
-const char *fileKind(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "it is a folder";
-    if (S_ISFIFO(mode))
-        return "it is a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a regular file";
-    if (S_ISSOCK(mode))
-        return "it is a socket, not a regular file";
-    return "it is not a regular file";
-}
-
-} // namespace
-
 std::string captureTargetProblem(const std::string &path)
 {
-    if (path.empty() || path.back() == '/')
-        return "it names no file";
     // The engine takes paths as UTF-8; another name would be written under a different one.
-    if (!isUtf8(path))
+    if (!path.empty() && path.back() != '/' && !isUtf8(path))
         return "the name is not UTF-8";
-    struct stat info {};
-    std::string folder = folderOf(path);
-    if (::lstat(path.c_str(), &info) == 0) {
-        // A link to a regular file is written through: the file is replaced in its own folder.
-        if (S_ISLNK(info.st_mode)) {
-            if (::stat(path.c_str(), &info) != 0)
-                return "it is a symbolic link to a file that does not exist";
-            folder = folderOf(resolvedPath(path));
-        }
-        // The capture replaces the target by renaming a new file over it: a pipe, a device or a socket would be
-        // replaced instead of written to.
-        if (!S_ISREG(info.st_mode))
-            return fileKind(info.st_mode);
-    } else if (errno != ENOENT) {
-        return errno == ENOTDIR ? "its folder does not exist" : "it cannot be looked up";
-    }
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return "its folder does not exist";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "its folder cannot be written";
-    return {};
+    return tavrin::captureTargetProblem(path);
 }
 
 bool isWritableFilePath(const std::string &path)
@@ -164,7 +97,7 @@ bool isWritableFilePath(const std::string &path)
 
 bool isSameFile(const std::string &first, const std::string &second)
 {
-    return first == second || resolvedPath(first) == resolvedPath(second);
+    return first == second || tavrin::isSameCaptureTarget(first, second);
 }
 
 ParseResult parseCommandLine(const std::vector<std::string> &arguments)

@@ -48,12 +48,13 @@ struct ParseResult {
 [[nodiscard]] std::string shopClockProblem(const std::string &shopTime);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
-/// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and names a regular
-/// file (or a link to one) or nothing yet, in a folder that exists and can be written.
+/// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and the engine may
+/// write there (tavrin::captureTargetProblem: a regular file the caller may write, a link to one, or a name not yet
+/// taken in a folder that can be written).
 [[nodiscard]] std::string captureTargetProblem(const std::string &path);
 /// Whether a capture can be written to `path` (no `captureTargetProblem`).
 [[nodiscard]] bool isWritableFilePath(const std::string &path);
-/// Whether two paths name the same file, through links and folder names such as "." and "..".
+/// Whether two paths name the same capture file, through links and folder names such as "." and "..".
 [[nodiscard]] bool isSameFile(const std::string &first, const std::string &second);
 
 [[nodiscard]] const char *usage();

@@ -2,28 +2,24 @@
 // scene dump, or checked for QML warnings.
 #include "engine.h"
 #include "tavrin/background_work.h"
+#include "tavrin/printable.h"
 #include "tavrin/scene_dump.h"
 #include "tavrin/virtual_clock.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QRandomGenerator>
 #include <QSGRendererInterface>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #if defined(Q_OS_UNIX)
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tavrin/capture_file.h"
 #endif
 
 using namespace Qt::StringLiterals;
@@ -32,50 +28,22 @@ namespace tavrin {
 
 namespace {
 
-// Replaces the file at `path` in one step, so that a reader never sees half a capture and an interrupted run leaves
-// what was there: the data goes into a new file in the same folder, renamed over the old one. QSaveFile does the
-// same, but its new file's name is seven bytes longer than the target's, too long for names near the file system's
-// limit of 255 bytes; this one's is short.
-bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+// Writes a capture file in one step (tavrin/capture_file.h): a reader never sees half a capture, and one that fails
+// leaves what was there. `problem` says why it failed.
+bool writeFile(const QString &path, const QByteArray &data, QString &problem)
 {
 #if defined(Q_OS_UNIX)
-    // A link is written through: the file it leads to is replaced, in its own folder.
-    QFileInfo target(path);
-    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    QByteArray name;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        name = folder + "/.zelvano-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // 0666 less the umask, as any new file; the permissions of a file replaced are kept below.
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    auto removeNew = qScopeGuard([&name] { ::unlink(name.constData()); });
-    struct stat replaced {};
-    if (::stat(targetName.constData(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
-        ::close(fd);
-        return false;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    const bool written = write(file) && file.flush() && ::fsync(fd) == 0;
-    file.close();
-    if (!written || ::rename(name.constData(), targetName.constData()) != 0)
-        return false;
-    removeNew.dismiss();
-    return true;
+    const CaptureFileWrite result =
+        writeCaptureFile(QFile::encodeName(path).toStdString(),
+                         std::string_view(data.constData(), std::size_t(data.size())), [] { return false; });
+    problem = QString::fromStdString(result.problem);
+    return result.result == CaptureFileWrite::Result::Written;
 #else
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    problem = file.errorString();
+    return false;
 #endif
 }
 
@@ -173,21 +141,26 @@ bool ViewController::writeCaptures() const
 {
     const CaptureOptions &options = m_engine->capture();
     bool ok = true;
+    auto write = [&ok](const char *what, const QString &path, const QByteArray &data, const QString &encodeProblem) {
+        QString problem = encodeProblem;
+        if (problem.isEmpty() && writeFile(path, data, problem))
+            return;
+        qCCritical(lcEngine).noquote() << "Cannot write the" << what << u"'%1':"_s.arg(printable(path))
+                                       << printable(problem);
+        ok = false;
+    };
     if (!options.screenshotPath.isEmpty()) {
+        // Encoded in memory first: the file's own write then reports why it failed (a full disk, a size limit).
         const QImage image = m_window->grabWindow();
-        if (image.isNull() ||
-            !replaceFile(options.screenshotPath, [&image](QIODevice &file) { return image.save(&file, "PNG"); })) {
-            qCCritical(lcEngine).noquote() << "Cannot write the screenshot" << options.screenshotPath;
-            ok = false;
-        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        const bool encoded = !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+        write("screenshot", options.screenshotPath, png, encoded ? QString() : u"the window could not be grabbed"_s);
     }
     if (!options.sceneDumpPath.isEmpty()) {
         const QByteArray data =
             QJsonDocument(dumpScene(m_window->contentItem(), m_engine->assetsPath())).toJson(QJsonDocument::Indented);
-        if (!replaceFile(options.sceneDumpPath, [&data](QIODevice &file) { return file.write(data) == data.size(); })) {
-            qCCritical(lcEngine).noquote() << "Cannot write the scene dump" << options.sceneDumpPath;
-            ok = false;
-        }
+        write("scene dump", options.sceneDumpPath, data, QString());
     }
     return ok;
 }
