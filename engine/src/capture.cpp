@@ -1,6 +1,7 @@
 // Capture and self-test: the view drawn at a fixed time on the engine's own clock, written as a screenshot and a
 // scene dump, or checked for QML warnings.
 #include "engine.h"
+#include "stop_signal_watch.h"
 #include "tavrin/background_work.h"
 #include "tavrin/printable.h"
 #include "tavrin/scene_dump.h"
@@ -28,22 +29,37 @@ namespace tavrin {
 
 namespace {
 
+enum class WriteResult { Written, Failed, Stopped };
+
 // Writes a capture file in one step (tavrin/capture_file.h): a reader never sees half a capture, and one that fails
-// leaves what was there. `problem` says why it failed.
-bool writeFile(const QString &path, const QByteArray &data, QString &problem)
+// or is stopped leaves what was there. `problem` says why it failed.
+WriteResult writeFile(const QString &path, const QByteArray &data, const std::function<bool()> &stop, QString &problem)
 {
 #if defined(Q_OS_UNIX)
-    const CaptureFileWrite result =
-        writeCaptureFile(QFile::encodeName(path).toStdString(),
-                         std::string_view(data.constData(), std::size_t(data.size())), [] { return false; });
+    const CaptureFileWrite result = writeCaptureFile(
+        QFile::encodeName(path).toStdString(), std::string_view(data.constData(), std::size_t(data.size())), stop);
     problem = QString::fromStdString(result.problem);
-    return result.result == CaptureFileWrite::Result::Written;
+    switch (result.result) {
+    case CaptureFileWrite::Result::Written:
+        return WriteResult::Written;
+    case CaptureFileWrite::Result::Stopped:
+        return WriteResult::Stopped;
+    case CaptureFileWrite::Result::Failed:
+        break;
+    }
+    return WriteResult::Failed;
 #else
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) {
+        if (stop()) {
+            file.cancelWriting();
+            return WriteResult::Stopped;
+        }
+        if (file.commit())
+            return WriteResult::Written;
+    }
     problem = file.errorString();
-    return false;
+    return WriteResult::Failed;
 #endif
 }
 
@@ -75,6 +91,29 @@ bool ViewController::captureConditionsHold() const
                        [](const std::function<bool()> &ready) { return ready(); });
 }
 
+void ViewController::advanceCaptureClock(qint64 ms)
+{
+    // In steps of a second, so that a stop signal is heard on the way to a late capture.
+    constexpr qint64 stepMs = 1000;
+    while (m_clock->elapsed() < ms && !captureAbandoned())
+        m_clock->advanceTo(qMin(ms, m_clock->elapsed() + stepMs));
+}
+
+bool ViewController::waitForCaptureImages(int limitMs)
+{
+    constexpr int stepMs = 100;
+    QElapsedTimer waited;
+    waited.start();
+    while (!captureAbandoned()) {
+        const int left = qMax(0, limitMs - int(waited.elapsed()));
+        if (waitForBackgroundWork(*m_window, qMin(left, stepMs)))
+            return true;
+        if (left == 0)
+            return false;
+    }
+    return false;
+}
+
 void ViewController::runCapture()
 {
     const CaptureOptions &options = m_engine->capture();
@@ -92,25 +131,30 @@ void ViewController::runCapture()
     bool answered = captureConditionsHold();
     QTimer wake; // the conditions change without an event of their own to wake this loop
     wake.start(10);
-    while (!answered && !m_windowClosed && waited.elapsed() < waitLimitMs) {
+    while (!answered && !captureAbandoned() && waited.elapsed() < waitLimitMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         answered = captureConditionsHold();
     }
     wake.stop();
-    m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
+    advanceCaptureClock(qMax<qint64>(0, options.atMs - settleMs));
     // Images load on worker threads; the capture shows them.
-    bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
-    m_clock->advanceTo(options.atMs);
+    bool loaded = waitForCaptureImages(waitLimitMs);
+    advanceCaptureClock(options.atMs);
     // Laying out what arrived can start more images (a photograph loads once the size it is shown at is known, a
     // grid makes its cells when it is first laid out), however late the workers were: a frame is drawn after
     // each wait, without moving the clock, until a frame starts nothing new.
-    for (int round = 0; round < maxLayoutRounds && loaded && !m_windowClosed; ++round) {
+    for (int round = 0; round < maxLayoutRounds && loaded && !captureAbandoned(); ++round) {
         m_window->grabWindow();
         if (!backgroundWorkPending(*m_window))
             break;
-        loaded = waitForBackgroundWork(*m_window, waitLimitMs);
+        loaded = waitForCaptureImages(waitLimitMs);
     }
 
+    // Stopped by a signal: nothing is written, and the exit code says which signal it was.
+    if (const int signal = stopSignal()) {
+        QCoreApplication::exit(stopExitCode(signal));
+        return;
+    }
     // The host set the capture up for OpenGL; the software renderer Qt falls back to leaves out what it draws with
     // shaders, so a capture made with it says so.
     if (m_engine->switchValue(u"expect-opengl"_s) == u"1"_s && !m_windowClosed && m_window->rendererInterface() &&
@@ -119,17 +163,23 @@ void ViewController::runCapture()
                                "shader effects";
 
     bool ok = false;
-    if (m_windowClosed)
+    if (m_windowClosed) {
         qCCritical(lcEngine) << "The window was closed before the capture; nothing was written";
-    else if (!answered)
+    } else if (!answered) {
         qCCritical(lcEngine) << "The app's start-up answers did not arrive within" << waitLimitMs / 1000
                              << "s; nothing was written";
-    else if (!loaded)
+    } else if (!loaded) {
         qCCritical(lcEngine) << "The images did not load within" << waitLimitMs / 1000 << "s; nothing was written";
-    else if (!m_root)
+    } else if (!m_root) {
         qCCritical(lcEngine) << "The application showed nothing";
-    else
-        ok = writeCaptures();
+    } else {
+        const Written written = writeCaptures();
+        if (written == Written::Stopped) {
+            QCoreApplication::exit(stopExitCode(stopSignal()));
+            return;
+        }
+        ok = written == Written::All;
+    }
     if (ok && options.selfTest && m_qmlWarnings > 0) {
         qCCritical(lcEngine) << "Self-test: QML reported" << m_qmlWarnings << "warning(s)";
         ok = false;
@@ -137,17 +187,25 @@ void ViewController::runCapture()
     QCoreApplication::exit(ok ? 0 : 1);
 }
 
-bool ViewController::writeCaptures() const
+ViewController::Written ViewController::writeCaptures() const
 {
     const CaptureOptions &options = m_engine->capture();
-    bool ok = true;
-    auto write = [&ok](const char *what, const QString &path, const QByteArray &data, const QString &encodeProblem) {
-        QString problem = encodeProblem;
-        if (problem.isEmpty() && writeFile(path, data, problem))
+    const auto stop = [this] { return stopSignal() != 0; };
+    // What is written when a later file cannot be stays written: each is whole, and the exit code says that not
+    // all of them are there.
+    Written outcome = Written::All;
+    auto write = [&](const char *what, const QString &path, const QByteArray &data, const QString &encodeProblem) {
+        if (path.isEmpty() || outcome == Written::Stopped)
             return;
-        qCCritical(lcEngine).noquote() << "Cannot write the" << what << u"'%1':"_s.arg(printable(path))
-                                       << printable(problem);
-        ok = false;
+        QString problem = encodeProblem;
+        const WriteResult result = problem.isEmpty() ? writeFile(path, data, stop, problem) : WriteResult::Failed;
+        if (result == WriteResult::Stopped) {
+            outcome = Written::Stopped;
+        } else if (result == WriteResult::Failed) {
+            qCCritical(lcEngine).noquote()
+                << "Cannot write the" << what << u"'%1':"_s.arg(printable(path)) << printable(problem);
+            outcome = Written::Failed;
+        }
     };
     if (!options.screenshotPath.isEmpty()) {
         // Encoded in memory first: the file's own write then reports why it failed (a full disk, a size limit).
@@ -162,7 +220,7 @@ bool ViewController::writeCaptures() const
             QJsonDocument(dumpScene(m_window->contentItem(), m_engine->assetsPath())).toJson(QJsonDocument::Indented);
         write("scene dump", options.sceneDumpPath, data, QString());
     }
-    return ok;
+    return outcome;
 }
 
 } // namespace tavrin

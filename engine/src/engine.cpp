@@ -4,7 +4,9 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
+#include "stop_signal_watch.h"
 #include "tavrin/printable.h"
+#include "tavrin/stop_signals.h"
 #include "tavrin/virtual_clock.h"
 #include "tavrin/window_setup.h"
 #if defined(_WIN32)
@@ -122,15 +124,8 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
 {
     if (project.structSize < sizeof(TavrinEngineProject) || !project.assetsPath || !project.appLibraryPath)
         return nullptr;
-    ensureApplication();
 
     std::unique_ptr<Engine> engine(new Engine);
-    engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
-    engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
-    engine->m_entryPoint =
-        project.entryPoint && *project.entryPoint ? QString::fromUtf8(project.entryPoint) : u"main"_s;
-    for (int i = 0; i < project.argumentCount && project.arguments; ++i)
-        engine->m_arguments.append(QString::fromUtf8(project.arguments[i]));
     for (int i = 0; i < project.switchCount && project.switches; ++i) {
         const QString entry = QString::fromUtf8(project.switches[i]);
         const qsizetype equals = entry.indexOf(u'=');
@@ -138,6 +133,17 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
             engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
     }
     engine->m_capture = CaptureOptions::fromSwitches(engine->m_switches);
+    // Before Qt starts its threads, which would otherwise take the signals and die of them.
+    if (engine->m_capture.enabled)
+        holdStopSignals();
+    ensureApplication();
+
+    engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
+    engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
+    engine->m_entryPoint =
+        project.entryPoint && *project.entryPoint ? QString::fromUtf8(project.entryPoint) : u"main"_s;
+    for (int i = 0; i < project.argumentCount && project.arguments; ++i)
+        engine->m_arguments.append(QString::fromUtf8(project.arguments[i]));
     engine->m_fixedWindowSize = sizeFrom(engine->m_switches.value(u"size"_s));
     engine->m_platformName = QGuiApplication::platformName().toUtf8();
     return engine;
@@ -171,9 +177,13 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     Engine *eng = view->m_engine.get();
 
     view->m_started.start();
-    // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
-    if (eng->capture().enabled)
+    if (eng->capture().enabled) {
+        // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
         view->m_clock = std::make_unique<VirtualClock>();
+        // Stopped before it has written, it writes nothing; the capture's own waits end at the next turn.
+        view->m_stopSignals =
+            std::make_unique<StopSignalWatch>([](int signal) { QCoreApplication::exit(stopExitCode(signal)); });
+    }
 
     view->m_qmlEngine = std::make_unique<QQmlEngine>();
     QObject::connect(view->m_qmlEngine.get(), &QQmlEngine::warnings, view.get(),
@@ -251,6 +261,11 @@ int ViewController::run()
 qint64 ViewController::clockMs() const
 {
     return m_clock ? m_clock->elapsed() : m_started.elapsed();
+}
+
+int ViewController::stopSignal() const
+{
+    return m_stopSignals ? m_stopSignals->received() : 0;
 }
 
 AppContext *AppContext::current()
