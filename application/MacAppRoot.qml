@@ -4,8 +4,6 @@ import Zelvano
 
 // The macOS-style app root around the sidebar shell; it follows the system's brightness.
 Page {
-    required property AppStarterState starterState
-
     objectName: "MacAppRoot"
     // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
     Accessible.ignored: true

@@ -1,16 +1,16 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
-#include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/image_providers.h"
 #include "app/shared/screens.h"
 #include "app_info.h"
 #include "app_session.h"
 #include "assets.h"
-#include "desktop_identity.h"
 #include "locale/app_translator.h"
 #include "logging.h"
+#include "services/desktop_identity.h"
 #include "services/platform_services.h"
-#include "theme/system_brightness.h"
-#include "window_startup.h"
+#include "services/shop_clock.h"
+#include "services/system_brightness.h"
+#include "services/window_startup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -117,7 +117,7 @@ private:
     options.locale = context.switchValue(u"locale"_s);
     // A preview's --now stands in for the shop's local time, which then runs on from there on the engine's clock:
     // in a capture the virtual one, so that the status shows what it would show that long after the time given.
-    if (const auto shopTime = OpeningStatus::parseShopTime(context.switchValue(u"now"_s))) {
+    if (const auto shopTime = ShopClock::parseShopTime(context.switchValue(u"now"_s))) {
         options.clock = std::make_shared<StartedShopClock>(*shopTime, [clock = &context] { return clock->clockMs(); });
     }
     options.assetsRoot = context.assetsPath();
@@ -138,7 +138,7 @@ Q_DECL_EXPORT int main()
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     engine->addImportPath(u"qrc:/qt/qml"_s);
-    installImageProviders(*engine);
+    installImageProviders(*engine, session->assets().root());
     context->window()->setTitle(AppInfo::productName());
     // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
     DesktopIdentity::setWindowIconAfterFirstFrame(*context->window(), session->assets());

@@ -8,29 +8,29 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "ItemContainerCard"
-    implicitWidth: card.Window.width + 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
-    implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
+    implicitWidth: card.Window.width + 2 * (Look.card.margin + Look.card.padding)
+    implicitHeight: frame.implicitHeight + 2 * Look.card.margin
 
     Rectangle {
         id: frame
 
         objectName: "cardFrame"
         anchors.fill: parent
-        anchors.margins: DesignElements.cardMargin
-        implicitHeight: body.implicitHeight + 2 * DesignElements.cardPadding
-        radius: DesignElements.cardRadius
-        color: DesignElements.cardFill
-        border.width: DesignElements.cardBorderWidth
-        border.color: DesignElements.cardBorderColor
+        anchors.margins: Look.card.margin
+        implicitHeight: body.implicitHeight + 2 * Look.card.padding
+        radius: Look.card.radius
+        color: Look.card.fill
+        border.width: Look.card.borderWidth
+        border.color: Look.card.borderColor
         clip: true
 
         Column {
             id: body
 
             objectName: "cardContent"
-            x: DesignElements.cardPadding
-            y: DesignElements.cardPadding
-            width: Math.min(card.Window.width, frame.width - 2 * DesignElements.cardPadding)
+            x: Look.card.padding
+            y: Look.card.padding
+            width: Math.min(card.Window.width, frame.width - 2 * Look.card.padding)
         }
     }
 }

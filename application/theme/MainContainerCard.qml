@@ -10,40 +10,40 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "MainContainerCard"
-    implicitWidth: frame.implicitWidth + 2 * DesignElements.cardMargin
-    implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
+    implicitWidth: frame.implicitWidth + 2 * Look.card.margin
+    implicitHeight: frame.implicitHeight + 2 * Look.card.margin
 
     Rectangle {
         id: frame
 
         objectName: "cardFrame"
         anchors.fill: parent
-        anchors.margins: DesignElements.cardMargin
-        implicitWidth: column.implicitWidth + 2 * DesignElements.cardPadding
-        implicitHeight: column.implicitHeight + 2 * DesignElements.cardPadding
-        radius: DesignElements.cardRadius
-        color: DesignElements.cardFill
-        border.width: DesignElements.cardBorderWidth
-        border.color: DesignElements.cardBorderColor
+        anchors.margins: Look.card.margin
+        implicitWidth: column.implicitWidth + 2 * Look.card.padding
+        implicitHeight: column.implicitHeight + 2 * Look.card.padding
+        radius: Look.card.radius
+        color: Look.card.fill
+        border.width: Look.card.borderWidth
+        border.color: Look.card.borderColor
         clip: true
 
         Column {
             id: column
 
-            x: DesignElements.cardPadding
-            y: DesignElements.cardPadding
-            width: frame.width - 2 * DesignElements.cardPadding
+            x: Look.card.padding
+            y: Look.card.padding
+            width: frame.width - 2 * Look.card.padding
 
             Item {
                 width: 1
-                height: DesignElements.titleGap
+                height: Look.card.titleGap
             }
             Text {
                 objectName: "cardTitle"
                 width: column.width
                 text: card.title
-                font: DesignElements.titleStyle.font
-                color: DesignElements.titleStyle.color
+                font: Look.card.titleStyle.font
+                color: Look.card.titleStyle.color
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -52,14 +52,14 @@ FocusScope {
             }
             Item {
                 width: 1
-                height: DesignElements.titleGap
+                height: Look.card.titleGap
             }
             DivLine120 {
                 anchors.horizontalCenter: column.horizontalCenter
             }
             Item {
                 width: 1
-                height: DesignElements.titleGap
+                height: Look.card.titleGap
             }
             Column {
                 id: body

@@ -9,7 +9,7 @@ Page {
     Accessible.ignored: true
     padding: 0
     background: Rectangle {
-        visible: !CurrentTheme.contentOnWindow
-        color: CurrentTheme.pageBackgroundColor
+        visible: !Look.page.contentOnWindow
+        color: Look.page.background
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Zelvano
 
-// A text of the content screens in one of their styles (ContentStyles), wrapping at word boundaries.
+// A text of the content screens in one of their styles (Look.text), wrapping at word boundaries.
 Text {
     property contentText textStyle
 

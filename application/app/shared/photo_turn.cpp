@@ -1,4 +1,4 @@
-#include "photo_turn.h"
+#include "app/shared/photo_turn.h"
 
 #include <QQuickWindow>
 #include <tavrin/background_work.h>

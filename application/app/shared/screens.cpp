@@ -1,4 +1,4 @@
-#include "screens.h"
+#include "app/shared/screens.h"
 
 #include "logging.h"
 
@@ -12,11 +12,6 @@ Screens::Screens(QQmlEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
 {}
-
-Screens *Screens::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new Screens(engine);
-}
 
 int Screens::startIndex(int requested)
 {

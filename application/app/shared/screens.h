@@ -4,12 +4,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <array>
 
 class QQmlComponent;
 class QQmlEngine;
-class QJSEngine;
 
 /// One content screen: its QML type, the translation key of its name, its icon and the pages the Apple shells
 /// wrap it in.
@@ -30,8 +28,6 @@ struct ScreenEntry {
 /// type name the scene shows (`AppScreen1`, `IOSScreen1`, `MacScreen1`, …).
 class Screens : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int count READ count CONSTANT)
 
 public:
@@ -48,7 +44,6 @@ public:
     static_assert(table.size() == ScreenSelected::count, "one entry per ScreenSelected value");
 
     explicit Screens(QQmlEngine *engine, QObject *parent = nullptr);
-    static Screens *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] static constexpr int count() { return int(table.size()); }
     [[nodiscard]] static constexpr bool contains(int index) { return index >= 0 && index < count(); }

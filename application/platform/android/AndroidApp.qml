@@ -21,7 +21,7 @@ Item {
     }
 
     Component.onCompleted: {
-        for (const family of MaterialShellStyle.typefaces)
+        for (const family of Look.materialShell.typefaces)
             FontProvider.load(family);
         pendingFontLoads = FontProvider.pendingLoads();
     }

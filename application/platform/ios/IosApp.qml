@@ -9,7 +9,9 @@ Item {
     objectName: "IosApp"
 
     Component.onCompleted: {
-        IosShellStyle.startTypefaceLoads();
+        // The shell starts loading its typefaces and does not wait for them.
+        for (const family of Look.iosTabs.typefaces)
+            FontProvider.load(family);
         // A screen asked for at start is chosen as a tap on its tab would.
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
@@ -35,7 +37,6 @@ Item {
             id: tabBar
 
             Layout.fillWidth: true
-            isDark: SystemBrightness.isDark
         }
     }
 }

@@ -33,7 +33,6 @@ Item {
             width: macState.sidebarWidth
             visible: macState.isSidebarShown
             pageIndex: macState.pageIndex
-            isDark: SystemBrightness.isDark
             onSelected: index => macState.pageIndex = index
             onDragged: width => macState.dragSidebarTo(width)
         }
@@ -48,7 +47,7 @@ Item {
             anchors.left: sidebar.visible ? sidebar.right : parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: Math.max(MacShellStyle.contentMinWidth, parent.width - x)
+            width: Math.max(Look.macSidebar.contentMinWidth, parent.width - x)
 
             // Entry 0 keeps a page stack of its own; the others are placed directly.
             CupertinoStackView {

@@ -22,19 +22,19 @@ Page {
     padding: 0
 
     background: Rectangle {
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
     }
 
     header: ToolBar {
         objectName: "appBar"
-        height: MaterialShellStyle.appBarHeight
-        Material.background: CurrentTheme.material.appBar.background
-        Material.elevation: CurrentTheme.material.appBar.elevation
-        Material.foreground: CurrentTheme.material.appBar.iconColor
+        height: Look.materialShell.appBarHeight
+        Material.background: Look.material.appBar.background
+        Material.elevation: Look.material.appBar.elevation
+        Material.foreground: Look.material.appBar.iconColor
 
         AppBarTitle {
             anchors.left: parent.left
-            anchors.leftMargin: MaterialShellStyle.appBarTitleSpacing
+            anchors.leftMargin: Look.materialShell.appBarTitleSpacing
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -51,7 +51,7 @@ Page {
 
     footer: BarTransition {
         appState: frame.appState
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
 
         NavBar {
             shellIndex: frame.appState.selectedScreen
@@ -66,7 +66,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         appState: frame.appState
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
 
         NavigationRail {
             extended: frame.appState.extendedRailLayout

@@ -10,8 +10,8 @@ Page {
 
     header: Item {
         objectName: "iosNavigationBar"
-        implicitHeight: Math.max(IosShellStyle.navigationBarHeight,
-                                 IosShellStyle.navigationBarTitleGap + logo.implicitHeight)
+        implicitHeight: Math.max(Look.iosTabs.navigationBarHeight,
+                                 Look.iosTabs.navigationBarTitleGap + logo.implicitHeight)
 
         Column {
             anchors.left: parent.left
@@ -20,7 +20,7 @@ Page {
 
             Item {
                 width: 1
-                height: IosShellStyle.navigationBarTitleGap
+                height: Look.iosTabs.navigationBarTitleGap
             }
             AppBarTitle {
                 id: logo
@@ -34,8 +34,8 @@ Page {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: IosShellStyle.hairline(Screen.devicePixelRatio)
-            color: IosShellStyle.navigationBarBorderColor
+            height: Look.iosTabs.hairline(Screen.devicePixelRatio)
+            color: Look.iosTabs.navigationBarBorderColor
         }
     }
 }

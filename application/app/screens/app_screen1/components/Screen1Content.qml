@@ -8,7 +8,7 @@ ContentColumns {
 
     Item {
         width: 1
-        height: ContentLayout.gap
+        height: Look.layout.gap
     }
     Photo {
         objectName: "homeHeader"
@@ -17,7 +17,7 @@ ContentColumns {
     }
     Item {
         width: 1
-        height: ContentLayout.headerGap
+        height: Look.layout.headerGap
     }
     MainContainerCard {
         objectName: "introCard"
@@ -34,14 +34,14 @@ ContentColumns {
 
         Item {
             width: 1
-            height: ContentLayout.gap
+            height: Look.layout.gap
         }
         OrderFlowersButton {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         Item {
             width: 1
-            height: ContentLayout.gap
+            height: Look.layout.gap
         }
     }
     ItemContainerCard {

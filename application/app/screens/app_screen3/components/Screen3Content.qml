@@ -8,7 +8,7 @@ ContentColumns {
 
     Item {
         width: 1
-        height: ContentLayout.gap
+        height: Look.layout.gap
     }
     Photo {
         objectName: "workHeader"

@@ -13,10 +13,10 @@ Column {
 
         objectName: "optionText"
         width: option.width
-        textStyle: ContentStyles.option
+        textStyle: Look.text.option
     }
     Item {
         width: 1
-        height: option.isLast ? ContentStyles.optionGapBelowLast : 0
+        height: option.isLast ? Look.layout.optionGapBelowLast : 0
     }
 }

@@ -12,7 +12,7 @@ Column {
 
         Item {
             width: 1
-            height: AboutPageStyle.topGap
+            height: Look.about.topGap
         }
         Leading {
             focus: true
@@ -20,7 +20,7 @@ Column {
         Item {
             objectName: "spaceAboveDetails"
             width: 1
-            height: layout.Window.height * AboutPageStyle.spaceRatio
+            height: layout.Window.height * Look.about.spaceRatio
         }
     }
     AboutDetails {

@@ -5,14 +5,14 @@ import Zelvano
 Column {
     id: details
 
-    readonly property double gap: AboutPageStyle.gap
+    readonly property double gap: Look.about.gap
 
     Image {
         objectName: "aboutLogo"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: AboutPageStyle.logoWidth
+        width: Look.about.logoWidth
         height: width * (implicitWidth > 0 ? implicitHeight / implicitWidth : 1)
-        source: AboutPageStyle.logoSource
+        source: Look.about.logoSource
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
     }
@@ -24,15 +24,15 @@ Column {
         objectName: "aboutName"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("appName")
-        font: AboutPageStyle.nameStyle.font
-        color: AboutPageStyle.nameStyle.color
+        font: Look.about.nameStyle.font
+        color: Look.about.nameStyle.color
     }
     Text {
         objectName: "aboutAppId"
         anchors.horizontalCenter: parent.horizontalCenter
         text: AppInfo.appId
-        font: AboutPageStyle.appIdStyle.font
-        color: AboutPageStyle.appIdStyle.color
+        font: Look.about.appIdStyle.font
+        color: Look.about.appIdStyle.color
     }
     Item {
         width: 1
@@ -42,19 +42,19 @@ Column {
     ButtonFace {
         objectName: "versionButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: AboutPageStyle.versionButtonWidth
-        implicitHeight: contentItem.implicitHeight + 2 * AboutPageStyle.versionButtonPadding
+        width: Look.about.versionButtonWidth
+        implicitHeight: contentItem.implicitHeight + 2 * Look.about.versionButtonPadding
         radius: height / 2
-        fill: AboutPageStyle.versionButtonColor
-        Accessible.name: AboutPageStyle.versionLabel
+        fill: Look.about.versionButtonColor
+        Accessible.name: AppInfo.versionLabel
 
         contentItem: Text {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "versionLabel"
-            text: AboutPageStyle.versionLabel
-            font: AboutPageStyle.versionStyle.font
-            color: AboutPageStyle.versionStyle.color
+            text: AppInfo.versionLabel
+            font: Look.about.versionStyle.font
+            color: Look.about.versionStyle.color
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -67,8 +67,8 @@ Column {
         objectName: "aboutNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         text: AppInfo.notice
-        font: AboutPageStyle.noticeStyle.font
-        color: AboutPageStyle.noticeStyle.color
+        font: Look.about.noticeStyle.font
+        color: Look.about.noticeStyle.color
     }
     Item {
         width: 1
@@ -76,10 +76,10 @@ Column {
     }
     Rectangle {
         objectName: "aboutDivider"
-        x: AboutPageStyle.dividerInset
-        width: details.width - 2 * AboutPageStyle.dividerInset
+        x: Look.about.dividerInset
+        width: details.width - 2 * Look.about.dividerInset
         height: 1
-        color: AboutPageStyle.dividerColor
+        color: Look.about.dividerColor
     }
     Item {
         width: 1
@@ -90,6 +90,6 @@ Column {
     }
     Item {
         width: 1
-        height: AboutPageStyle.bottomGap
+        height: Look.about.bottomGap
     }
 }

@@ -9,7 +9,7 @@ Column {
 
     Item {
         width: 1
-        height: AboutPageStyle.topGap
+        height: Look.about.topGap
     }
     Leading {
         focus: true
@@ -17,17 +17,17 @@ Column {
     Item {
         objectName: "spaceAboveDetails"
         width: 1
-        height: layout.Window.height * AboutPageStyle.spaceRatio
+        height: layout.Window.height * Look.about.spaceRatio
     }
     ItemContainerCard {
         width: layout.width
 
         Item {
             width: 1
-            height: AboutPageStyle.cardTopGap
+            height: Look.about.cardTopGap
         }
         AboutDetails {
-            width: layout.width - 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
+            width: layout.width - 2 * (Look.card.margin + Look.card.padding)
         }
     }
 }

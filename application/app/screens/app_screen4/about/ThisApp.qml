@@ -13,7 +13,7 @@ Page {
     Accessible.ignored: true
     padding: 0
     background: Rectangle {
-        color: AboutPageStyle.pageColor
+        color: Look.about.pageColor
     }
 
     Flickable {
@@ -33,7 +33,7 @@ Page {
 
             width: page.width
             focus: true
-            source: AboutPageStyle.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
+            source: Look.about.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
         }
 
         FocusFollower {

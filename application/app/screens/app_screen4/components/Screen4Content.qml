@@ -10,7 +10,7 @@ ContentColumns {
 
     Item {
         width: 1
-        height: ContentLayout.gap
+        height: Look.layout.gap
     }
     Photo {
         objectName: "companyHeader"
@@ -19,7 +19,7 @@ ContentColumns {
     }
     Item {
         width: 1
-        height: ContentLayout.headerGap
+        height: Look.layout.headerGap
     }
     ItemContainerCard {
         objectName: "storyCard"
@@ -51,7 +51,7 @@ ContentColumns {
         },
         Item {
             width: 1
-            height: ContentLayout.smallGap
+            height: Look.layout.smallGap
         },
         AboutThisAppButton {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,7 +59,7 @@ ContentColumns {
         Item {
             objectName: "gapUnderAbout"
             width: 1
-            height: ContentLayout.smallGap
+            height: Look.layout.smallGap
             visible: content.isSmall
         }
     ]

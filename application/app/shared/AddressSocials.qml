@@ -15,7 +15,7 @@ Column {
 
                 objectName: "addressElsward"
                 text: qsTrId("addressElsward")
-                textStyle: ContentStyles.address
+                textStyle: Look.text.address
                 wrapMode: Text.NoWrap
             }
             RouteButton {
@@ -30,7 +30,7 @@ Column {
 
                 objectName: "addressMoorvliet"
                 text: qsTrId("addressMoorvliet")
-                textStyle: ContentStyles.address
+                textStyle: Look.text.address
                 wrapMode: Text.NoWrap
             }
             RouteButton {
@@ -42,7 +42,7 @@ Column {
     }
     Item {
         width: 1
-        height: ContentLayout.contactRowsGap
+        height: Look.layout.contactRowsGap
     }
     SpreadRow {
         objectName: "contactRow"
@@ -55,7 +55,7 @@ Column {
     }
     Item {
         width: 1
-        height: ContentLayout.smallGap
+        height: Look.layout.smallGap
     }
     SpreadRow {
         objectName: "socialRow"

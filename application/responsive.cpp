@@ -1,18 +1,10 @@
 #include "responsive.h"
 
-#include "app_session.h"
-
-#include <QQmlEngine>
 #include <cmath>
 
 Responsive::Responsive(QObject *parent)
     : QObject(parent)
 {}
-
-Responsive *Responsive::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).responsive());
-}
 
 void Responsive::update(double width, double height, double pixelRatio)
 {

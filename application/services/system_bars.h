@@ -1,13 +1,11 @@
 #pragma once
 
+#include "constants/os_type.h"
+
 #include <QColor>
 #include <QJsonObject>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
-class AppSession;
-class QQmlEngine;
-class QJSEngine;
 class PlatformChannel;
 
 /// The style of the system's status and navigation bars, which phones have and desktops do not.
@@ -41,12 +39,14 @@ public:
 /// shell set the app's style when they build.
 class SystemBars : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
-    /// The system bars of the engine's session.
-    static SystemBars *create(QQmlEngine *engine, QJSEngine *);
+    /// The bars of a look with `flags`, styled through `channel`, which must outlive them.
+    SystemBars(const OsFlags &flags, PlatformChannel &channel, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_flags(flags)
+        , m_channel(channel)
+    {}
 
     /// Sets the app's style on the session's platform.
     Q_INVOKABLE void applyAppStyle() const;
@@ -54,9 +54,6 @@ public:
     static void apply(const SystemBarStyle &style, PlatformChannel &channel);
 
 private:
-    explicit SystemBars(const AppSession &session)
-        : m_session(session)
-    {}
-
-    const AppSession &m_session;
+    OsFlags m_flags;
+    PlatformChannel &m_channel;
 };

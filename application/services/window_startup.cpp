@@ -1,4 +1,4 @@
-#include "window_startup.h"
+#include "services/window_startup.h"
 
 #include "logging.h"
 #include "services/platform_services.h"

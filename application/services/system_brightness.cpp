@@ -1,10 +1,8 @@
-#include "system_brightness.h"
+#include "services/system_brightness.h"
 
-#include "../logging.h"
-#include "app_session.h"
+#include "logging.h"
 #include "services/platform_services.h"
 
-#include <QJSEngine>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -19,11 +17,6 @@ const QString service = u"system_theme"_s;
 SystemBrightness::SystemBrightness(QObject *parent)
     : QObject(parent)
 {}
-
-SystemBrightness *SystemBrightness::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).brightness());
-}
 
 void SystemBrightness::start(PlatformChannel &channel)
 {

@@ -1,8 +1,7 @@
-#include "font_provider.h"
+#include "services/font_provider.h"
 
-#include "../app_session.h"
-#include "../assets.h"
-#include "../logging.h"
+#include "assets.h"
+#include "logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,11 +127,6 @@ FontProvider::FontProvider(QList<FontFamilyFiles> families, QString assetsRoot, 
 {
     m_idle = newResult();
     m_idle->finish(false, false);
-}
-
-FontProvider *FontProvider::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).fonts());
 }
 
 FontLoad *FontProvider::load(const QString &family)

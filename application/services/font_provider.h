@@ -5,10 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The bundled family that stands in for the Apple system face wherever that face does not exist.
 inline constexpr QLatin1String appleSystemFaceStandIn{"Noto Sans"};
@@ -26,8 +22,6 @@ struct FontFamilyFiles {
 /// Check `isFinished` before waiting for `finished()`: a result may be finished when it is handed out.
 class FontLoad : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Font loads come from FontProvider")
     Q_PROPERTY(bool isFinished READ isFinished NOTIFY finished)
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY finished)
 
@@ -60,17 +54,11 @@ private:
 /// it registers are the process's, as Qt's font database is.
 class FontProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     /// A provider of the given families, whose asset paths resolve against the asset folder `assetsRoot`.
-    /// No default constructor on purpose: QML would make a second provider with it instead of using create().
     FontProvider(QList<FontFamilyFiles> families, QString assetsRoot, QObject *parent = nullptr);
-
-    /// The provider of the engine's session (the bundled typefaces).
-    static FontProvider *create(QQmlEngine *engine, QJSEngine *);
 
     /// Starts loading every file of `family` unless it is loading or loaded already, and returns its one shared
     /// result. An unknown family fails on the next turn of the event loop. The provider owns the result.

@@ -1,31 +1,22 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <optional>
 
 class PlatformChannel;
-class QJSEngine;
-class QQmlEngine;
 
 /// The system's light/dark setting as the platform's `system_theme` service reports it (`colorScheme`), followed
 /// live (`colorSchemeChange`); light where the platform offers no such service or it fails. An override wins over
 /// all of it. One per session (QML: `SystemBrightness.isDark`).
 class SystemBrightness : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool isDark READ isDark NOTIFY darkChanged)
     Q_PROPERTY(bool isResolved READ isResolved NOTIFY resolvedChanged)
 
 public:
     /// Light and unresolved until `start`.
-    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
     explicit SystemBrightness(QObject *parent);
-
-    /// The brightness of the engine's session.
-    static SystemBrightness *create(QQmlEngine *engine, QJSEngine *);
 
     /// Asks `channel`'s `system_theme` service and follows its changes from then on; without the service, light at
     /// once. Starting again leaves the answers of the previous start unheard. The channel must outlive the start

@@ -1,10 +1,7 @@
-#include "system_bars.h"
+#include "services/system_bars.h"
 
-#include "app_session.h"
 #include "logging.h"
 #include "services/platform_services.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -32,14 +29,9 @@ QJsonObject SystemBarStyle::toArguments() const
     };
 }
 
-SystemBars *SystemBars::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new SystemBars(AppSession::of(engine));
-}
-
 void SystemBars::applyAppStyle() const
 {
-    apply(SystemBarStyle::app(m_session.flags().droid), m_session.channel());
+    apply(SystemBarStyle::app(m_flags.droid), m_channel);
 }
 
 void SystemBars::apply(const SystemBarStyle &style, PlatformChannel &channel)

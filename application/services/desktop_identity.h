@@ -13,9 +13,6 @@ namespace DesktopIdentity {
 /// The icon sizes the window offers the desktop (task switchers and title bars pick from them).
 inline const QList<int> windowIconSizes{16, 32, 48, 64, 128};
 
-/// The organisation the app belongs to.
-[[nodiscard]] QString organizationName();
-
 /// Sets the application and organisation names and the desktop file name (the application identifier of the
 /// build settings, as the installed desktop entry is named). Windows read them when they are created: X11 takes
 /// its WM_CLASS from the names, Wayland its app id from the desktop file name. The library applies them as soon as

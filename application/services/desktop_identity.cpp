@@ -1,4 +1,4 @@
-#include "desktop_identity.h"
+#include "services/desktop_identity.h"
 
 #include "app_info.h"
 #include "assets.h"
@@ -18,15 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace DesktopIdentity {
 
-QString organizationName()
-{
-    return u"Stichting Zelvano"_s;
-}
-
 void applyNames()
 {
     QCoreApplication::setApplicationName(AppInfo::productName());
-    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setOrganizationName(AppInfo::organizationName());
     QGuiApplication::setDesktopFileName(AppInfo::appId());
 }
 

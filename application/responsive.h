@@ -1,17 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The responsive sizing helper: the view's size, aspect ratio, pixel ratio and orientation as last laid out,
 /// and the scalable font size derived from them. One per session; the app starter's sizing item feeds it.
 class Responsive : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double width READ width NOTIFY metricsChanged)
     Q_PROPERTY(double height READ height NOTIFY metricsChanged)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY metricsChanged)
@@ -24,10 +18,7 @@ public:
     /// Widths up to this (portrait) or heights up to this (landscape) count as a phone.
     static constexpr double phoneLimit = 599;
 
-    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
     explicit Responsive(QObject *parent);
-    /// The metrics of the engine's session.
-    static Responsive *create(QQmlEngine *engine, QJSEngine *);
 
     /// Records a layout. A zero or negative width or height keeps the last good size, so no size derived
     /// from it becomes infinite or NaN.
