@@ -15,9 +15,12 @@
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <tavrin/printable.h>
 #include <tavrin/stop_signals.h>
 #include <tavrin/tavrin_engine.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,6 +46,27 @@ bool isSet(const char *name)
     return value && *value;
 }
 
+// Whether a Wayland compositor listens at WAYLAND_DISPLAY (a name in the runtime folder, or a path). Qt's Wayland
+// platform says on its own line that it cannot connect, which the platform list cannot keep quiet.
+bool waylandDisplayAnswers()
+{
+    const std::string name = std::getenv("WAYLAND_DISPLAY");
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (name.front() != '/' && !(runtime && *runtime))
+        return false;
+    const std::string path = name.front() == '/' ? name : std::string(runtime) + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return answers;
+}
+
 // The window systems to try, as Qt's platform list: the one asked for, else the desktop's, and last Qt's offscreen
 // platform, so that a display that cannot be opened ends in a capture without a screen or one clear line instead
 // of Qt's abort.
@@ -52,7 +76,8 @@ void choosePlatform(bool captures)
     if (isSet("QT_QPA_PLATFORM"))
         platforms = std::getenv("QT_QPA_PLATFORM");
     else if (isSet("WAYLAND_DISPLAY") &&
-             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland")
+             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland" &&
+             waylandDisplayAnswers())
         platforms = "wayland;xcb";
     else if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
         platforms = "xcb";
