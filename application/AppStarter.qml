@@ -4,13 +4,10 @@ import Zelvano
 
 // Chooses the shell for the platform and holds the user's light or dark choice. The page's title is the
 // product name, given by the splash screen.
-Page {
+PlainPage {
     id: starter
 
     objectName: "AppStarter"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
 
     AppStarterState {
         id: appStarterState

@@ -3,15 +3,12 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // The Material app root: the app's light and dark themes, switched by the starter's state, around the shell.
-Page {
+PlainPage {
     id: root
 
     required property AppStarterState starterState
 
     objectName: "MaterialAppRoot"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
     Material.theme: starterState.isDark ? Material.Dark : Material.Light
     Material.background: Look.material.pageBackgroundColor
     Material.foreground: Look.material.colorScheme.onBackground

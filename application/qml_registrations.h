@@ -221,7 +221,7 @@ struct ScreensForeign {
     QML_SINGLETON
 
 public:
-    static Screens *create(QQmlEngine *engine, QJSEngine *) { return new Screens(engine); }
+    static Screens *create(QQmlEngine *, QJSEngine *) { return new Screens; }
 };
 
 struct NavigatorForeign {

@@ -6,6 +6,8 @@ FocusScope {
     id: card
 
     default property alias content: body.data
+    /// Space above and below the content, inside the card's padding.
+    property real verticalPadding: 0
 
     objectName: "ItemContainerCard"
     implicitWidth: card.Window.width + 2 * (Look.card.margin + Look.card.padding)
@@ -31,6 +33,8 @@ FocusScope {
             x: Look.card.padding
             y: Look.card.padding
             width: Math.min(card.Window.width, frame.width - 2 * Look.card.padding)
+            topPadding: card.verticalPadding
+            bottomPadding: card.verticalPadding
         }
     }
 }

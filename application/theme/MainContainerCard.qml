@@ -33,39 +33,35 @@ FocusScope {
             x: Look.card.padding
             y: Look.card.padding
             width: frame.width - 2 * Look.card.padding
+            topPadding: Look.card.titleGap
+            spacing: Look.card.titleGap
 
-            Item {
-                width: 1
-                height: Look.card.titleGap
-            }
-            Text {
+            ThemedText {
                 objectName: "cardTitle"
                 width: column.width
                 text: card.title
-                font: Look.card.titleStyle.font
-                color: Look.card.titleStyle.color
+                textStyle: Look.card.titleStyle
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Item {
-                width: 1
-                height: Look.card.titleGap
-            }
-            DivLine120 {
-                anchors.horizontalCenter: column.horizontalCenter
-            }
-            Item {
-                width: 1
-                height: Look.card.titleGap
-            }
+            // The divider and the content, the gap between them inside the content's column, so that an empty card
+            // keeps it too.
             Column {
-                id: body
-
-                objectName: "cardContent"
                 width: column.width
+
+                DivLine120 {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Column {
+                    id: body
+
+                    objectName: "cardContent"
+                    width: column.width
+                    topPadding: Look.card.titleGap
+                }
             }
         }
     }

@@ -4,6 +4,7 @@ import Zelvano
 // The two branch addresses side by side, each with its route button, then the contact buttons in two rows.
 Column {
     objectName: "AddressSocials"
+    spacing: Look.layout.contactRowsGap
 
     SpreadRow {
         objectName: "addressRow"
@@ -15,7 +16,7 @@ Column {
 
                 objectName: "addressElsward"
                 text: qsTrId("addressElsward")
-                textStyle: Look.text.address
+                contentText: Look.text.address
                 wrapMode: Text.NoWrap
             }
             RouteButton {
@@ -30,7 +31,7 @@ Column {
 
                 objectName: "addressMoorvliet"
                 text: qsTrId("addressMoorvliet")
-                textStyle: Look.text.address
+                contentText: Look.text.address
                 wrapMode: Text.NoWrap
             }
             RouteButton {
@@ -40,28 +41,25 @@ Column {
             }
         }
     }
-    Item {
-        width: 1
-        height: Look.layout.contactRowsGap
-    }
-    SpreadRow {
-        objectName: "contactRow"
+    Column {
         width: parent.width
+        spacing: Look.layout.smallGap
 
-        CallButton {}
-        EmailButton {}
-        WhatsAppButton {}
-        SMSButton {}
-    }
-    Item {
-        width: 1
-        height: Look.layout.smallGap
-    }
-    SpreadRow {
-        objectName: "socialRow"
-        width: parent.width
+        SpreadRow {
+            objectName: "contactRow"
+            width: parent.width
 
-        InstagramButton {}
-        FacebookButton {}
+            CallButton {}
+            EmailButton {}
+            WhatsAppButton {}
+            SMSButton {}
+        }
+        SpreadRow {
+            objectName: "socialRow"
+            width: parent.width
+
+            InstagramButton {}
+            FacebookButton {}
+        }
     }
 }

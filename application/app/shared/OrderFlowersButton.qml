@@ -13,14 +13,14 @@ MaterialCard {
         target: ContactAddresses.orderPage
         name: qsTrId("orderFlower")
 
-        Text {
+        ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "orderFlowersLabel"
             padding: Look.order.labelMargin
             text: qsTrId("orderFlower")
-            font: Look.order.labelStyle.font
-            color: Look.order.labelStyle.color
+
+            textStyle: Look.order.labelStyle
             horizontalAlignment: Look.order.isLabelCentered ? Text.AlignHCenter : Text.AlignLeft
         }
     }

@@ -57,10 +57,13 @@ private:
     void consider();
     void place();
     void wait(QQuickWindow *window);
+    /// Counts the photograph as work to come for its window while it waits.
+    void countPending();
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQuickWindow> m_placingIn;
     QPointer<QQuickWindow> m_waitingIn;
+    QPointer<QQuickWindow> m_pendingIn;
     QMetaObject::Connection m_placing;
     bool m_complete = false;
     bool m_sizeWatched = false;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zelvano
@@ -16,6 +18,10 @@ Item {
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
 
+    ScreenPages {
+        id: pages
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -29,7 +35,9 @@ Item {
             Repeater {
                 model: Screens.count
 
-                IosTabView {}
+                IosTabView {
+                    page: pages.ios[index]
+                }
             }
         }
 

@@ -63,13 +63,13 @@ Rectangle {
                         font.pixelSize: Look.iosTabs.tabIconSize
                         color: tab.tint
                     }
-                    Text {
+                    ThemedText {
                         // The button carries the name; its face says it again or is an icon glyph.
                         Accessible.ignored: true
                         objectName: "iosTabLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.text
-                        font: Look.iosTabs.tabLabelStyle.font
+                        textStyle: Look.iosTabs.tabLabelStyle
                         color: tab.tint
                     }
                 }

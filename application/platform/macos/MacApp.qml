@@ -14,6 +14,9 @@ Item {
     // A screen asked for at start is chosen as the sidebar would; the shell's own first screen otherwise.
     Component.onCompleted: macState.pageIndex = Screens.startIndex(StartOptions.initialScreen)
 
+    ScreenPages {
+        id: pages
+    }
     MacAppState {
         id: macState
 
@@ -54,7 +57,7 @@ Item {
                 objectName: "macHomeStack"
                 anchors.fill: parent
                 visible: content.currentIndex === 0
-                Component.onCompleted: push(Screens.page(Screens.MacOS, 0), {"shellState": macState},
+                Component.onCompleted: push(pages.mac[0], {"shellState": macState},
                                             StackView.Immediate)
             }
             Repeater {
@@ -68,7 +71,7 @@ Item {
                     anchors.fill: parent
                     active: page.index > 0
                     visible: page.active && content.currentIndex === page.index
-                    sourceComponent: Screens.page(Screens.MacOS, page.index)
+                    sourceComponent: pages.mac[page.index]
 
                     Binding {
                         target: page.item

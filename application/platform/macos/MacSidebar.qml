@@ -58,13 +58,13 @@ Rectangle {
                         font.pixelSize: Look.macSidebar.sidebarIconSize
                         color: item.tint
                     }
-                    Text {
+                    ThemedText {
                         // The button carries the name; its face says it again or is an icon glyph.
                         Accessible.ignored: true
                         objectName: "macSidebarLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.text
-                        font: Look.typography.body.font
+                        textStyle: Look.typography.body
                         color: item.tint
                     }
                 }
@@ -94,12 +94,12 @@ Rectangle {
         Accessible.name: text
         onClicked: LinkLauncher.open(ContactAddresses.orderPage)
 
-        contentItem: Text {
+        contentItem: ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "macOrderLabel"
             text: orderButton.text
-            font: Look.typography.headline.font
+            textStyle: Look.typography.headline
             color: Look.macSidebar.pushButtonLabelColor(sidebar.isActive)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

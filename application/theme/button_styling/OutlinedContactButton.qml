@@ -50,7 +50,7 @@ Item {
             font.pixelSize: Look.contact.iconSize
             color: Look.contact.iconColor(control.contact)
         }
-        Text {
+        ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             id: label
@@ -59,8 +59,7 @@ Item {
             anchors.verticalCenter: row.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, row.room - row.spacing - icon.implicitWidth))
             text: control.label
-            font: Look.contact.labelStyle.font
-            color: Look.contact.labelStyle.color
+            textStyle: Look.contact.labelStyle
             maximumLineCount: 1
             wrapMode: Text.NoWrap
             elide: Look.contact.isLabelElided ? Text.ElideRight : Text.ElideNone

@@ -4,7 +4,7 @@ import Zelvano
 
 // The Material shell's page: app bar on top, the rail beside the body, the bottom bar below; the shell's
 // layout controller decides how much of rail and bar shows.
-Page {
+PlainPage {
     id: frame
 
     required property AndroidAppState appState
@@ -17,9 +17,6 @@ Page {
     }
 
     objectName: "NavigationTransition"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
 
     background: Rectangle {
         color: Look.material.colorScheme.background
@@ -77,12 +74,15 @@ Page {
         }
     }
 
+    ScreenPages {
+        id: pages
+    }
     Loader {
         objectName: "shellBody"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: railTransition.right
         anchors.right: parent.right
-        sourceComponent: Screens.page(Screens.Material, frame.appState.selectedScreen)
+        sourceComponent: pages.material[frame.appState.selectedScreen]
     }
 }

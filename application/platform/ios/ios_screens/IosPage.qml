@@ -3,10 +3,7 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // An iOS-style page: a navigation bar with the logo 10 px below its top edge and a hairline under it, above the body.
-Page {
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
+PlainPage {
 
     header: Item {
         objectName: "iosNavigationBar"
@@ -17,11 +14,8 @@ Page {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.leftMargin: 8
+            topPadding: Look.iosTabs.navigationBarTitleGap
 
-            Item {
-                width: 1
-                height: Look.iosTabs.navigationBarTitleGap
-            }
             AppBarTitle {
                 id: logo
 

@@ -53,13 +53,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: if (page.shellState) page.shellState.toggleSidebar()
             }
-            Text {
+            ThemedText {
                 objectName: "macToolbarTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Look.macSidebar.toolbarTitleWidth
                 elide: Text.ElideRight
                 text: qsTrId(page.titleKey)
-                font: Look.typography.headline.font
+                textStyle: Look.typography.headline
                 color: page.Material.foreground
             }
         }

@@ -5,5 +5,5 @@ import Zelvano
 StyledText {
     objectName: "IntroText"
     text: qsTrId("specialist")
-    textStyle: Look.text.introduction
+    contentText: Look.text.introduction
 }

@@ -6,10 +6,6 @@ import Zelvano
 ContentColumns {
     objectName: "Screen1Content"
 
-    Item {
-        width: 1
-        height: Look.layout.gap
-    }
     Photo {
         objectName: "homeHeader"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -31,17 +27,10 @@ ContentColumns {
     ItemContainerCard {
         objectName: "orderCard"
         width: parent.width
+        verticalPadding: Look.layout.gap
 
-        Item {
-            width: 1
-            height: Look.layout.gap
-        }
         OrderFlowersButton {
             anchors.horizontalCenter: parent.horizontalCenter
-        }
-        Item {
-            width: 1
-            height: Look.layout.gap
         }
     }
     ItemContainerCard {

@@ -39,7 +39,7 @@ ButtonFace {
                 objectName: "contactLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("contactUs")
-                textStyle: Look.text.contactLabel
+                contentText: Look.text.contactLabel
                 wrapMode: Text.NoWrap
             }
         }

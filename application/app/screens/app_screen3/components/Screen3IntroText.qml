@@ -10,18 +10,18 @@ Column {
         objectName: "workHeading"
         width: parent.width
         text: qsTrId("workHeader")
-        textStyle: Look.text.workHeading
+        contentText: Look.text.workHeading
     }
     StyledText {
         objectName: "headerText"
         width: parent.width
         text: qsTrId("headerText")
-        textStyle: Look.text.workText
+        contentText: Look.text.workText
     }
     StyledText {
         objectName: "subHeader"
         width: parent.width
         text: qsTrId("subHeader")
-        textStyle: Look.text.workText
+        contentText: Look.text.workText
     }
 }

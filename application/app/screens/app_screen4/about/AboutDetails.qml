@@ -5,7 +5,8 @@ import Zelvano
 Column {
     id: details
 
-    readonly property double gap: Look.about.gap
+    spacing: Look.about.gap
+    bottomPadding: Look.about.bottomGap
 
     Image {
         objectName: "aboutLogo"
@@ -16,27 +17,22 @@ Column {
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
     }
-    Item {
-        width: 1
-        height: details.gap
-    }
-    Text {
-        objectName: "aboutName"
+    // The name and the identifier, with no gap between them.
+    Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTrId("appName")
-        font: Look.about.nameStyle.font
-        color: Look.about.nameStyle.color
-    }
-    Text {
-        objectName: "aboutAppId"
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: AppInfo.appId
-        font: Look.about.appIdStyle.font
-        color: Look.about.appIdStyle.color
-    }
-    Item {
-        width: 1
-        height: details.gap
+
+        ThemedText {
+            objectName: "aboutName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("appName")
+            textStyle: Look.about.nameStyle
+        }
+        ThemedText {
+            objectName: "aboutAppId"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: AppInfo.appId
+            textStyle: Look.about.appIdStyle
+        }
     }
     // Shows the version; pressing it gives touch feedback and does nothing else.
     ButtonFace {
@@ -48,31 +44,21 @@ Column {
         fill: Look.about.versionButtonColor
         Accessible.name: AppInfo.versionLabel
 
-        contentItem: Text {
+        contentItem: ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "versionLabel"
             text: AppInfo.versionLabel
-            font: Look.about.versionStyle.font
-            color: Look.about.versionStyle.color
+            textStyle: Look.about.versionStyle
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
     }
-    Item {
-        width: 1
-        height: details.gap
-    }
-    Text {
+    ThemedText {
         objectName: "aboutNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         text: AppInfo.notice
-        font: Look.about.noticeStyle.font
-        color: Look.about.noticeStyle.color
-    }
-    Item {
-        width: 1
-        height: details.gap
+        textStyle: Look.about.noticeStyle
     }
     Rectangle {
         objectName: "aboutDivider"
@@ -81,15 +67,7 @@ Column {
         height: 1
         color: Look.about.dividerColor
     }
-    Item {
-        width: 1
-        height: details.gap
-    }
     DeveloperLink {
         anchors.horizontalCenter: parent.horizontalCenter
-    }
-    Item {
-        width: 1
-        height: Look.about.bottomGap
     }
 }

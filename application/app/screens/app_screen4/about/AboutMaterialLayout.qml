@@ -6,11 +6,8 @@ Column {
     id: layout
 
     objectName: "aboutMaterialLayout"
+    topPadding: Look.about.topGap
 
-    Item {
-        width: 1
-        height: Look.about.topGap
-    }
     Leading {
         focus: true
     }
@@ -22,11 +19,8 @@ Column {
     ItemContainerCard {
         width: layout.width
 
-        Item {
-            width: 1
-            height: Look.about.cardTopGap
-        }
         AboutDetails {
+            topPadding: Look.about.cardTopGap
             width: layout.width - 2 * (Look.card.margin + Look.card.padding)
         }
     }

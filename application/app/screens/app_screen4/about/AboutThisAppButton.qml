@@ -21,7 +21,7 @@ MaterialCard {
             Accessible.ignored: true // the link carries the name
             padding: Look.layout.aboutLabelMargin
             text: qsTrId("thisApp")
-            textStyle: Look.text.aboutLabel
+            contentText: Look.text.aboutLabel
             wrapMode: Text.NoWrap
         }
     }

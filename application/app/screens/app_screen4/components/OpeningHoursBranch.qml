@@ -16,15 +16,12 @@ Column {
     // Screen readers tell the two weeks apart by the branch they belong to.
     Accessible.role: Accessible.Grouping
     Accessible.name: OpeningHoursTable.heading(branchId)
+    topPadding: Look.layout.gap
 
-    Item {
-        width: 1
-        height: Look.layout.gap
-    }
     StyledText {
         objectName: "branchHeading"
         text: OpeningHoursTable.heading(branch.branchId)
-        textStyle: Look.text.hoursHeading
+        contentText: Look.text.hoursHeading
         wrapMode: Text.NoWrap
     }
     StyledText {
@@ -32,14 +29,11 @@ Column {
         width: branch.width
         text: OpeningStatus.line(branch.openingState, qsTrId(branch.openingState.textKey),
                                  qsTrId(branch.openingState.dayKey), qsTrId("openingTimeFormat"))
-        textStyle: Look.text.openingStatus
-        color: branch.openingState.isOpen ? OpeningStatus.openColor : textStyle.style.color
-    }
-    Item {
-        width: 1
-        height: Look.layout.gap
+        contentText: Look.text.openingStatus
+        color: branch.openingState.isOpen ? OpeningStatus.openColor : contentText.style.color
     }
     Column {
+        topPadding: Look.layout.gap
         spacing: Look.layout.gap
 
         Repeater {
@@ -63,14 +57,14 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: branch.dayBoxWidth
                         text: qsTrId(day.modelData.dayKey)
-                        textStyle: day.isToday ? Look.text.hoursDayToday : Look.text.hoursDay
+                        contentText: day.isToday ? Look.text.hoursDayToday : Look.text.hoursDay
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: OpeningHoursTable.separator
-                        textStyle: Look.text.hoursSeparator
+                        contentText: Look.text.hoursSeparator
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
@@ -78,7 +72,7 @@ Column {
                         objectName: "dayHours"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(day.modelData.hoursKey)
-                        textStyle: day.isToday ? Look.text.hoursTextToday : Look.text.hoursText
+                        contentText: day.isToday ? Look.text.hoursTextToday : Look.text.hoursText
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }

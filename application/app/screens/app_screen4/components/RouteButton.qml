@@ -32,7 +32,7 @@ ButtonFace {
         StyledText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("route")
-            textStyle: Look.text.address
+            contentText: Look.text.address
             wrapMode: Text.NoWrap
         }
     }

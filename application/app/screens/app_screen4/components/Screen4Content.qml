@@ -8,10 +8,6 @@ ContentColumns {
 
     objectName: "Screen4Content"
 
-    Item {
-        width: 1
-        height: Look.layout.gap
-    }
     Photo {
         objectName: "companyHeader"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -10,18 +10,18 @@ Column {
         objectName: "companyIntro"
         width: parent.width
         text: qsTrId("companyintro")
-        textStyle: Look.text.storyHeading
+        contentText: Look.text.storyHeading
     }
     StyledText {
         objectName: "companyContent1"
         width: parent.width
         text: qsTrId("companycontent1")
-        textStyle: Look.text.storyText
+        contentText: Look.text.storyText
     }
     StyledText {
         objectName: "companyContent2"
         width: parent.width
         text: qsTrId("companycontent2")
-        textStyle: Look.text.storyText
+        contentText: Look.text.storyText
     }
 }
