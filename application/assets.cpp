@@ -3,9 +3,18 @@
 #include "logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <algorithm>
+#include <tavrin/printable.h>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -64,11 +73,43 @@ QSize Assets::naturalSize(const QString &assetPath)
             size = reader.size();
             // The image is left out of the layout; said once, as the answer is remembered.
             if (!size.isValid())
-                qCWarning(lcAssets).noquote() << "Cannot read the image" << file << "-" << reader.errorString();
+                qCWarning(lcAssets).noquote()
+                    << "Cannot read the image" << tavrin::printable(file) << "-" << readProblem(reader);
         }
         found = m_naturalSizes.insert(assetPath, size);
     }
     return *found;
+}
+
+QString Assets::readProblem(const QImageReader &reader)
+{
+    if (reader.error() != QImageReader::FileNotFoundError || reader.fileName().isEmpty())
+        return reader.errorString();
+#if defined(Q_OS_UNIX)
+    // The reader says "File not found" for any file it cannot open.
+    const QByteArray name = QFile::encodeName(reader.fileName());
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ELOOP)
+            return u"it is a loop of symbolic links"_s;
+        if (error == ENOENT && ::lstat(name.constData(), &link) == 0)
+            return u"it is a symbolic link to a file that does not exist"_s;
+        if (error == EACCES)
+            return u"its folder cannot be reached"_s;
+        return error == ENOENT ? u"it does not exist"_s : qt_error_string(error);
+    }
+    if (S_ISDIR(info.st_mode))
+        return u"it is a folder"_s;
+    if (!S_ISREG(info.st_mode))
+        return u"it is not a regular file"_s;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? u"it may not be read"_s : qt_error_string(errno);
+    ::close(fd);
+#endif
+    return reader.errorString();
 }
 
 QSizeF Assets::sizeWithin(const QString &assetPath, double maxWidth)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QImageReader;
+
 /// Resolves the asset paths written in the code ("assets/images/logo.png") against the session's asset folder.
 class Assets : public QObject {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     /// The description `translated` from `descriptionKey`, with the photograph's number in a series (the
     /// bouquets) filled in for "%1".
     [[nodiscard]] Q_INVOKABLE static QString description(const QString &assetPath, const QString &translated);
+
+    /// What keeps `reader` from reading its image, for a log line: the reader's own answer, except where it can only
+    /// say that the file was not found (a file that may not be read, a folder, a loop of links each say so).
+    [[nodiscard]] static QString readProblem(const QImageReader &reader);
 
 private:
     QString m_root;

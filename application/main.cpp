@@ -14,7 +14,6 @@
 #include "start_sequence.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
@@ -124,11 +123,10 @@ private:
         options.initialScreen = isNumber && Screens::contains(index) ? index : -1;
     }
     options.locale = context.switchValue(u"locale"_s);
-    // A preview's --now stands in for the shop's local time, which then runs on from there.
+    // A preview's --now stands in for the shop's local time, which then runs on from there on the engine's clock:
+    // in a capture the virtual one, so that the status shows what it would show that long after the time given.
     if (const auto shopTime = ShopClock::parseShopTime(context.switchValue(u"now"_s))) {
-        QElapsedTimer running;
-        running.start();
-        options.clock = std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); });
+        options.clock = std::make_shared<StartedShopClock>(*shopTime, [clock = &context] { return clock->clockMs(); });
     }
     options.assetsRoot = context.assetsPath();
     return options;

@@ -1,15 +1,21 @@
 #include "command_line.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <tavrin/capture_file.h>
+#include <tavrin/printable.h>
 
 namespace zelvano {
+
+using tavrin::isUtf8;
+using tavrin::printable;
 
 namespace {
 
@@ -51,104 +57,7 @@ bool isLocaleName(std::string_view text)
     return letters || digits;
 }
 
-struct DecodedCharacter {
-    char32_t codePoint = 0;
-    std::size_t length = 0; // 0: the text does not start with a UTF-8 sequence
-};
-
-// The character at the start of `text`, read as UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-DecodedCharacter decodeUtf8(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    unsigned char secondLowest = 0x80;
-    unsigned char secondHighest = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        codePoint = lead & 0x1fu;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        codePoint = lead & 0x0fu;
-        secondLowest = lead == 0xe0 ? 0xa0 : 0x80;
-        secondHighest = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        secondLowest = lead == 0xf0 ? 0x90 : 0x80;
-        secondHighest = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return {};
-    }
-    if (text.size() < length)
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if (next < (i == 1 ? secondLowest : 0x80) || next > (i == 1 ? secondHighest : 0xbf))
-            return {};
-        codePoint = (codePoint << 6) | (next & 0x3fu);
-    }
-    return {codePoint, length};
-}
-
-bool breaksTheLine(char32_t c)
-{
-    // C0 and C1 controls and DEL (line breaks, terminal escapes), and Unicode's line and paragraph separators.
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
-}
-
-bool reordersTheLine(char32_t c)
-{
-    // Bidirectional controls (the Arabic letter mark, the marks, embeddings, overrides and isolates): a terminal
-    // would show the rest of the line in another order than it is written.
-    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-}
-
-void appendEscaped(std::string &text, char c)
-{
-    constexpr std::string_view hexDigits = "0123456789abcdef";
-    const auto byte = static_cast<unsigned char>(c);
-    text.append("\\x").push_back(hexDigits[byte >> 4]);
-    text.push_back(hexDigits[byte & 0x0fu]);
-}
-
-bool isUtf8(std::string_view text)
-{
-    while (!text.empty()) {
-        const DecodedCharacter character = decodeUtf8(text);
-        if (character.length == 0)
-            return false;
-        text.remove_prefix(character.length);
-    }
-    return true;
-}
-
 } // namespace
-
-std::string printable(std::string_view text)
-{
-    std::string result;
-    result.reserve(text.size());
-    while (!text.empty()) {
-        const DecodedCharacter character = decodeUtf8(text);
-        if (character.length == 0) {
-            appendEscaped(result, text.front());
-            text.remove_prefix(1);
-            continue;
-        }
-        const std::string_view sequence = text.substr(0, character.length);
-        if (breaksTheLine(character.codePoint) || reordersTheLine(character.codePoint)) {
-            for (const char c : sequence)
-                appendEscaped(result, c);
-        } else {
-            result.append(sequence);
-        }
-        text.remove_prefix(character.length);
-    }
-    return result;
-}
 
 namespace {
 
@@ -173,76 +82,12 @@ std::optional<WindowSize> parseWindowSize(const std::string &text)
     return WindowSize{*width, *height};
 }
 
-namespace {
-
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
-
-// The file a path names once its links and its folder's links are followed; a name not there yet keeps its last
-// part.
-std::string resolvedPath(const std::string &path)
-{
-    auto real = [](const std::string &name) -> std::optional<std::string> {
-        char *resolved = ::realpath(name.c_str(), nullptr);
-        if (!resolved)
-            return std::nullopt;
-        std::string result(resolved);
-        std::free(resolved);
-        return result;
-    };
-    if (const auto whole = real(path))
-        return *whole;
-    const auto slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return real(folderOf(path)).value_or(folderOf(path)) + "/" + name;
-}
-
-const char *fileKind(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "it is a folder";
-    if (S_ISFIFO(mode))
-        return "it is a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a regular file";
-    if (S_ISSOCK(mode))
-        return "it is a socket, not a regular file";
-    return "it is not a regular file";
-}
-
-} // namespace
-
 std::string captureTargetProblem(const std::string &path)
 {
-    if (path.empty() || path.back() == '/')
-        return "it names no file";
     // The engine takes paths as UTF-8; another name would be written under a different one.
-    if (!isUtf8(path))
+    if (!path.empty() && path.back() != '/' && !isUtf8(path))
         return "the name is not UTF-8";
-    struct stat info {};
-    std::string folder = folderOf(path);
-    if (::lstat(path.c_str(), &info) == 0) {
-        // A link to a regular file is written through: the file is replaced in its own folder.
-        if (S_ISLNK(info.st_mode)) {
-            if (::stat(path.c_str(), &info) != 0)
-                return "it is a symbolic link to a file that does not exist";
-            folder = folderOf(resolvedPath(path));
-        }
-        // The capture replaces the target by renaming a new file over it: a pipe, a device or a socket would be
-        // replaced instead of written to.
-        if (!S_ISREG(info.st_mode))
-            return fileKind(info.st_mode);
-    } else if (errno != ENOENT) {
-        return errno == ENOTDIR ? "its folder does not exist" : "it cannot be looked up";
-    }
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return "its folder does not exist";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "its folder cannot be written";
-    return {};
+    return tavrin::captureTargetProblem(path);
 }
 
 bool isWritableFilePath(const std::string &path)
@@ -252,7 +97,7 @@ bool isWritableFilePath(const std::string &path)
 
 bool isSameFile(const std::string &first, const std::string &second)
 {
-    return first == second || resolvedPath(first) == resolvedPath(second);
+    return first == second || tavrin::isSameCaptureTarget(first, second);
 }
 
 ParseResult parseCommandLine(const std::vector<std::string> &arguments)
@@ -324,6 +169,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
             if (const auto v = value()) {
                 if (!isShopTime(*v))
                     result.error = invalid(name, *v, "a date and time such as 2026-12-16T10:00");
+                else if (const std::string problem = shopClockProblem(*v); !problem.empty())
+                    result.error = "the time '" + *v + "' for --now " + problem;
                 else
                     options.now = *v;
             }
@@ -367,6 +214,23 @@ bool isShopTime(const std::string &text)
     const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
     constexpr std::array daysIn{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return *day <= (*month == 2 && leap ? 29 : daysIn[*month - 1]);
+}
+
+std::string shopClockProblem(const std::string &shopTime)
+{
+    // The application's opening status reads the time in this zone too (OpeningWeek::timeZone).
+    const QTimeZone zone("Europe/Amsterdam");
+    if (!zone.isValid())
+        return "cannot be read: the shop's time zone, Europe/Amsterdam, is not known on this system";
+    const QString text = QString::fromStdString(shopTime);
+    const QDate date = QDate::fromString(text.left(10), u"yyyy-MM-dd");
+    const QTime time = QTime::fromString(text.mid(11), u"HH:mm");
+    // Qt takes a time that the clocks skip for no time at all (or moves it on by the hour skipped).
+    const QDateTime local(date, time, zone);
+    if (!local.isValid() || local.date() != date || local.time() != time)
+        return "does not exist in the shop's time zone, Europe/Amsterdam: the clocks skip it when they are put "
+               "forward";
+    return {};
 }
 
 std::vector<std::string> CommandLine::engineSwitches() const

@@ -43,20 +43,19 @@ struct ParseResult {
 [[nodiscard]] ParseResult parseCommandLine(const std::vector<std::string> &arguments);
 /// Whether `text` is a time "YYYY-MM-DDTHH:MM" (year 1..9999) that names a real date and time of day.
 [[nodiscard]] bool isShopTime(const std::string &text);
+/// Why the shop's clock never shows `shopTime` (a shop time, see isShopTime), or an empty string when it does: a time
+/// that the clocks skip in spring in the shop's zone does not exist, and would show another hour than the one asked.
+[[nodiscard]] std::string shopClockProblem(const std::string &shopTime);
 /// Parses "WxH" with both sides 1..16384.
 [[nodiscard]] std::optional<WindowSize> parseWindowSize(const std::string &text);
-/// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and names a regular
-/// file (or a link to one) or nothing yet, in a folder that exists and can be written.
+/// Why a capture cannot be written to `path`, or an empty string when it can: the name is UTF-8 and the engine may
+/// write there (tavrin::captureTargetProblem: a regular file the caller may write, a link to one, or a name not yet
+/// taken in a folder that can be written).
 [[nodiscard]] std::string captureTargetProblem(const std::string &path);
 /// Whether a capture can be written to `path` (no `captureTargetProblem`).
 [[nodiscard]] bool isWritableFilePath(const std::string &path);
-/// Whether two paths name the same file, through links and folder names such as "." and "..".
+/// Whether two paths name the same capture file, through links and folder names such as "." and "..".
 [[nodiscard]] bool isSameFile(const std::string &first, const std::string &second);
-
-/// `text` as it may appear inside a one-line message: control characters, bidirectional controls and bytes that are
-/// not UTF-8 are written as \xNN, so that a stray argument can neither break nor reorder the line, nor send escape
-/// sequences to a terminal.
-[[nodiscard]] std::string printable(std::string_view text);
 
 [[nodiscard]] const char *usage();
 

@@ -3,10 +3,11 @@
 #include "bus_probe.h"
 #include "command_line.h"
 #include "private_display.h"
+#include "runtime_folder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,7 +15,11 @@
 #include <plugin_channel.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <tavrin/printable.h>
+#include <tavrin/stop_signals.h>
 #include <tavrin/tavrin_engine.h>
 #include <unistd.h>
 #include <vector>
@@ -42,26 +47,25 @@ bool isSet(const char *name)
     return value && *value;
 }
 
-// Qt keeps its runtime files there and creates the folder when it is missing, so only a folder of this user's own,
-// closed to others, will do (as Qt asks); Qt takes an empty value for none.
-bool isUsableRuntimeFolder(const char *path)
+// Whether a Wayland compositor listens at WAYLAND_DISPLAY (a name in the runtime folder, or a path). Qt's Wayland
+// platform says on its own line that it cannot connect, which the platform list cannot keep quiet.
+bool waylandDisplayAnswers()
 {
-    struct stat info {};
-    return path && *path == '/' && lstat(path, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-           (info.st_mode & 0077) == 0;
-}
-
-void chooseRuntimeFolder()
-{
-    if (isUsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR")))
-        return;
-    // Headless sessions often have none, and one given may lead nowhere; Qt would warn about it on every run and
-    // the desktop libraries would create folders there. A folder of our own stands in.
-    const std::string runtime = "/tmp/zelvano-runtime-" + std::to_string(getuid());
-    if ((mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST) && isUsableRuntimeFolder(runtime.c_str()))
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
+    const std::string name = std::getenv("WAYLAND_DISPLAY");
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (name.front() != '/' && !(runtime && *runtime))
+        return false;
+    const std::string path = name.front() == '/' ? name : std::string(runtime) + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return answers;
 }
 
 // The window systems to try, as Qt's platform list: the one asked for, else the desktop's, and last Qt's offscreen
@@ -73,7 +77,8 @@ void choosePlatform(bool captures)
     if (isSet("QT_QPA_PLATFORM"))
         platforms = std::getenv("QT_QPA_PLATFORM");
     else if (isSet("WAYLAND_DISPLAY") &&
-             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland")
+             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland" &&
+             waylandDisplayAnswers())
         platforms = "wayland;xcb";
     else if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
         platforms = "xcb";
@@ -88,13 +93,13 @@ void choosePlatform(bool captures)
 std::string displayTried(const std::string &platformsAsked)
 {
     if (!platformsAsked.empty())
-        return "cannot open a window on the platform '" + zelvano::printable(platformsAsked) + "' (QT_QPA_PLATFORM)";
+        return "cannot open a window on the platform '" + tavrin::printable(platformsAsked) + "' (QT_QPA_PLATFORM)";
     std::string tried;
     if (isSet("WAYLAND_DISPLAY"))
-        tried = "the Wayland display '" + zelvano::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
+        tried = "the Wayland display '" + tavrin::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
     if (isSet("DISPLAY"))
         tried += (tried.empty() ? "" : " or ") + std::string("the X display '") +
-                 zelvano::printable(std::getenv("DISPLAY")) + "' (DISPLAY)";
+                 tavrin::printable(std::getenv("DISPLAY")) + "' (DISPLAY)";
     if (tried.empty())
         return "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return "cannot open " + tried;
@@ -135,10 +140,41 @@ std::unique_ptr<zelvano::PrivateDisplay> startCaptureDisplay(const zelvano::Comm
     return nullptr;
 }
 
+// As desktop programs do: the soft limit on open files is often far below what the system allows (1024 against
+// half a million), and fonts, images, the display and the threads' wake-ups each hold descriptors; where files cannot
+// be opened, fonts draw as empty boxes.
+void raiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+// A capture ends as it promises whatever stops it, and stores nothing but its files.
+void prepareCapture()
+{
+    // Before anything else, so that a signal while the private display starts waits for the engine as well.
+    tavrin::holdStopSignals();
+    // Beyond a file size limit a write then fails with a reason, which the capture reports, instead of the process
+    // dying of SIGXFSZ with a half-written file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Qt keeps compiled shaders and QML in the user's cache folder; a capture leaves nothing there.
+    setenv("QT_DISABLE_SHADER_DISK_CACHE", "1", 1);
+    setenv("QML_DISABLE_DISK_CACHE", "1", 1);
+    // A capture renders on the GUI thread so that it follows the engine's clock.
+    setenv("QSG_RENDER_LOOP", "basic", 1);
+    // Every image in a texture of its own: Qt packs small ones into a shared atlas in the order they finish
+    // decoding on worker threads, and where an image lies there shifts its scaled pixels by a level.
+    setenv("QSG_ATLAS_SIZE_LIMIT", "1", 1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    raiseOpenFileLimit();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const zelvano::ParseResult parsed = zelvano::parseCommandLine(arguments);
     if (!parsed.error.empty()) {
@@ -159,16 +195,12 @@ int main(int argc, char **argv)
     std::unique_ptr<zelvano::PrivateDisplay> display;
     std::vector<std::string> switches = options.engineSwitches();
     if (options.captures()) {
-        // A capture renders on the GUI thread so that it follows the engine's clock.
-        setenv("QSG_RENDER_LOOP", "basic", 1);
-        // Every image in a texture of its own: Qt packs small ones into a shared atlas in the order they finish
-        // decoding on worker threads, and where an image lies there shifts its scaled pixels by a level.
-        setenv("QSG_ATLAS_SIZE_LIMIT", "1", 1);
+        prepareCapture();
         if (platformsAsked.empty())
             display = startCaptureDisplay(options, switches);
     }
     choosePlatform(options.captures());
-    chooseRuntimeFolder();
+    const std::unique_ptr<zelvano::RuntimeFolder> runtimeFolder = zelvano::RuntimeFolder::choose(options.captures());
 
     std::vector<const char *> switchPointers;
     for (const std::string &entry : switches)

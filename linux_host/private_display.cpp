@@ -187,11 +187,15 @@ std::unique_ptr<PrivateDisplay> PrivateDisplay::start(int width, int height, std
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::_exit(127);
+        // The parent may hold its stop signals and ignore others for itself; the server starts with none of that.
         sigset_t none;
         ::sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::signal(SIGTERM, SIG_DFL);
-        ::signal(SIGINT, SIG_DFL);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
+            ::signal(signal, SIG_DFL);
+        // A group of its own: Ctrl+C in the terminal stops the program, which then ends the server, rather than
+        // the server first and the program with it, half way through a capture.
+        ::setpgid(0, 0);
         const int quiet = ::open("/dev/null", O_RDWR);
         if (quiet >= 0) {
             ::dup2(quiet, STDIN_FILENO);

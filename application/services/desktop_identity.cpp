@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <tavrin/printable.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +33,8 @@ QList<QImage> windowIconTiles(const QString &assetsRoot)
     QImageReader reader(Assets::filePathIn(assetsRoot, u"assets/images/logo.png"_s));
     const QImage logo = reader.read();
     if (logo.isNull()) {
-        qCWarning(lcStartup).noquote() << "Cannot read the window icon" << reader.fileName() << "-"
-                                       << reader.errorString();
+        qCWarning(lcStartup).noquote() << "Cannot read the window icon" << tavrin::printable(reader.fileName()) << "-"
+                                       << Assets::readProblem(reader);
         return {};
     }
     QList<QImage> tiles;
@@ -61,9 +62,10 @@ public:
         , m_assetsRoot(std::move(assetsRoot))
     {
         m_pool.setMaxThreadCount(1);
-        // Queued: the render thread presents the frame, the GUI thread hands the drawing out.
-        m_firstFrame =
-            connect(&window, &QQuickWindow::frameSwapped, this, &WindowIconDrawing::start, Qt::QueuedConnection);
+        // Queued: the render thread presents the frame, the GUI thread hands the drawing out. Once: a second frame
+        // can be swapped before the first call arrives.
+        connect(&window, &QQuickWindow::frameSwapped, this, &WindowIconDrawing::start,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     ~WindowIconDrawing() override
@@ -75,7 +77,6 @@ public:
 private:
     void start()
     {
-        disconnect(m_firstFrame);
         m_pool.start([this] {
             const QList<QImage> tiles = windowIconTiles(m_assetsRoot);
             if (!tiles.isEmpty())
@@ -86,7 +87,6 @@ private:
 
     const QString m_assetsRoot;
     QThreadPool m_pool;
-    QMetaObject::Connection m_firstFrame;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <memory>
+#include <tavrin/printable.h>
 
 using namespace Qt::StringLiterals;
 
@@ -222,12 +223,14 @@ void FontProvider::registerFile(const QString &family, const QString &filePath, 
 
     bool fileFailed = true;
     if (!error.isEmpty()) {
-        qCWarning(lcFonts).noquote() << "Cannot read the font file" << filePath << "-" << error;
+        qCWarning(lcFonts).noquote() << "Cannot read the font file" << tavrin::printable(filePath) << "-"
+                                     << tavrin::printable(error);
     } else if (const int id = QFontDatabase::addApplicationFont(filePath); id < 0) {
-        qCWarning(lcFonts).noquote() << "Cannot load the font file" << filePath << "- not a font Qt can read";
+        qCWarning(lcFonts).noquote() << "Cannot load the font file" << tavrin::printable(filePath)
+                                     << "- not a font Qt can read";
     } else if (const QStringList families = QFontDatabase::applicationFontFamilies(id); !families.contains(family)) {
-        qCWarning(lcFonts).noquote() << "The font file" << filePath << "holds" << families.join(u", "_s) << "instead of"
-                                     << family;
+        qCWarning(lcFonts).noquote() << "The font file" << tavrin::printable(filePath) << "holds"
+                                     << tavrin::printable(families.join(u", "_s)) << "instead of" << family;
     } else {
         fileFailed = false;
     }

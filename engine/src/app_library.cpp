@@ -1,6 +1,7 @@
 // Loading the application library: the checks that turn a missing, unreadable or cut-short library into one clear
 // error, and the call of its entry.
 #include "engine.h"
+#include "tavrin/printable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,23 +72,24 @@ bool ViewController::loadApplication()
                               : !file.isFile()     ? "is not a regular file"
                               : !file.isReadable() ? "cannot be read"
                                                    : nullptr) {
-        qCCritical(lcEngine).noquote() << "The application library" << QDir::toNativeSeparators(path) << problem;
+        qCCritical(lcEngine).noquote() << "The application library" << printable(QDir::toNativeSeparators(path))
+                                       << problem;
         return false;
     }
 #if defined(Q_OS_LINUX)
     if (const QString problem = cutShort(path); !problem.isEmpty()) {
-        qCCritical(lcEngine).noquote() << "The application library" << path << problem;
+        qCCritical(lcEngine).noquote() << "The application library" << printable(path) << problem;
         return false;
     }
 #endif
     m_library.setFileName(path);
     if (!m_library.load()) {
-        qCCritical(lcEngine).noquote() << "Cannot load the application library:" << m_library.errorString();
+        qCCritical(lcEngine).noquote() << "Cannot load the application library:" << printable(m_library.errorString());
         return false;
     }
     m_entry = reinterpret_cast<Entry>(m_library.resolve(m_engine->entryPoint().toUtf8().constData()));
     if (!m_entry) {
-        qCCritical(lcEngine).noquote() << "The application library has no entry" << m_engine->entryPoint();
+        qCCritical(lcEngine).noquote() << "The application library has no entry" << printable(m_engine->entryPoint());
         return false;
     }
     return true;

@@ -55,6 +55,11 @@ std::optional<QSize> fixedWindowSize(TavrinPluginRegistrarRef registrar)
     return registrar ? toRegistrar(registrar)->engine()->fixedWindowSize() : std::nullopt;
 }
 
+bool isCapture(TavrinPluginRegistrarRef registrar)
+{
+    return registrar && toRegistrar(registrar)->engine()->capture().enabled;
+}
+
 } // namespace tavrin
 
 extern "C" {

@@ -1,29 +1,26 @@
 // Capture and self-test: the view drawn at a fixed time on the engine's own clock, written as a screenshot and a
 // scene dump, or checked for QML warnings.
 #include "engine.h"
+#include "stop_signal_watch.h"
 #include "tavrin/background_work.h"
+#include "tavrin/printable.h"
 #include "tavrin/scene_dump.h"
 #include "tavrin/virtual_clock.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QRandomGenerator>
 #include <QSGRendererInterface>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #if defined(Q_OS_UNIX)
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tavrin/capture_file.h"
 #endif
 
 using namespace Qt::StringLiterals;
@@ -32,50 +29,37 @@ namespace tavrin {
 
 namespace {
 
-// Replaces the file at `path` in one step, so that a reader never sees half a capture and an interrupted run leaves
-// what was there: the data goes into a new file in the same folder, renamed over the old one. QSaveFile does the
-// same, but its new file's name is seven bytes longer than the target's, too long for names near the file system's
-// limit of 255 bytes; this one's is short.
-bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+enum class WriteResult { Written, Failed, Stopped };
+
+// Writes a capture file in one step (tavrin/capture_file.h): a reader never sees half a capture, and one that fails
+// or is stopped leaves what was there. `problem` says why it failed.
+WriteResult writeFile(const QString &path, const QByteArray &data, const std::function<bool()> &stop, QString &problem)
 {
 #if defined(Q_OS_UNIX)
-    // A link is written through: the file it leads to is replaced, in its own folder.
-    QFileInfo target(path);
-    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    QByteArray name;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        name = folder + "/.zelvano-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // 0666 less the umask, as any new file; the permissions of a file replaced are kept below.
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
+    const CaptureFileWrite result = writeCaptureFile(
+        QFile::encodeName(path).toStdString(), std::string_view(data.constData(), std::size_t(data.size())), stop);
+    problem = QString::fromStdString(result.problem);
+    switch (result.result) {
+    case CaptureFileWrite::Result::Written:
+        return WriteResult::Written;
+    case CaptureFileWrite::Result::Stopped:
+        return WriteResult::Stopped;
+    case CaptureFileWrite::Result::Failed:
+        break;
     }
-    if (fd < 0)
-        return false;
-    auto removeNew = qScopeGuard([&name] { ::unlink(name.constData()); });
-    struct stat replaced {};
-    if (::stat(targetName.constData(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
-        ::close(fd);
-        return false;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    const bool written = write(file) && file.flush() && ::fsync(fd) == 0;
-    file.close();
-    if (!written || ::rename(name.constData(), targetName.constData()) != 0)
-        return false;
-    removeNew.dismiss();
-    return true;
+    return WriteResult::Failed;
 #else
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) {
+        if (stop()) {
+            file.cancelWriting();
+            return WriteResult::Stopped;
+        }
+        if (file.commit())
+            return WriteResult::Written;
+    }
+    problem = file.errorString();
+    return WriteResult::Failed;
 #endif
 }
 
@@ -107,6 +91,29 @@ bool ViewController::captureConditionsHold() const
                        [](const std::function<bool()> &ready) { return ready(); });
 }
 
+void ViewController::advanceCaptureClock(qint64 ms)
+{
+    // In steps of a second, so that a stop signal is heard on the way to a late capture.
+    constexpr qint64 stepMs = 1000;
+    while (m_clock->elapsed() < ms && !captureAbandoned())
+        m_clock->advanceTo(qMin(ms, m_clock->elapsed() + stepMs));
+}
+
+bool ViewController::waitForCaptureImages(int limitMs)
+{
+    constexpr int stepMs = 100;
+    QElapsedTimer waited;
+    waited.start();
+    while (!captureAbandoned()) {
+        const int left = qMax(0, limitMs - int(waited.elapsed()));
+        if (waitForBackgroundWork(*m_window, qMin(left, stepMs)))
+            return true;
+        if (left == 0)
+            return false;
+    }
+    return false;
+}
+
 void ViewController::runCapture()
 {
     const CaptureOptions &options = m_engine->capture();
@@ -124,25 +131,30 @@ void ViewController::runCapture()
     bool answered = captureConditionsHold();
     QTimer wake; // the conditions change without an event of their own to wake this loop
     wake.start(10);
-    while (!answered && !m_windowClosed && waited.elapsed() < waitLimitMs) {
+    while (!answered && !captureAbandoned() && waited.elapsed() < waitLimitMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         answered = captureConditionsHold();
     }
     wake.stop();
-    m_clock->advanceTo(qMax<qint64>(0, options.atMs - settleMs));
+    advanceCaptureClock(qMax<qint64>(0, options.atMs - settleMs));
     // Images load on worker threads; the capture shows them.
-    bool loaded = m_windowClosed || waitForBackgroundWork(*m_window, waitLimitMs);
-    m_clock->advanceTo(options.atMs);
+    bool loaded = waitForCaptureImages(waitLimitMs);
+    advanceCaptureClock(options.atMs);
     // Laying out what arrived can start more images (a photograph loads once the size it is shown at is known, a
     // grid makes its cells when it is first laid out), however late the workers were: a frame is drawn after
     // each wait, without moving the clock, until a frame starts nothing new.
-    for (int round = 0; round < maxLayoutRounds && loaded && !m_windowClosed; ++round) {
+    for (int round = 0; round < maxLayoutRounds && loaded && !captureAbandoned(); ++round) {
         m_window->grabWindow();
         if (!backgroundWorkPending(*m_window))
             break;
-        loaded = waitForBackgroundWork(*m_window, waitLimitMs);
+        loaded = waitForCaptureImages(waitLimitMs);
     }
 
+    // Stopped by a signal: nothing is written, and the exit code says which signal it was.
+    if (const int signal = stopSignal()) {
+        QCoreApplication::exit(stopExitCode(signal));
+        return;
+    }
     // The host set the capture up for OpenGL; the software renderer Qt falls back to leaves out what it draws with
     // shaders, so a capture made with it says so.
     if (m_engine->switchValue(u"expect-opengl"_s) == u"1"_s && !m_windowClosed && m_window->rendererInterface() &&
@@ -151,17 +163,23 @@ void ViewController::runCapture()
                                "shader effects";
 
     bool ok = false;
-    if (m_windowClosed)
+    if (m_windowClosed) {
         qCCritical(lcEngine) << "The window was closed before the capture; nothing was written";
-    else if (!answered)
+    } else if (!answered) {
         qCCritical(lcEngine) << "The app's start-up answers did not arrive within" << waitLimitMs / 1000
                              << "s; nothing was written";
-    else if (!loaded)
+    } else if (!loaded) {
         qCCritical(lcEngine) << "The images did not load within" << waitLimitMs / 1000 << "s; nothing was written";
-    else if (!m_root)
+    } else if (!m_root) {
         qCCritical(lcEngine) << "The application showed nothing";
-    else
-        ok = writeCaptures();
+    } else {
+        const Written written = writeCaptures();
+        if (written == Written::Stopped) {
+            QCoreApplication::exit(stopExitCode(stopSignal()));
+            return;
+        }
+        ok = written == Written::All;
+    }
     if (ok && options.selfTest && m_qmlWarnings > 0) {
         qCCritical(lcEngine) << "Self-test: QML reported" << m_qmlWarnings << "warning(s)";
         ok = false;
@@ -169,27 +187,40 @@ void ViewController::runCapture()
     QCoreApplication::exit(ok ? 0 : 1);
 }
 
-bool ViewController::writeCaptures() const
+ViewController::Written ViewController::writeCaptures() const
 {
     const CaptureOptions &options = m_engine->capture();
-    bool ok = true;
-    if (!options.screenshotPath.isEmpty()) {
-        const QImage image = m_window->grabWindow();
-        if (image.isNull() ||
-            !replaceFile(options.screenshotPath, [&image](QIODevice &file) { return image.save(&file, "PNG"); })) {
-            qCCritical(lcEngine).noquote() << "Cannot write the screenshot" << options.screenshotPath;
-            ok = false;
+    const auto stop = [this] { return stopSignal() != 0; };
+    // What is written when a later file cannot be stays written: each is whole, and the exit code says that not
+    // all of them are there.
+    Written outcome = Written::All;
+    auto write = [&](const char *what, const QString &path, const QByteArray &data, const QString &encodeProblem) {
+        if (path.isEmpty() || outcome == Written::Stopped)
+            return;
+        QString problem = encodeProblem;
+        const WriteResult result = problem.isEmpty() ? writeFile(path, data, stop, problem) : WriteResult::Failed;
+        if (result == WriteResult::Stopped) {
+            outcome = Written::Stopped;
+        } else if (result == WriteResult::Failed) {
+            qCCritical(lcEngine).noquote()
+                << "Cannot write the" << what << u"'%1':"_s.arg(printable(path)) << printable(problem);
+            outcome = Written::Failed;
         }
+    };
+    if (!options.screenshotPath.isEmpty()) {
+        // Encoded in memory first: the file's own write then reports why it failed (a full disk, a size limit).
+        const QImage image = m_window->grabWindow();
+        QByteArray png;
+        QBuffer buffer(&png);
+        const bool encoded = !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+        write("screenshot", options.screenshotPath, png, encoded ? QString() : u"the window could not be grabbed"_s);
     }
     if (!options.sceneDumpPath.isEmpty()) {
         const QByteArray data =
             QJsonDocument(dumpScene(m_window->contentItem(), m_engine->assetsPath())).toJson(QJsonDocument::Indented);
-        if (!replaceFile(options.sceneDumpPath, [&data](QIODevice &file) { return file.write(data) == data.size(); })) {
-            qCCritical(lcEngine).noquote() << "Cannot write the scene dump" << options.sceneDumpPath;
-            ok = false;
-        }
+        write("scene dump", options.sceneDumpPath, data, QString());
     }
-    return ok;
+    return outcome;
 }
 
 } // namespace tavrin

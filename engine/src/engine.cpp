@@ -4,6 +4,9 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
+#include "stop_signal_watch.h"
+#include "tavrin/printable.h"
+#include "tavrin/stop_signals.h"
 #include "tavrin/virtual_clock.h"
 #include "tavrin/window_setup.h"
 #if defined(_WIN32)
@@ -98,7 +101,7 @@ bool hasAssetFolder(const QString &path)
     else if (!folder.isReadable() || !folder.isExecutable())
         problem = "cannot be read";
     if (problem) {
-        qCCritical(lcEngine).noquote() << "The asset folder" << QDir::toNativeSeparators(path) << problem;
+        qCCritical(lcEngine).noquote() << "The asset folder" << printable(QDir::toNativeSeparators(path)) << problem;
         return false;
     }
     // A pipe or a device in place of a file would stall whoever reads it (a font loader, an image thread) for good.
@@ -108,7 +111,7 @@ bool hasAssetFolder(const QString &path)
         const QFileInfo entry(entries.next());
         if (entry.exists() && !entry.isFile() && !entry.isDir()) {
             qCCritical(lcEngine).noquote()
-                << "The asset" << QDir::toNativeSeparators(entry.filePath()) << "is not a regular file";
+                << "The asset" << printable(QDir::toNativeSeparators(entry.filePath())) << "is not a regular file";
             return false;
         }
     }
@@ -121,15 +124,8 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
 {
     if (project.structSize < sizeof(TavrinEngineProject) || !project.assetsPath || !project.appLibraryPath)
         return nullptr;
-    ensureApplication();
 
     std::unique_ptr<Engine> engine(new Engine);
-    engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
-    engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
-    engine->m_entryPoint =
-        project.entryPoint && *project.entryPoint ? QString::fromUtf8(project.entryPoint) : u"main"_s;
-    for (int i = 0; i < project.argumentCount && project.arguments; ++i)
-        engine->m_arguments.append(QString::fromUtf8(project.arguments[i]));
     for (int i = 0; i < project.switchCount && project.switches; ++i) {
         const QString entry = QString::fromUtf8(project.switches[i]);
         const qsizetype equals = entry.indexOf(u'=');
@@ -137,6 +133,17 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
             engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
     }
     engine->m_capture = CaptureOptions::fromSwitches(engine->m_switches);
+    // Before Qt starts its threads, which would otherwise take the signals and die of them.
+    if (engine->m_capture.enabled)
+        holdStopSignals();
+    ensureApplication();
+
+    engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
+    engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
+    engine->m_entryPoint =
+        project.entryPoint && *project.entryPoint ? QString::fromUtf8(project.entryPoint) : u"main"_s;
+    for (int i = 0; i < project.argumentCount && project.arguments; ++i)
+        engine->m_arguments.append(QString::fromUtf8(project.arguments[i]));
     engine->m_fixedWindowSize = sizeFrom(engine->m_switches.value(u"size"_s));
     engine->m_platformName = QGuiApplication::platformName().toUtf8();
     return engine;
@@ -169,9 +176,14 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     std::unique_ptr<ViewController> view(new ViewController(std::move(engine)));
     Engine *eng = view->m_engine.get();
 
-    // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
-    if (eng->capture().enabled)
+    view->m_started.start();
+    if (eng->capture().enabled) {
+        // A capture runs on a clock of its own, so that what it shows at a given time is always the same.
         view->m_clock = std::make_unique<VirtualClock>();
+        // Stopped before it has written, it writes nothing; the capture's own waits end at the next turn.
+        view->m_stopSignals =
+            std::make_unique<StopSignalWatch>([](int signal) { QCoreApplication::exit(stopExitCode(signal)); });
+    }
 
     view->m_qmlEngine = std::make_unique<QQmlEngine>();
     QObject::connect(view->m_qmlEngine.get(), &QQmlEngine::warnings, view.get(),
@@ -247,6 +259,16 @@ int ViewController::run()
         QTimer::singleShot(0, this, &ViewController::runCapture);
     }
     return QCoreApplication::exec();
+}
+
+qint64 ViewController::clockMs() const
+{
+    return m_clock ? m_clock->elapsed() : m_started.elapsed();
+}
+
+int ViewController::stopSignal() const
+{
+    return m_stopSignals ? m_stopSignals->received() : 0;
 }
 
 AppContext *AppContext::current()

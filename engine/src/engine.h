@@ -4,6 +4,7 @@
 #include "tavrin/app_context.h"
 #include "tavrin/tavrin_plugin.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -25,6 +26,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 namespace tavrin {
 
 class Engine;
+class StopSignalWatch;
 class VirtualClock;
 #if defined(_WIN32)
 namespace windows {
@@ -145,6 +147,7 @@ public:
                      ServiceReply reply) override;
     void setRootItem(QQuickItem *root) override;
     void addCaptureCondition(std::function<bool()> ready) override;
+    [[nodiscard]] qint64 clockMs() const override;
 
 #if defined(_WIN32)
     /// The native container of the view's window, made on first use; null when it could not be made
@@ -158,7 +161,19 @@ private:
     void runEntry();
     void runCapture();
     [[nodiscard]] bool captureConditionsHold() const;
-    [[nodiscard]] bool writeCaptures() const;
+    /// The signal that asked the capture to stop (tavrin/stop_signals.h), or 0.
+    [[nodiscard]] int stopSignal() const;
+    /// Whether the capture can no longer be made: its window was closed or a stop signal came.
+    [[nodiscard]] bool captureAbandoned() const
+    {
+        return m_windowClosed || stopSignal() != 0;
+    }
+    /// Moves the capture's clock to `ms`, unless the capture is abandoned on the way.
+    void advanceCaptureClock(qint64 ms);
+    /// Waits up to `limitMs` for the images; false when they did not arrive or the capture was abandoned.
+    [[nodiscard]] bool waitForCaptureImages(int limitMs);
+    enum class Written { All, Failed, Stopped };
+    [[nodiscard]] Written writeCaptures() const;
 
 #if defined(_WIN32)
     // First, so that it goes last, after the window it holds, as the host's native window goes.
@@ -166,6 +181,8 @@ private:
 #endif
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<VirtualClock> m_clock;
+    QElapsedTimer m_started; // the engine's clock where no virtual one runs
+    std::unique_ptr<StopSignalWatch> m_stopSignals;
     std::unique_ptr<QQmlEngine> m_qmlEngine;
     std::unique_ptr<QQuickWindow> m_window;
     QPointer<QQuickItem> m_root;

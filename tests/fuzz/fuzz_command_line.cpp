@@ -155,6 +155,8 @@ void checkOptions(const CommandLine &options, const std::string &input)
     }
     require(!options.screen || (*options.screen >= 0 && *options.screen <= 3), "the screen is 0 to 3", input);
     require(options.now.empty() || zelvano::isShopTime(options.now), "an accepted --now is a shop time", input);
+    require(options.now.empty() || zelvano::shopClockProblem(options.now).empty(),
+            "an accepted --now is a time the shop's clock shows", input);
     require(!options.atMs || (*options.atMs >= 0 && *options.atMs <= 600000), "--at is 0 to 600000 ms", input);
     for (const std::string *path : {&options.screenshotPath, &options.sceneDumpPath}) {
         require(path->empty() || (path->back() != '/' && zelvano::isWritableFilePath(*path)),

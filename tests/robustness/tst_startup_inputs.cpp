@@ -1,6 +1,7 @@
 // The zelvano program started with bad input: malformed options, device languages it has no texts for, a damaged
 // program folder and a desktop without its services. Every case ends the way the program promises: it starts on a
 // fallback, or it refuses with one line saying why. It never dies of a signal and never hangs.
+#include "folder_watch.h"
 #include "hostile_bus.h"
 #include "program_run.h"
 #include "scene_dump.h"
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -99,10 +101,12 @@ class LatePortal : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    LatePortal(const QDBusConnection &bus, uint scheme, int delayMs)
+    /// `beforeReply` runs on the portal's thread just before each answer goes out.
+    LatePortal(const QDBusConnection &bus, uint scheme, int delayMs, std::function<void()> beforeReply)
         : m_bus(bus)
         , m_scheme(scheme)
         , m_delayMs(delayMs)
+        , m_beforeReply(std::move(beforeReply))
     {}
 
 public slots:
@@ -114,7 +118,11 @@ public slots:
         // Wrapped twice, as the portal sends it.
         const QDBusMessage reply =
             message().createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(m_scheme)))));
-        QTimer::singleShot(m_delayMs, this, [this, reply] { m_bus.send(reply); });
+        QTimer::singleShot(m_delayMs, this, [this, reply] {
+            if (m_beforeReply)
+                m_beforeReply();
+            m_bus.send(reply);
+        });
         return {};
     }
 
@@ -122,15 +130,102 @@ private:
     QDBusConnection m_bus;
     uint m_scheme;
     int m_delayMs;
+    std::function<void()> m_beforeReply;
 };
 
-namespace {} // namespace
+/// A session bus of the test's own: dbus-daemon without service files, so that nothing can be started on it, the
+/// portal included; on it, when asked, the portal's settings (LatePortal) on a thread of their own.
+class PrivateSessionBus {
+public:
+    /// Starts the daemon with its socket and configuration in `folder`; `address()` is empty when it did not start.
+    explicit PrivateSessionBus(const QString &folder)
+    {
+        const QString program = QStandardPaths::findExecutable(u"dbus-daemon"_s);
+        QFile config(folder + u"/bus.conf"_s);
+        if (program.isEmpty() || !config.open(QIODevice::WriteOnly))
+            return;
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:path=" +
+                     QFile::encodeName(folder + u"/bus"_s) +
+                     "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
+        m_daemon.setProgram(program);
+        m_daemon.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+        m_daemon.setStandardErrorFile(QProcess::nullDevice());
+        m_daemon.start();
+        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(hangTimeoutMs))
+            m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+
+    ~PrivateSessionBus()
+    {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.kill();
+            m_daemon.waitForFinished();
+        }
+        if (m_portal) {
+            // Gone on its own thread, before the thread ends.
+            QMetaObject::invokeMethod(
+                m_portal.get(), [this] { m_portal.reset(); }, Qt::BlockingQueuedConnection);
+            QDBusConnection::disconnectFromBus(m_connection);
+            m_thread.quit();
+            m_thread.wait();
+        }
+    }
+    PrivateSessionBus(const PrivateSessionBus &) = delete;
+    PrivateSessionBus &operator=(const PrivateSessionBus &) = delete;
+
+    [[nodiscard]] static bool isInstalled() { return !QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty(); }
+    [[nodiscard]] const QString &address() const { return m_address; }
+
+    /// Serves the portal's settings, answering each read of the colour scheme with `scheme` after `delayMs`;
+    /// `beforeReply` runs just before each answer goes out.
+    [[nodiscard]] bool servePortal(uint scheme, int delayMs, std::function<void()> beforeReply = {})
+    {
+        m_connection = u"late-portal-"_s + m_address;
+        QDBusConnection connection = QDBusConnection::connectToBus(m_address, m_connection);
+        if (!connection.isConnected())
+            return false;
+        m_thread.start();
+        m_portal = std::make_unique<LatePortal>(connection, scheme, delayMs, std::move(beforeReply));
+        m_portal->moveToThread(&m_thread);
+        return connection.registerObject(u"/org/freedesktop/portal/desktop"_s, m_portal.get(),
+                                         QDBusConnection::ExportScriptableSlots) &&
+               connection.registerService(u"org.freedesktop.portal.Desktop"_s);
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QString m_connection;
+    QThread m_thread;
+    std::unique_ptr<LatePortal> m_portal;
+};
+
+namespace {
+
+// The portal's colour-scheme value for dark.
+constexpr uint preferDark = 1;
+
+// Runs `program` as the user nobody, as root must for cases of files it may not write: root writes anything.
+Run runAsNobody(const QString &setpriv, const QString &program, const QStringList &arguments,
+                const QString &workingFolder)
+{
+    return runProgram(
+        setpriv, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s, program} + arguments,
+        QProcessEnvironment::systemEnvironment(), workingFolder);
+}
+
+} // namespace
 
 /// The session bus a start finds.
 enum class Bus {
     FromEnvironment, // whatever the row's environment names, if anything
     Private,         // a bus of the test's own with no services on it
     LateDarkPortal,  // the same with a portal that prefers dark and answers each read after 300 ms
+    SlowDarkPortal,  // the same answering after 1.5 s, when a person's start has given up waiting
     Silent,          // HostileBus's behaviours
     Garbage,
     SilentAfterAuthentication,
@@ -152,6 +247,8 @@ struct Damage {
         FileForFolder, // a plain file where a folder belongs
         Unreadable,    // no permissions at all
         Fifo,          // a named pipe that nobody writes to: a read waits for good
+        FolderForFile, // an empty folder where a file belongs
+        LinkLoop,      // a symbolic link to itself
     };
     Damage() = default;
     Damage(Kind kind, qint64 keep = 0, QString other = {})
@@ -186,8 +283,14 @@ private slots:
     void startWithoutDisplay();
     void captureTargets_data();
     void captureTargets();
+    void captureTargetsTheCallerMayNotWrite_data();
+    void captureTargetsTheCallerMayNotWrite();
+    void captureNameSwappedInASharedFolder_data();
+    void captureNameSwappedInASharedFolder();
     void captureNameNotUtf8();
     void longTargetNameIsReplaced();
+    void lowOpenFileLimit();
+    void runtimeFolderNameTakenByAnotherUser();
 
 private:
     [[nodiscard]] Run zelvano(const QStringList &arguments, const QProcessEnvironment &environment) const
@@ -202,6 +305,9 @@ private:
     // Copies the program with everything it loads (the engine, the plugins and data/) into `folder`.
     [[nodiscard]] bool copyProgramFolder(const QString &folder) const;
     [[nodiscard]] static bool ownCopy(const QString &path);
+    // A file of the caller's that no one else can reach, "vault/secret" in the row's folder.
+    [[nodiscard]] bool makeSecret() const;
+    [[nodiscard]] bool secretIsKept() const;
 
     QString m_program;
     QString m_programFolder;
@@ -254,6 +360,23 @@ bool TestStartupInputs::ownCopy(const QString &path)
     return QFile::copy(path, copy) && QFile::remove(path) && QFile::rename(copy, path);
 }
 
+bool TestStartupInputs::makeSecret() const
+{
+    QFile secret(rowPath(u"vault/secret"_s));
+    return QDir().mkdir(rowPath(u"vault"_s)) &&
+           QFile::setPermissions(rowPath(u"vault"_s),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+           secret.open(QIODevice::WriteOnly) && secret.write("secret") == 6 &&
+           secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool TestStartupInputs::secretIsKept() const
+{
+    QFile secret(rowPath(u"vault/secret"_s));
+    return secret.open(QIODevice::ReadOnly) && secret.readAll() == "secret" &&
+           QDir(rowPath(u"vault"_s)).entryList(QDir::Files | QDir::Hidden) == QStringList{u"secret"_s};
+}
+
 // Bad option values and malformed command lines the end-to-end test does not cover: each is refused with exit code
 // 2, one line naming what is wrong and the hint, and nothing on stdout.
 void TestStartupInputs::badOptionValues_data()
@@ -280,6 +403,9 @@ void TestStartupInputs::badOptionValues_data()
         }
     }
     QTest::newRow("--size= empty inline") << QStringList{u"--size="_s} << QByteArray("'' for --size");
+    // The shop's clocks skip from 02:00 to 03:00 on the last Sunday of March: that time shows nowhere in the shop.
+    QTest::newRow("--now in the hour skipped in spring")
+        << QStringList{u"--now"_s, u"2026-03-29T02:30"_s} << QByteArray("'2026-03-29T02:30' for --now does not exist");
 
     for (const char *option :
          {"--size", "--at", "--screen", "--look", "--theme", "--locale", "--screenshot", "--dump-scene"}) {
@@ -533,6 +659,15 @@ void TestStartupInputs::damagedProgramFolder_data()
     started("photo garbage", photo, Damage::Garbage, capture, {"homeheader.jpg"}, 1, home);
     started("photo empty", photo, Damage::Empty, capture, {"homeheader.jpg"}, 1, home);
     started("photo cut short", photo, {Damage::CutShort, 20000}, capture, {"Corrupt JPEG data"}, 1, home);
+    // Each named for what it is, where the image reader can only say "File not found".
+    started("photo unreadable", photo, Damage::Unreadable, capture, {"homeheader.jpg", "it may not be read"}, 1, home);
+    started("photo a folder", photo, Damage::FolderForFile, capture, {"homeheader.jpg", "it is a folder"}, 1, home);
+    started("photo a link to itself", photo, Damage::LinkLoop, capture,
+            {"homeheader.jpg", "it is a loop of symbolic links"}, 1, home);
+
+    // The window icon, read once the first frame is shown: said once, however many frames follow at once.
+    started("window icon missing", u"data/tavrin_assets/assets/images/logo.png"_s, Damage::Remove, capture,
+            {"window icon", "logo.png", "it does not exist"}, 1, home);
 
     // The splash's flower, shown in the first second. Its Image names the file; cut short, libpng speaks up too.
     const QString flower = u"data/tavrin_assets/assets/images/splash/flower.png"_s;
@@ -602,12 +737,19 @@ void TestStartupInputs::damagedProgramFolder()
         QVERIFY(QFile::setPermissions(path, {}));
         break;
     case Damage::Fifo:
+    case Damage::FolderForFile:
+    case Damage::LinkLoop:
         break;
     }
     if (damage.kind != Damage::Unreadable) {
         QVERIFY(original.isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
         if (damage.kind == Damage::Fifo) {
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (damage.kind == Damage::FolderForFile) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (damage.kind == Damage::LinkLoop) {
+            QVERIFY(::symlink(QFile::encodeName(original.fileName()).constData(),
+                              QFile::encodeName(path).constData()) == 0);
         } else if (damage.kind != Damage::Remove) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
@@ -623,11 +765,7 @@ void TestStartupInputs::damagedProgramFolder()
                                QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(copy.path(), reachable));
         QVERIFY(QFile::setPermissions(m_row->path(), reachable | QFileDevice::WriteOther));
-        run = runProgram(setpriv,
-                         QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s,
-                                     copy.filePath(u"zelvano"_s)} +
-                             programArguments,
-                         QProcessEnvironment::systemEnvironment(), m_row->path());
+        run = runAsNobody(setpriv, copy.filePath(u"zelvano"_s), programArguments, m_row->path());
     } else {
         run = runProgram(copy.filePath(u"zelvano"_s), programArguments, QProcessEnvironment::systemEnvironment(),
                          m_row->path());
@@ -687,6 +825,9 @@ void TestStartupInputs::desktopWithoutServices_data()
     QTest::newRow("bus that never answers Hello")
         << QStringList() << Bus::SilentAfterAuthentication << QString() << lightBackground;
     QTest::newRow("portal answering dark late") << QStringList() << Bus::LateDarkPortal << QString() << darkBackground;
+    // A capture waits for the answer as long as it promises to, not only as long as a person's start does.
+    QTest::newRow("portal answering dark after 1.5 s")
+        << QStringList() << Bus::SlowDarkPortal << QString() << darkBackground;
     QTest::newRow("no bus, desktop prefers dark") << QStringList() << none << u"prefer-dark"_s << darkBackground;
     QTest::newRow("no bus, desktop has no preference") << QStringList() << none << u"default"_s << lightBackground;
     QTest::newRow("no bus, desktop setting not a scheme") << QStringList() << none << u"sepia"_s << lightBackground;
@@ -738,44 +879,16 @@ void TestStartupInputs::desktopWithoutServices()
         changes << u"GSETTINGS_BACKEND=keyfile"_s;
     }
 
-    QProcess daemon;
-    QThread portalThread;
-    std::unique_ptr<LatePortal> portal;
-    const QString portalConnection = u"late-portal-%1"_s.arg(QLatin1StringView(QTest::currentDataTag()));
+    std::unique_ptr<PrivateSessionBus> privateBus;
     std::unique_ptr<HostileBus> hostile;
-    if (bus == Bus::Private || bus == Bus::LateDarkPortal) {
-        const QString program = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (program.isEmpty())
+    if (bus == Bus::Private || bus == Bus::LateDarkPortal || bus == Bus::SlowDarkPortal) {
+        if (!PrivateSessionBus::isInstalled())
             QSKIP("dbus-daemon is not installed");
-        // A bus with no service files: nothing can be started on it, the portal included.
-        QFile config(rowPath(u"bus.conf"_s));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:path=" +
-                     rowPath(u"bus"_s).toUtf8() +
-                     "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        config.close();
-        daemon.setProgram(program);
-        daemon.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
-        daemon.setStandardErrorFile(QProcess::nullDevice());
-        daemon.start();
-        QVERIFY(daemon.waitForStarted());
-        QVERIFY(daemon.waitForReadyRead(hangTimeoutMs));
-        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
-        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + address;
-        if (bus == Bus::LateDarkPortal) {
-            QDBusConnection connection = QDBusConnection::connectToBus(address, portalConnection);
-            QVERIFY(connection.isConnected());
-            portalThread.start();
-            constexpr uint preferDark = 1;
-            portal = std::make_unique<LatePortal>(connection, preferDark, 300);
-            portal->moveToThread(&portalThread);
-            QVERIFY(connection.registerObject(u"/org/freedesktop/portal/desktop"_s, portal.get(),
-                                              QDBusConnection::ExportScriptableSlots));
-            QVERIFY(connection.registerService(u"org.freedesktop.portal.Desktop"_s));
-        }
+        privateBus = std::make_unique<PrivateSessionBus>(m_row->path());
+        QVERIFY(!privateBus->address().isEmpty());
+        changes << u"DBUS_SESSION_BUS_ADDRESS="_s + privateBus->address();
+        if (bus != Bus::Private)
+            QVERIFY(privateBus->servePortal(preferDark, bus == Bus::LateDarkPortal ? 300 : 1500));
     } else if (bus != Bus::FromEnvironment) {
         const auto behaviour = bus == Bus::Silent    ? HostileBus::Silent
                                : bus == Bus::Garbage ? HostileBus::Garbage
@@ -791,18 +904,7 @@ void TestStartupInputs::desktopWithoutServices()
     const Run run = runProgram(
         m_program, {u"--look"_s, u"windows"_s, u"--self-test"_s, u"--screenshot"_s, u"shot.png"_s},
         changedEnvironment(QProcessEnvironment::systemEnvironment(), changes + environment), m_row->path(), liveMs);
-    if (daemon.state() != QProcess::NotRunning) {
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-    if (portal) {
-        // Gone on its own thread, before the thread ends.
-        QMetaObject::invokeMethod(
-            portal.get(), [&portal] { portal.reset(); }, Qt::BlockingQueuedConnection);
-        QDBusConnection::disconnectFromBus(portalConnection);
-        portalThread.quit();
-        portalThread.wait();
-    }
+    privateBus.reset();
     QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
     QVERIFY2(run.exitCode == 0, run.err.constData());
     if (environment.contains(u"PATH="_s + empty)) {
@@ -847,7 +949,7 @@ void TestStartupInputs::startWithoutDisplay()
 // line before anything starts, leaving what is there as it was.
 void TestStartupInputs::captureTargets_data()
 {
-    QTest::addColumn<QString>("target"); // what is at the path given: fifo, device, dangling, none
+    QTest::addColumn<QString>("target"); // what is at the path given: fifo, device, dangling, loop, shared link, none
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("named");
 
@@ -859,6 +961,13 @@ void TestStartupInputs::captureTargets_data()
         << u"device"_s << QStringList{u"--screenshot"_s, u"target"_s} << QByteArray("device");
     QTest::newRow("scene through a link to nothing")
         << u"dangling"_s << QStringList{u"--dump-scene"_s, u"target"_s} << QByteArray("does not exist");
+    QTest::newRow("scene through a link to itself")
+        << u"loop"_s << QStringList{u"--dump-scene"_s, u"target"_s} << QByteArray("a loop of symbolic links");
+    // Planted by another user in a folder shared like /tmp, to a file of the caller's that others cannot reach: the
+    // kernel follows such a link only where the machine asks it to, the capture never.
+    QTest::newRow("screenshot through another user's link in a shared folder")
+        << u"shared link"_s << QStringList{u"--screenshot"_s, u"target"_s}
+        << QByteArray("another user's symbolic link in a folder shared with everyone");
     QTest::newRow("one path for both") << u"none"_s
                                        << QStringList{u"--screenshot"_s, u"target"_s, u"--dump-scene"_s, u"target"_s}
                                        << QByteArray("same file");
@@ -887,6 +996,17 @@ void TestStartupInputs::captureTargets()
     } else if (target == u"dangling"_s) {
         QVERIFY(::symlink("no-such-file", path.constData()) == 0);
         kind = S_IFLNK;
+    } else if (target == u"loop"_s) {
+        QVERIFY(::symlink("target", path.constData()) == 0);
+        kind = S_IFLNK;
+    } else if (target == u"shared link"_s) {
+        if (geteuid() != 0)
+            QSKIP("only root makes another user's link");
+        QVERIFY(makeSecret());
+        QVERIFY(::chmod(QFile::encodeName(m_row->path()).constData(), 01777) == 0);
+        QVERIFY(::symlink(QFile::encodeName(rowPath(u"vault/secret"_s)).constData(), path.constData()) == 0);
+        QVERIFY(::lchown(path.constData(), 65534, 65534) == 0);
+        kind = S_IFLNK;
     }
 
     const Run run = zelvano(arguments + QStringList{u"--look"_s, u"linux"_s});
@@ -904,8 +1024,134 @@ void TestStartupInputs::captureTargets()
         QCOMPARE(info.st_mode & S_IFMT, kind);
     }
     // Nothing else was written either.
+    QStringList left = kind == 0 ? QStringList() : QStringList{u"target"_s};
+    if (target == u"shared link"_s) {
+        QVERIFY(secretIsKept());
+        left.append(u"vault"_s);
+    }
     QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-             kind == 0 ? QStringList() : QStringList{u"target"_s});
+             left);
+}
+
+// Files that a copy or a shell's redirection would not write either: the caller's own read-only file, and another
+// user's file in a folder of the caller's, which replacing would give to the caller. Refused with exit code 2 and
+// one line, and kept as they were. As the user nobody, since root may write anything.
+void TestStartupInputs::captureTargetsTheCallerMayNotWrite_data()
+{
+    QTest::addColumn<bool>("othersFile"); // the file belongs to root (else to the caller)
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("one's own read-only file") << false << 0444 << QByteArray("it is read-only");
+    QTest::newRow("another user's file in one's own folder")
+        << true << 0644 << QByteArray("it belongs to another user and may not be written");
+}
+
+void TestStartupInputs::captureTargetsTheCallerMayNotWrite()
+{
+    QFETCH(bool, othersFile);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, named);
+    if (geteuid() != 0)
+        QSKIP("run as root, which makes the files of two users");
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (setpriv.isEmpty())
+        QSKIP("setpriv (util-linux) is not there to drop the rights");
+
+    // The user's own folder, reachable through the row's.
+    QVERIFY(::chmod(QFile::encodeName(m_row->path()).constData(), 0711) == 0);
+    const QString folder = rowPath(u"own"_s);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    const QString target = folder + u"/shot.png"_s;
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+    file.close();
+    const QByteArray name = QFile::encodeName(target);
+    QVERIFY(::chmod(name.constData(), mode_t(mode)) == 0);
+    if (!othersFile)
+        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+
+    const Run run =
+        runAsNobody(setpriv, m_program, {u"--look"_s, u"linux"_s, u"--screenshot"_s, u"own/shot.png"_s}, m_row->path());
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QCOMPARE(run.exitCode, 2);
+    const QList<QByteArray> errLines = lines(run.err);
+    QVERIFY2(errLines.size() == 2 && errLines[0].contains("'own/shot.png'") && errLines[0].contains(named),
+             run.err.constData());
+    struct stat info {};
+    QVERIFY(::stat(name.constData(), &info) == 0);
+    QCOMPARE(info.st_uid, uid_t(othersFile ? 0 : 65534));
+    QCOMPARE(info.st_mode & 07777, mode_t(mode));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"shot.png"_s});
+}
+
+// In a folder shared like /tmp (sticky, everyone may write), another user swaps the capture's name for a link to a
+// file of the caller's that others cannot reach, after the command line was checked: before the capture is drawn
+// (while the program waits for the desktop's light/dark answer, which the test's portal gives only once the link is
+// there), or while the capture is being written. The caller's file is never replaced; the link is not followed.
+void TestStartupInputs::captureNameSwappedInASharedFolder_data()
+{
+    QTest::addColumn<bool>("whileWritten"); // else before the capture is drawn
+    QTest::newRow("before the capture is drawn") << false;
+    QTest::newRow("while the capture is written") << true;
+}
+
+void TestStartupInputs::captureNameSwappedInASharedFolder()
+{
+    QFETCH(bool, whileWritten);
+    if (geteuid() != 0)
+        QSKIP("only root makes another user's link");
+    QVERIFY(makeSecret());
+    QVERIFY(::chmod(QFile::encodeName(m_row->path()).constData(), 01777) == 0);
+    const QByteArray shot = QFile::encodeName(rowPath(u"shot.png"_s));
+    const QByteArray secret = QFile::encodeName(rowPath(u"vault/secret"_s));
+    // What the other user does, as root can do it for them: a link of theirs in the shot's place.
+    std::atomic_bool swapped = false;
+    const auto swap = [&] {
+        if (::symlink(secret.constData(), shot.constData()) == 0 && ::lchown(shot.constData(), 65534, 65534) == 0)
+            swapped = true;
+    };
+
+    QStringList environment{u"-DBUS_SESSION_BUS_ADDRESS"_s};
+    std::unique_ptr<PrivateSessionBus> bus;
+    std::unique_ptr<FolderWatch> watch;
+    if (whileWritten) {
+        // The moment the capture's new file appears beside the name.
+        watch = std::make_unique<FolderWatch>(m_row->path(), u".zelvano-"_s, swap);
+        QVERIFY(watch->isWatching());
+    } else {
+        if (!PrivateSessionBus::isInstalled())
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY(QDir().mkdir(rowPath(u"session"_s)));
+        bus = std::make_unique<PrivateSessionBus>(rowPath(u"session"_s));
+        QVERIFY(!bus->address().isEmpty());
+        QVERIFY(bus->servePortal(preferDark, 0, swap));
+        environment = QStringList{u"DBUS_SESSION_BUS_ADDRESS="_s + bus->address()};
+    }
+    const Run run = zelvano({u"--look"_s, u"linux"_s, u"--screenshot"_s, u"shot.png"_s},
+                            changedEnvironment(QProcessEnvironment::systemEnvironment(), environment));
+    watch.reset();
+    bus.reset();
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY(secretIsKept());
+    QStringList left{u"shot.png"_s, u"vault"_s};
+    if (!whileWritten)
+        left.prepend(u"session"_s);
+    if (swapped) {
+        // Refused at the write, with one line.
+        QCOMPARE(run.exitCode, 1);
+        const QList<QByteArray> errLines = lines(run.err);
+        QVERIFY2(errLines.size() == 1 && errLines[0].contains("another user's symbolic link"), run.err.constData());
+        QVERIFY(QFileInfo(rowPath(u"shot.png"_s)).isSymLink());
+    } else {
+        // The capture was in its place before the other user came: their link could not be made.
+        QVERIFY2(whileWritten && run.exitCode == 0, run.err.constData());
+        QVERIFY(!QImage(rowPath(u"shot.png"_s)).isNull());
+    }
+    QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), left);
 }
 
 // A name that is not UTF-8 is refused rather than written under another name. The system hands the program bytes;
@@ -941,6 +1187,50 @@ void TestStartupInputs::longTargetNameIsReplaced()
     const QFileDevice::Permissions kept = QFileInfo(rowPath(name)).permissions();
     QVERIFY(kept.testFlag(QFileDevice::ReadGroup) && !kept.testFlag(QFileDevice::ReadOther));
     QCOMPARE(QDir(m_row->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
+}
+
+// A soft limit on open files far below what the system allows (as `ulimit -S -n` sets it) is raised at start: the
+// capture is the one made without it, icons and all, and nothing is said.
+void TestStartupInputs::lowOpenFileLimit()
+{
+    const QStringList capture{u"--look"_s, u"linux"_s, u"--screen"_s, u"3"_s, u"--screenshot"_s};
+    const Run plain = zelvano(capture + QStringList{u"plain.png"_s});
+    QVERIFY2(plain.exitCode == 0, plain.err.constData());
+    const Run limited = runProgram(u"/bin/sh"_s,
+                                   QStringList{u"-c"_s, u"ulimit -S -n 32 && exec \"$0\" \"$@\""_s, m_program} +
+                                       capture + QStringList{u"limited.png"_s},
+                                   QProcessEnvironment::systemEnvironment(), m_row->path(), hangTimeoutMs);
+    QVERIFY2(endingProblem(limited).isEmpty(), endingProblem(limited).constData());
+    QVERIFY2(limited.exitCode == 0 && limited.err.isEmpty(), limited.err.constData());
+    QFile first(rowPath(u"plain.png"_s));
+    QFile second(rowPath(u"limited.png"_s));
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll() == second.readAll());
+}
+
+// Without a runtime folder of the user's, where another user has already made the name the program used for one of
+// its own: the program does without that folder, and without Qt's warning that it has none. In a file system
+// namespace of the test's own, so that no other run on the machine sees the name taken.
+void TestStartupInputs::runtimeFolderNameTakenByAnotherUser()
+{
+    if (geteuid() != 0)
+        QSKIP("only root makes a folder for another user and a namespace of its own");
+    const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+    if (unshare.isEmpty() ||
+        runProgram(unshare, {u"--mount"_s, u"--propagation"_s, u"private"_s, u"true"_s}).exitCode != 0)
+        QSKIP("unshare (util-linux) cannot make a mount namespace here");
+    const QString taken = u"/tmp/zelvano-runtime-%1"_s.arg(geteuid());
+    const QString prepare =
+        u"mount -t tmpfs tmpfs /tmp && mkdir -m 700 %1 && chown 65534:65534 %1 && exec \"$0\" \"$@\""_s.arg(taken);
+    const Run run =
+        runProgram(unshare,
+                   {u"--mount"_s, u"--propagation"_s, u"private"_s, u"--"_s, u"/bin/sh"_s, u"-c"_s, prepare, m_program,
+                    u"--look"_s, u"linux"_s, u"--dump-scene"_s, u"scene.json"_s},
+                   changedEnvironment(QProcessEnvironment::systemEnvironment(), {u"-XDG_RUNTIME_DIR"_s, u"-TMPDIR"_s}),
+                   m_row->path(), hangTimeoutMs);
+    QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), run.err.constData());
+    QVERIFY(!findNamed(scene_dump::read(rowPath(u"scene.json"_s)), u"AppScreen1"_s).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStartupInputs)

@@ -33,6 +33,8 @@ private slots:
     void argumentsInErrorsArePrintable();
     void sizes_data();
     void sizes();
+    void shopClock_data();
+    void shopClock();
     void capturePaths();
     void engineSwitches();
 };
@@ -173,6 +175,34 @@ void TestCommandLine::sizes()
         QCOMPARE(size->width, width);
         QCOMPARE(size->height, height);
     }
+}
+
+// The times the shop's clock shows in Europe/Amsterdam: in spring the clocks skip from 02:00 to 03:00; in autumn
+// 02:00 to 03:00 comes twice and is taken as it comes first.
+void TestCommandLine::shopClock_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("before the hour skipped") << u"2026-03-29T01:59"_s << true;
+    QTest::newRow("the hour skipped begins") << u"2026-03-29T02:00"_s << false;
+    QTest::newRow("inside the hour skipped") << u"2026-03-29T02:30"_s << false;
+    QTest::newRow("the last minute skipped") << u"2026-03-29T02:59"_s << false;
+    QTest::newRow("after the hour skipped") << u"2026-03-29T03:00"_s << true;
+    QTest::newRow("the hour skipped the year after") << u"2027-03-28T02:15"_s << false;
+    QTest::newRow("the same time a week later") << u"2026-04-05T02:30"_s << true;
+    QTest::newRow("the hour that comes twice") << u"2026-10-25T02:30"_s << true;
+}
+
+void TestCommandLine::shopClock()
+{
+    QFETCH(QString, time);
+    QFETCH(bool, shown);
+    QVERIFY(zelvano::isShopTime(time.toStdString()));
+    QCOMPARE(zelvano::shopClockProblem(time.toStdString()).empty(), shown);
+    const auto parsed = parseCommandLine({"--now", time.toStdString()});
+    QCOMPARE(parsed.error.empty(), shown);
+    if (!shown)
+        QVERIFY2(parsed.error.find("does not exist") != std::string::npos, parsed.error.c_str());
 }
 
 void TestCommandLine::capturePaths()

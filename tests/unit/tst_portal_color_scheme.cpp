@@ -491,22 +491,28 @@ void TestPortalColorScheme::silentPortalLeavesItToTheDesktopUntilItAnswers()
 void TestPortalColorScheme::busIsFoundWithoutWaiting_data()
 {
     QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("hasDeadline"); // none: a capture, which waits within its own bound
 
-    QTest::newRow("portal answers") << true;
-    QTest::newRow("portal without the setting") << false;
+    QTest::newRow("portal answers") << true << true;
+    QTest::newRow("portal without the setting") << false << true;
+    QTest::newRow("portal answers, no deadline") << true << false;
+    QTest::newRow("portal without the setting, no deadline") << false << false;
 }
 
 void TestPortalColorScheme::busIsFoundWithoutWaiting()
 {
     QFETCH(bool, answers);
+    QFETCH(bool, hasDeadline);
 
     if (!servePortal())
         return;
 
     FakeDesktop fakeDesktop{false};
     PortalColorScheme brightness(fakeDesktop.reader());
-    // A deadline no run comes near: the answer decides.
-    brightness.startOnBus(m_address.toStdString(), std::chrono::minutes(1));
+    // A deadline no run comes near, or none: the answer decides.
+    brightness.startOnBus(m_address.toStdString(),
+                          hasDeadline ? std::optional(std::chrono::milliseconds(std::chrono::minutes(1)))
+                                      : std::nullopt);
     QVERIFY(!brightness.isResolved());
     QTRY_COMPARE(m_portal->reads.size(), 1);
     QVERIFY(!brightness.isResolved());

@@ -45,6 +45,9 @@ public:
     /// application learns asynchronously at start and shows from the first frame, such as the system's light or dark
     /// setting. Asked on the UI thread.
     virtual void addCaptureCondition(std::function<bool()> ready) = 0;
+    /// Milliseconds since the view was made, on the engine's clock: the virtual clock of a capture, which moves to
+    /// the capture's time however long the capture takes, and the system's steady clock otherwise.
+    [[nodiscard]] virtual qint64 clockMs() const = 0;
 
 protected:
     virtual ~AppContext() = default;

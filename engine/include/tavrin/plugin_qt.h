@@ -13,4 +13,8 @@ namespace tavrin {
 /// The window size asked for on the command line, which wins over every size a plugin would give the window at
 /// start; none when it was not asked for (or for a null registrar).
 [[nodiscard]] TAVRIN_API std::optional<QSize> fixedWindowSize(TavrinPluginRegistrarRef registrar);
+/// Whether the engine captures its view and quits (a screenshot, a scene dump or a self-test) rather than running
+/// for a person: such a run waits for what the desktop answers at start within a bound of its own, so a plugin
+/// need not settle for a guess sooner. False for a null registrar.
+[[nodiscard]] TAVRIN_API bool isCapture(TavrinPluginRegistrarRef registrar);
 } // namespace tavrin

@@ -59,6 +59,9 @@ typedef struct {
 //   capture-at=MS                                     time of the capture, on the engine's virtual clock
 //   screenshot=FILE.png, dump-scene=FILE.json         capture the view at capture-at and quit
 //   self-test=1                                       quit with 0 after the first frame
+// A capture (screenshot, dump-scene or self-test) ends on SIGTERM, SIGINT or SIGHUP with exit code 128 + the signal,
+// having written nothing it had not finished (tavrin/stop_signals.h); the files are written by the rule of
+// tavrin/capture_file.h.
 // The application reads the first four through tavrin::AppContext; the engine handles the rest.
 
 typedef void (*TavrinVoidCallback)(void *userData);

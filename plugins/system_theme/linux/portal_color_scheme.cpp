@@ -111,17 +111,19 @@ void PortalColorScheme::start(const QDBusConnection &bus, std::optional<std::chr
     });
 }
 
-void PortalColorScheme::startOnBus(const std::string &address, std::chrono::milliseconds deadline)
+void PortalColorScheme::startOnBus(const std::string &address, std::optional<std::chrono::milliseconds> deadline)
 {
     stop();
     auto search = std::make_shared<std::atomic_bool>(false);
     m_busSearch = search;
-    QTimer::singleShot(deadline, this, [this, search] {
-        if (m_busSearch != search || *search)
-            return; // the bus's answer is on its way
-        qCDebug(lcTheme) << "The session bus has not answered yet; the desktop settings decide until it does";
-        resolveFromFallback();
-    });
+    if (deadline) {
+        QTimer::singleShot(*deadline, this, [this, search] {
+            if (m_busSearch != search || *search)
+                return; // the bus's answer is on its way
+            qCDebug(lcTheme) << "The session bus has not answered yet; the desktop settings decide until it does";
+            resolveFromFallback();
+        });
+    }
     std::thread([self = QPointer(this), search, address, deadline] {
         std::optional<QDBusConnection> bus;
         QString name;
@@ -149,7 +151,7 @@ void PortalColorScheme::startOnBus(const std::string &address, std::chrono::mill
 }
 
 void PortalColorScheme::onBusFound(const std::optional<QDBusConnection> &bus, const QString &name,
-                                   std::chrono::milliseconds deadline)
+                                   std::optional<std::chrono::milliseconds> deadline)
 {
     if (!bus || !bus->isConnected()) {
         if (!name.isEmpty())

@@ -39,9 +39,9 @@ public:
     /// resolves from the fallback then. Starting again leaves the bus of the previous start.
     void start(const QDBusConnection &bus, std::optional<std::chrono::milliseconds> deadline = std::nullopt);
     /// Connects to the bus at `address` (a D-Bus address list) on a thread of its own and then starts on it. A bus
-    /// that cannot be reached resolves from the fallback at once, one that has not answered by `deadline` resolves
-    /// from it then and is still used when it answers later.
-    void startOnBus(const std::string &address, std::chrono::milliseconds deadline);
+    /// that cannot be reached resolves from the fallback at once, one that has not answered by `deadline` (when
+    /// given) resolves from it then and is still used when it answers later.
+    void startOnBus(const std::string &address, std::optional<std::chrono::milliseconds> deadline);
 
     [[nodiscard]] bool isDark() const { return m_dark; }
     /// True once a source has answered (the portal, the fallback, or light for want of both).
@@ -59,7 +59,8 @@ private:
     void applyColorScheme(const QVariant &value);
     void applyFallback();
     void resolveFromFallback();
-    void onBusFound(const std::optional<QDBusConnection> &bus, const QString &name, std::chrono::milliseconds deadline);
+    void onBusFound(const std::optional<QDBusConnection> &bus, const QString &name,
+                    std::optional<std::chrono::milliseconds> deadline);
     void setDark(bool dark);
     void markResolved();
     void stop();

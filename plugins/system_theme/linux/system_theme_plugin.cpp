@@ -8,6 +8,7 @@
 
 #include <QJsonValue>
 #include <optional>
+#include <tavrin/plugin_qt.h>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,16 @@ struct HeldReply {
 
 class SystemTheme {
 public:
-    SystemTheme()
+    /// `forCapture`: the engine captures its view and waits for the answer within its own bound, so the bus and the
+    /// portal are given that long instead of the short deadline a person's start has before the desktop's own
+    /// setting stands in.
+    explicit SystemTheme(bool forCapture)
         : m_scheme(readGnomeColorScheme)
     {
         QObject::connect(&m_scheme, &PortalColorScheme::resolvedChanged, [this] { answerHeld(); });
         QObject::connect(&m_scheme, &PortalColorScheme::darkChanged, [this] { answerHeld(); });
-        m_scheme.startOnBus(sessionBusAddress(), PortalColorScheme::answerDeadline);
+        m_scheme.startOnBus(sessionBusAddress(),
+                            forCapture ? std::nullopt : std::optional(PortalColorScheme::answerDeadline));
     }
 
     ~SystemTheme()
@@ -104,5 +109,5 @@ void release(void *pluginData)
 
 void SystemThemePluginRegister(TavrinPluginRegistrarRef registrar)
 {
-    TavrinRegistrarSetMethodHandler(registrar, handle, new SystemTheme, release);
+    TavrinRegistrarSetMethodHandler(registrar, handle, new SystemTheme(tavrin::isCapture(registrar)), release);
 }
