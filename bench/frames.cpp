@@ -250,7 +250,8 @@ int main(int argc, char **argv)
     root->setSize(window.size());
     QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] {
         root->setSize(window.size());
-        AppSession::of(&engine).responsive().update(window.width(), window.height(), 1);
+        if (!floor)
+            AppSession::of(&engine).responsive().update(window.width(), window.height(), 1);
     });
     if (mode == "open") {
         QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
