@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +121,17 @@ bool hasAssetFolder(const QString &path)
     return true;
 }
 
+// glibc gives each thread that finds the heap busy an arena of its own, up to eight per core: the image, QML loader,
+// font and desktop-service threads took 20 on a 15-core machine, each keeping its free blocks and pages, 4 MB of the
+// app at rest on Home. Two arenas serve the app's few busy threads as well. MALLOC_ARENA_MAX, when set, still decides.
+void limitMallocArenas()
+{
+#if defined(__GLIBC__)
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
@@ -133,9 +147,10 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
             engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
     }
     engine->m_capture = CaptureOptions::fromSwitches(engine->m_switches);
-    // Before Qt starts its threads, which would otherwise take the signals and die of them.
+    // Before Qt starts its threads, which would otherwise take the signals and die of them, and take arenas.
     if (engine->m_capture.enabled)
         holdStopSignals();
+    limitMallocArenas();
     ensureApplication();
 
     engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
