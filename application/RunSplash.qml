@@ -59,6 +59,8 @@ Item {
             fillMode: Image.PreserveAspectFit
             // It starts at size 0, so the first frame need not wait for it.
             asynchronous: true
+            // Shown only here: nothing is kept once the splash has gone.
+            cache: false
         }
     }
 
@@ -81,6 +83,7 @@ Item {
             width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 0
             source: Assets.url(splashState.poweredByImage)
             fillMode: Image.PreserveAspectCrop
+            cache: false
         }
     }
 }
