@@ -8,10 +8,12 @@
 #include "theme/look.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
+#include <tavrin/memory_release.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,7 @@ private slots:
     void promoButtonFailureIsLogged();
     void hiddenPhotoIsNotDecodedAgain();
     void photoStaysDrawnThroughAResize();
+    void hiddenPhotoLetsGoOfItsPictureAtRest();
     void darkCardBorderShowsAroundFilledContent();
     void pressShowsTheHighlightWithoutARipple_data();
     void pressShowsTheHighlightWithoutARipple();
@@ -212,6 +215,41 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     scene.advance(PhotoDecoding::settleMs + 16);
     QVERIFY(scene.finishBackgroundWork());
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(320));
+}
+
+void TestDesignElements::hiddenPhotoLetsGoOfItsPictureAtRest()
+{
+    // Once the window rests, a photograph on a page not shown lets go of its picture, which goes back to the system
+    // with the rest of the memory, and has it decoded again when it is shown; one shown keeps its picture.
+    QuickFixture scene(QSize(600, 400));
+    tavrin::MemoryRelease release(scene.window(), 50);
+    QSignalSpy rested(&release, &tavrin::MemoryRelease::released);
+    QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\n"
+                                     "Item { property alias page: page\n"
+                                     "  Photo { objectName: 'shown'; path: 'assets/images/homeheader.jpg' }\n"
+                                     "  Item { id: page; width: parent.width\n"
+                                     "    Photo { objectName: 'photo'; path: 'assets/images/homeheader.jpg' } } }\n");
+    QVERIFY(root);
+    QVERIFY(scene.finishBackgroundWork());
+    auto *photo = scene.find(u"photo"_s);
+    auto *shown = scene.find(u"shown"_s);
+    QVERIFY(photo && shown);
+    QCOMPARE(photo->property("status").toInt(), 1); // Image.Ready
+    const QUrl file = photo->property("source").toUrl();
+    QVERIFY(!file.isEmpty());
+
+    root->property("page").value<QQuickItem *>()->setVisible(false);
+    scene.settle();
+    QVERIFY(rested.wait(5000));
+    QCOMPARE(photo->property("source").toUrl(), QUrl());
+    QCOMPARE(photo->property("status").toInt(), 0); // Image.Null: no picture held
+    QCOMPARE(shown->property("status").toInt(), 1);
+
+    root->property("page").value<QQuickItem *>()->setVisible(true);
+    scene.settle();
+    QCOMPARE(photo->property("source").toUrl(), file);
+    QVERIFY(scene.finishBackgroundWork());
+    QCOMPARE(photo->property("status").toInt(), 1);
 }
 
 namespace {

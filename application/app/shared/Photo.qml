@@ -19,12 +19,13 @@ Image {
 
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
-    // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once.
-    source: turn.wanted && turn.granted ? Assets.url(path) : ""
+    // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once; one hidden when
+    // the window comes to rest lets go of its picture until it is shown again.
+    source: turn.wanted && turn.granted && decoding.holdsPicture ? Assets.url(path) : ""
     // The size the picture is decoded at, in pixels. It follows the shown size only while the photograph can
     // be seen: pages kept alive behind others (the other tabs of the Apple shells) would otherwise decode
     // every photograph again at each step of a window resize. A hidden photograph keeps its picture, scaled,
-    // until it is shown; one never shown is never decoded. While the shown size changes, as in a window resize,
+    // until it is shown or the window comes to rest; one never shown is never decoded. While the shown size changes, as in a window resize,
     // the picture decoded before is shown scaled, and a new one is decoded once the size has settled
     // (PhotoDecoding).
     sourceSize: decoding.decodeSize
@@ -46,6 +47,7 @@ Image {
     PhotoDecoding {
         id: decoding
 
+        photo: photo
         status: photo.status
         nextStatus: next.status
     }

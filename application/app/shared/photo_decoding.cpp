@@ -1,5 +1,8 @@
 #include "photo_decoding.h"
 
+#include <QQuickWindow>
+#include <tavrin/memory_release.h>
+
 PhotoDecoding::PhotoDecoding(QObject *parent)
     : QObject(parent)
 {
@@ -96,4 +99,45 @@ void PhotoDecoding::setShowNext(bool show)
         return;
     m_showNext = show;
     emit showNextChanged();
+}
+
+void PhotoDecoding::setPhoto(QQuickItem *photo)
+{
+    if (photo == m_photo)
+        return;
+    if (m_photo)
+        disconnect(m_photo, nullptr, this, nullptr);
+    m_photo = photo;
+    if (photo) {
+        connect(photo, &QQuickItem::windowChanged, this, &PhotoDecoding::watchWindow);
+        connect(photo, &QQuickItem::visibleChanged, this, [this] {
+            if (m_photo && m_photo->isVisible())
+                setHoldsPicture(true);
+        });
+    }
+    watchWindow();
+    emit photoChanged();
+}
+
+void PhotoDecoding::watchWindow()
+{
+    disconnect(m_rest);
+    QQuickWindow *window = m_photo ? m_photo->window() : nullptr;
+    // The window's memory release, where the engine set the window up with one.
+    if (auto *release = window ? window->findChild<tavrin::MemoryRelease *>() : nullptr)
+        m_rest = connect(release, &tavrin::MemoryRelease::releasing, this, &PhotoDecoding::letGoIfHidden);
+}
+
+void PhotoDecoding::letGoIfHidden()
+{
+    if (m_photo && !m_photo->isVisible())
+        setHoldsPicture(false);
+}
+
+void PhotoDecoding::setHoldsPicture(bool holds)
+{
+    if (holds == m_holdsPicture)
+        return;
+    m_holdsPicture = holds;
+    emit holdsPictureChanged();
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPauseAnimation>
+#include <QPointer>
+#include <QQuickItem>
 #include <QSize>
 
 /// The sizes a photograph is decoded at while the size it is shown at changes, so that a window resize neither
@@ -15,6 +17,9 @@
 /// shown (`showNext`) and the photograph is asked for the settled size (`decodeSize`); when the photograph has that
 /// picture too, the second image lets go of its own. The photograph's own picture is the one kept, so a photograph
 /// at rest holds one picture, as before.
+///
+/// A photograph that is hidden (on a page behind another, or a tab not selected) when its window comes to rest lets go
+/// of its picture (`holdsPicture` false) and has it decoded again when it is shown.
 class PhotoDecoding : public QObject {
     Q_OBJECT
 
@@ -32,6 +37,11 @@ class PhotoDecoding : public QObject {
     Q_PROPERTY(QSize nextSize READ nextSize NOTIFY nextSizeChanged FINAL)
     /// Whether the second image is shown over the photograph.
     Q_PROPERTY(bool showNext READ showNext NOTIFY showNextChanged FINAL)
+    /// The photograph's item, whose visibility and window decide whether it holds its picture.
+    Q_PROPERTY(QQuickItem *photo READ photo WRITE setPhoto NOTIFY photoChanged FINAL)
+    /// Whether the photograph is to hold its picture: false once it was hidden when its window came to rest, until
+    /// it is shown again.
+    Q_PROPERTY(bool holdsPicture READ holdsPicture NOTIFY holdsPictureChanged FINAL)
 
 public:
     /// How long the size asked for stays unchanged before the photograph is decoded at it again.
@@ -49,6 +59,9 @@ public:
     [[nodiscard]] bool hasDecodeSize() const { return !m_decodeSize.isEmpty(); }
     [[nodiscard]] QSize nextSize() const { return m_nextSize; }
     [[nodiscard]] bool showNext() const { return m_showNext; }
+    [[nodiscard]] QQuickItem *photo() const { return m_photo; }
+    void setPhoto(QQuickItem *photo);
+    [[nodiscard]] bool holdsPicture() const { return m_holdsPicture; }
 
 signals:
     void wantedChanged();
@@ -57,11 +70,16 @@ signals:
     void decodeSizeChanged();
     void nextSizeChanged();
     void showNextChanged();
+    void photoChanged();
+    void holdsPictureChanged();
 
 private:
     enum Status { Null = 0, Ready = 1, Loading = 2, Error = 3 };
 
     void settle();
+    void watchWindow();
+    void letGoIfHidden();
+    void setHoldsPicture(bool holds);
     void setDecodeSize(QSize size);
     void setNextSize(QSize size);
     void setShowNext(bool show);
@@ -74,4 +92,7 @@ private:
     int m_nextStatus = Null;
     bool m_hasPicture = false;
     bool m_showNext = false;
+    QPointer<QQuickItem> m_photo;
+    QMetaObject::Connection m_rest;
+    bool m_holdsPicture = true;
 };
