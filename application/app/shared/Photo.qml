@@ -31,6 +31,11 @@ Image {
     sourceSize: decoding.decodeSize
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
+    // The nearest pixel, not filtered: decoded at the size it is shown, each pixel of the picture is one on the screen,
+    // and while a resize shows it scaled for a moment, filtering it is what costs Mesa's llvmpipe most in a frame (a
+    // resize of Home took a third longer at the 95th percentile, a still Home at 1500 × 900 a tenth more
+    // instructions).
+    smooth: false
     // Held only while this item lives. Qt's cache would keep up to 2 MB of photographs of screens already left, of
     // which a return rarely finds the ones it needs: one screen's photographs fill it.
     cache: false
@@ -69,6 +74,7 @@ Image {
         source: decoding.nextSize.width > 0 ? photo.source : ""
         sourceSize: decoding.nextSize
         fillMode: photo.fillMode
+        smooth: photo.smooth
         asynchronous: true
         cache: false
         Accessible.ignored: true
