@@ -63,7 +63,6 @@ public:
     void start()
     {
         registerAppPlugins(m_channel);
-        m_session.brightness().start(m_channel);
         m_startup.run([this] { startRoot(); });
     }
 
@@ -94,6 +93,11 @@ private:
             QCoreApplication::exit(1);
             return;
         }
+        // The desktop's light/dark setting is asked for once the root is wanted: the splash shows in the toolkit's
+        // light theme whatever the system's setting, and GNOME's key, where no portal answers, takes a few ms.
+        connect(
+            m_start, &StartSequence::rootWanted, this, [this] { m_session.brightness().start(m_channel); },
+            Qt::SingleShotConnection);
         connect(m_context->window(), &QQuickWindow::frameSwapped, m_start, &StartSequence::makeRoot,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }

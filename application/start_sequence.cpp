@@ -88,6 +88,7 @@ void StartSequence::makeRoot()
 {
     if (m_root || m_rootComponent)
         return;
+    emit rootWanted();
     // Compiled on the QML loader thread: the Material style and its plugins load there, not between two frames.
     m_rootComponent = new QQmlComponent(&m_engine, rootUrl, QQmlComponent::Asynchronous, this);
     if (m_rootComponent->isLoading())
@@ -134,7 +135,9 @@ void StartSequence::finishRootNow()
         placeRoot(made, made ? QString() : m_incubator->errors().value(0).toString());
         return;
     }
-    // Still being compiled: a component of the same file waits for that and makes the root now.
+    // Still being compiled, or not yet asked for: a component of the same file waits for that and makes the root now.
+    if (!m_rootComponent)
+        emit rootWanted();
     QQmlComponent component(&m_engine, rootUrl);
     QObject *made =
         component.isReady()

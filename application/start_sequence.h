@@ -41,6 +41,10 @@ public:
     static const QUrl splashUrl;
     static const QUrl rootUrl;
 
+signals:
+    /// The root is first wanted: after the splash's first frame, or at the hand-over when no frame came before.
+    void rootWanted();
+
 private slots:
     void handOverDue();
 
