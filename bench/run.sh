@@ -29,16 +29,18 @@ row() { # FIGURE FLOOR APP RATIO SPREAD TARGET, numbers already formatted
 # Reads pairs "FLOOR APP" (one run of each) and prints "FLOOR APP RATIO SPREAD": the medians, the ratio of the
 # medians and the lowest to the highest ratio of a pair.
 summary() {
-    awk '{f[NR] = $1; a[NR] = $2; r[NR] = $2 / $1}
+    # A pair with a run that failed (an empty figure) is left out.
+    awk 'NF == 2 && $1 > 0 && $2 >= 0 {n++; f[n] = $1; a[n] = $2; r[n] = $2 / $1}
         function med(v, n,   i, j, t, s) {
             for (i = 1; i <= n; i++) s[i] = v[i]
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
             return (n % 2) ? s[(n + 1) / 2] : (s[n / 2] + s[n / 2 + 1]) / 2
         }
         END {
+            if (n == 0) { print "- - - -"; exit }
             lo = r[1]; hi = r[1]
-            for (i = 2; i <= NR; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
-            mf = med(f, NR); ma = med(a, NR)
+            for (i = 2; i <= n; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
+            mf = med(f, n); ma = med(a, n)
             printf "%s %s %.2f %.2f-%.2f\n", mf, ma, ma / mf, lo, hi
         }'
 }
@@ -50,7 +52,8 @@ ratio_row() {
     row "$figure" "$(printf "$format" "$floor")" "$(printf "$format" "$app")" "$ratio" "$spread" "$target"
 }
 
-first_frame() { "$bin/bench_launcher" "$@" 2>/dev/null | awk '{print $1}'; }
+# Each one-run figure prints "-" when its run failed, so that columns keep their places.
+first_frame() { "$bin/bench_launcher" "$@" 2>/dev/null | awk '{print $1} END {if (NR == 0) print "-"}'; }
 
 frames() { # ARGS: one line "median p95 count longest [blanks]" per run, three runs
     local i
@@ -62,12 +65,16 @@ pair_columns() { # FLOOR_LINES APP_LINES COLUMN
     paste -d ' ' <(awk -v c="$3" '{print $c}' <<<"$1") <(awk -v c="$3" '{print $c}' <<<"$2")
 }
 
+opened() { # the time from asking for the showroom of ENTRIES distinct photographs to its first frame, one run
+    "$bin/bench_frames" open "$photos" "$gallery" "$1" 2>/dev/null | awk '{print} END {if (NR == 0) print "-"}'
+}
+
 memory() { # the harness's resident size in KiB, one run
-    "$bin/bench_memory" "$@" 2>/dev/null
+    "$bin/bench_memory" "$@" 2>/dev/null | awk '{print} END {if (NR == 0) print "-"}'
 }
 
 resident() { # the resident memory a program prints at rest ("resident-kib N"), one run
-    "$@" 2>/dev/null | awk '$1 == "resident-kib" {print $2}'
+    "$@" 2>/dev/null | awk '$1 == "resident-kib" {print $2; found = 1} END {if (!found) print "-"}'
 }
 
 # The shell's own navigation in each look at zelvano's window size (1280 × 720): the item shown once the shell is
@@ -113,7 +120,7 @@ rows() {
     for ((i = 0; i < runs; i++)); do
         echo "$(awk -v i=$((i + 1)) 'NR == i {print $1}' "$scratch/starts")" \
             "$(TAVRIN_BENCH_SINCE=splashHandOver TAVRIN_BENCH_FRAME_SHOWING=NavigationTransition \
-                "$bin/bench_launcher" "$bin/zelvano" 2>/dev/null | awk '{print $3}')"
+                "$bin/bench_launcher" "$bin/zelvano" 2>/dev/null | awk '{print $3} END {if (NR == 0) print "-"}')"
     done | ratio_row "splash timer to shell drawn (ms)" %.1f '<= 0.50'
 
     # Frame times of the Material shell going from rail to bar, against an animating empty window.
@@ -139,8 +146,7 @@ rows() {
     done | ratio_row "harness memory, 200/20 distinct (KiB)" %d '<= 1.15'
     # Nine pairs: three gave 0.98 and 1.14 for the same build.
     for ((i = 0; i < runs; i++)); do
-        echo "$("$bin/bench_frames" open "$photos" "$gallery" 20 2>/dev/null)" \
-            "$("$bin/bench_frames" open "$photos" "$gallery" 200 2>/dev/null)"
+        echo "$(opened 20)" "$(opened 200)"
     done | ratio_row "showroom first frame, 200/20 (ms)" %.1f '<= 1.10'
     app_lines=$(frames scroll "$photos" "$gallery" 200)
     row "scroll 200 photos, frame p95 (ms)" - "$(printf %.2f "$(awk '{print $2}' <<<"$app_lines" | median)")" - - \
