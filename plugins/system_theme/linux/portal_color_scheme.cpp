@@ -87,9 +87,15 @@ void PortalColorScheme::start(const QDBusConnection &bus, std::optional<std::chr
         return;
     }
     m_bus = bus;
-    // Subscribed before reading, so that no change falls between the answer and the subscription.
-    m_bus->connect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
-                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // Subscribed before reading, so that no change falls between the answer and the subscription. Qt D-Bus finds
+    // the slot's parameter types by name, and Qt knows QDBusVariant by name only once something has registered
+    // it: left to chance, that was whichever variant the bus's own thread happened to read first, and the
+    // subscription failed without a word whenever the change signal was asked for before it.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus->connect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
+                        SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcTheme).noquote() << "Cannot follow the desktop portal's colour scheme:"
+                                     << m_bus->lastError().message();
 
     QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, portalSettings, u"Read"_s);
     read << QString(appearanceNamespace) << QString(colorSchemeKey);
