@@ -99,6 +99,27 @@ std::string displayTried(const std::string &platformsAsked)
     return "cannot open " + tried;
 }
 
+// Qt's X11 and Wayland platforms connect to the session bus on the UI thread as they start (their screen reader
+// bridge), and Qt's D-Bus connection waits on a bus that does not answer without limit: no window would show. A
+// bus that does not answer within the limit is left alone for this run, by Qt and by the app, whose light/dark
+// setting then comes from the desktop's own settings. A person is told; a capture does without it quietly.
+void leaveSilentSessionBus(bool captures)
+{
+    constexpr std::chrono::milliseconds limit{800};
+    const std::string bus = sessionBusAddress();
+    if (bus.empty())
+        return;
+    const BusProbe answer = probeBus(bus, limit);
+    if (answer == BusProbe::Answers)
+        return;
+    // Empty rather than unset: libdbus would find the runtime folder's bus socket otherwise.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    if (answer == BusProbe::Silent && !captures)
+        std::fputs("zelvano: the session bus does not answer; this run does without it (no screen reader, and the "
+                   "light or dark setting comes from the desktop's own settings)\n",
+                   stderr);
+}
+
 // A capture draws through Qt Quick's OpenGL path, as a desktop shows the app, on an X server of its own: never on
 // the user's display, so that no window flashes there, and the same on every machine with Mesa. Without one it
 // falls back to Qt's software renderer, which leaves out what Qt draws with shaders, and says so in one line.
@@ -115,12 +136,6 @@ std::unique_ptr<zelvano::PrivateDisplay> startCaptureDisplay(const zelvano::Comm
     if (display) {
         display->useInEnvironment();
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // Qt's X11 platform connects to the session bus as it starts (its screen reader bridge), and Qt's D-Bus
-        // connection waits on a bus that does not answer without limit. A capture does without such a bus, as
-        // without none; the app's light/dark setting then comes from the desktop's own setting.
-        constexpr std::chrono::milliseconds busGiveUp{800};
-        if (const std::string bus = sessionBusAddress(); !bus.empty() && probeBus(bus, busGiveUp) != BusProbe::Answers)
-            setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
         // The engine says so when the renderer is not OpenGL after all (a server without GLX).
         switches.emplace_back("expect-opengl=1");
         return display;
@@ -166,6 +181,7 @@ int main(int argc, char **argv)
         if (platformsAsked.empty())
             display = startCaptureDisplay(options, switches);
     }
+    leaveSilentSessionBus(options.captures());
     choosePlatform(options.captures());
     chooseRuntimeFolder();
 
