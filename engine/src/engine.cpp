@@ -4,6 +4,7 @@
 #if defined(TAVRIN_BENCH_HOOKS)
 #include "bench_hooks.h"
 #endif
+#include "tavrin/desktop_window.h"
 #include "tavrin/virtual_clock.h"
 #include "tavrin/window_setup.h"
 #if defined(_WIN32)
@@ -196,12 +197,20 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
 #if defined(TAVRIN_BENCH_HOOKS)
     watchFrameForBenchmark(*view->m_window);
 #endif
+#if !defined(_WIN32)
+    // The top-level window's own keys; on Windows the view sits inside the host's window, which has its own.
+    new WindowKeys(*view->m_window);
+#endif
 
     if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
     view->m_anchor = new ViewAnchor(view.get());
-    // The entry runs on the next turn of the loop, after the host has registered the plugins.
-    QTimer::singleShot(0, view.get(), &ViewController::runEntry);
+    // The entry runs on the next turn of the loop, after the host has registered the plugins, unless the host runs
+    // the loop first (run()).
+    QTimer::singleShot(0, view.get(), [raw = view.get()] {
+        if (!raw->m_entryHasRun)
+            raw->runEntry();
+    });
     return view;
 }
 
@@ -237,6 +246,16 @@ void ViewController::setRootItem(QQuickItem *root)
 
 int ViewController::run()
 {
+    // A capture's screen is no person's: it keeps the size it was given.
+    if (!m_engine->capture().enabled)
+        placeWindow();
+    // The entry before the window shows: the app gives the window its icon and names, which the desktop reads
+    // when the window is first mapped (a dock reads the icon once). Its root is laid out in the window's size from
+    // the start, as it is once the window shows (Qt sizes the content item only then).
+    if (!m_entryHasRun) {
+        m_window->contentItem()->setSize(m_window->size());
+        runEntry();
+    }
     m_window->show();
     if (m_engine->capture().enabled) {
         // A capture ends by itself, with its own exit code, also when its window was closed first.
@@ -244,6 +263,15 @@ int ViewController::run()
         QTimer::singleShot(0, this, &ViewController::runCapture);
     }
     return QCoreApplication::exec();
+}
+
+void ViewController::placeWindow()
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen || screen->availableGeometry().isEmpty())
+        return;
+    m_window->setGeometry(
+        startGeometry(m_window->size(), screen->availableGeometry(), m_engine->fixedWindowSize().has_value()));
 }
 
 AppContext *AppContext::current()

@@ -156,6 +156,8 @@ private:
     explicit ViewController(std::unique_ptr<Engine> engine);
     bool loadApplication();
     void runEntry();
+    /// Centres the window on its screen's available area, cut down to it unless the command line fixed the size.
+    void placeWindow();
     void runCapture();
     [[nodiscard]] bool captureConditionsHold() const;
     [[nodiscard]] bool writeCaptures() const;
@@ -172,6 +174,7 @@ private:
     QLibrary m_library;
     using Entry = int (*)();
     Entry m_entry = nullptr;
+    bool m_entryHasRun = false;
     int m_qmlWarnings = 0;
     std::vector<std::function<bool()>> m_captureConditions;
     bool m_windowClosed = false;
