@@ -13,7 +13,9 @@
 #include <platform_plugins.h>
 #include <string>
 #include <string_view>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <tavrin/tavrin_engine.h>
 #include <unistd.h>
 #include <vector>
@@ -63,24 +65,76 @@ void chooseRuntimeFolder()
         unsetenv("XDG_RUNTIME_DIR");
 }
 
-// The window systems to try, as Qt's platform list: the one asked for, else the desktop's, and last Qt's offscreen
-// platform, so that a display that cannot be opened ends in a capture without a screen or one clear line instead
-// of Qt's abort.
-void choosePlatform(bool captures)
+// The socket of the compositor that WAYLAND_DISPLAY names (a name in XDG_RUNTIME_DIR or a path), when one listens
+// there; empty otherwise.
+std::string liveWaylandSocket()
 {
+    if (!isSet("WAYLAND_DISPLAY"))
+        return {};
+    std::string path = std::getenv("WAYLAND_DISPLAY");
+    if (path.front() != '/') {
+        if (!isSet("XDG_RUNTIME_DIR"))
+            return {};
+        path = std::string(std::getenv("XDG_RUNTIME_DIR")) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return {};
+    path.copy(address.sun_path, path.size());
+    // A compositor accepts at once; a stale name leaves a file nobody listens on, or none.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {};
+    const bool listening = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ||
+                           errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return listening ? path : std::string();
+}
+
+/// The window systems to try, as Qt's platform list (empty: none could be chosen, and the reason is said).
+struct PlatformChoice {
     std::string platforms;
-    if (isSet("QT_QPA_PLATFORM"))
+    std::string problem; // one line's reason when no window can be opened
+};
+
+// The window systems to try: the one asked for, else the desktop's (Wayland where a compositor listens on
+// WAYLAND_DISPLAY, then X11), and last Qt's offscreen platform, so that a display that cannot be opened ends in a
+// capture without a screen or one clear line instead of Qt's abort.
+PlatformChoice choosePlatform(bool captures)
+{
+    PlatformChoice choice;
+    std::string &platforms = choice.platforms;
+    if (isSet("QT_QPA_PLATFORM")) {
         platforms = std::getenv("QT_QPA_PLATFORM");
-    else if (isSet("WAYLAND_DISPLAY") &&
-             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland")
-        platforms = "wayland;xcb";
-    else if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+    } else if (const std::string wayland = liveWaylandSocket(); !wayland.empty()) {
+        const std::string named =
+            "the Wayland display '" + zelvano::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
+        if (TavrinPlatformIsInstalled("wayland")) {
+            // By its path, which stays right when the runtime folder is replaced below.
+            setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+            platforms = isSet("DISPLAY") ? "wayland;xcb" : "wayland";
+        } else if (isSet("DISPLAY")) {
+            std::fprintf(stderr,
+                         "zelvano: Qt's Wayland platform is not installed (the package qt6-wayland); the window "
+                         "opens on the X display '%s' instead of %s\n",
+                         zelvano::printable(std::getenv("DISPLAY")).c_str(), named.c_str());
+            platforms = "xcb";
+        } else {
+            choice.problem = "cannot open " + named +
+                             ": Qt's Wayland platform is not installed (the package "
+                             "qt6-wayland)";
+            return choice;
+        }
+    } else if (isSet("DISPLAY")) {
         platforms = "xcb";
+    }
     if (platforms.empty() && captures)
         platforms = "offscreen"; // a capture needs no screen
     else if (platforms.rfind("offscreen", 0) != 0)
         platforms += platforms.empty() ? "offscreen" : ";offscreen";
     setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+    return choice;
 }
 
 // What a start without a usable display tried, for its one line.
@@ -182,7 +236,10 @@ int main(int argc, char **argv)
             display = startCaptureDisplay(options, switches);
     }
     leaveSilentSessionBus(options.captures());
-    choosePlatform(options.captures());
+    if (const PlatformChoice choice = choosePlatform(options.captures()); !choice.problem.empty()) {
+        std::fprintf(stderr, "zelvano: %s\n", choice.problem.c_str());
+        return 1;
+    }
     chooseRuntimeFolder();
 
     std::vector<const char *> switchPointers;

@@ -1,9 +1,11 @@
 // The engine's window as a desktop app's window: where it starts on the screen, and the keys it answers to.
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRect>
 #include <QTest>
 #include <QWindow>
 #include <tavrin/desktop_window.h>
+#include <tavrin/tavrin_engine.h>
 
 namespace {
 
@@ -28,6 +30,7 @@ private slots:
     void closeKeysCloseTheWindow();
     void fullScreenKeys();
     void escapeOutsideFullScreenReachesTheWindow();
+    void platformPlugins();
 };
 
 void TestDesktopWindow::startGeometry_data()
@@ -117,6 +120,15 @@ void TestDesktopWindow::escapeOutsideFullScreenReachesTheWindow()
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(window.keys, QList<int>{Qt::Key_Escape});
     QCOMPARE(window.windowStates(), Qt::WindowNoState);
+}
+
+void TestDesktopWindow::platformPlugins()
+{
+    // The one this test runs on is installed; a name no plugin answers to is not.
+    QVERIFY(TavrinPlatformIsInstalled(qPrintable(QGuiApplication::platformName())));
+    QVERIFY(!TavrinPlatformIsInstalled("no-such-platform"));
+    QVERIFY(!TavrinPlatformIsInstalled(""));
+    QVERIFY(!TavrinPlatformIsInstalled(nullptr));
 }
 
 QTEST_MAIN(TestDesktopWindow)
