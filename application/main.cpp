@@ -136,16 +136,18 @@ Q_DECL_EXPORT int main()
 
     QQmlEngine *engine = context->qmlEngine();
     auto *session = new AppSession(startOptions(*context), engine);
+    // Drawn while the root is made, and given to the window before the engine first shows it.
+    DesktopIdentity::WindowIconDrawing icon(session->assets());
     SystemBrightness *const brightness = &session->brightness();
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     engine->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*engine);
     context->window()->setTitle(AppInfo::productName());
-    // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
-    DesktopIdentity::setWindowIconAfterFirstFrame(*context->window(), session->assets());
 
     auto *app = new RunningApp(context, *session);
     app->start();
+    // The names are applied when the library loads; the icon needed the asset folder.
+    icon.apply();
     return 0;
 }
