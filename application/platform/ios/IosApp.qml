@@ -14,6 +14,10 @@ Item {
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
 
+    ScreenKeys {
+        onChosen: index => tabBar.currentIndex = index
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

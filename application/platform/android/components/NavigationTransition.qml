@@ -77,6 +77,10 @@ Page {
         }
     }
 
+    ScreenKeys {
+        onChosen: index => frame.chooseScreen(index)
+    }
+
     Loader {
         objectName: "shellBody"
         anchors.top: parent.top
