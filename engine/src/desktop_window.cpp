@@ -3,12 +3,15 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace tavrin {
 
-QRect startGeometry(const QSize &wanted, const QRect &available, bool keepSize)
+QRect startGeometry(const QSize &wanted, const QRect &available, bool keepSize, qreal devicePixelRatio)
 {
-    const QSize size = keepSize ? wanted : wanted.boundedTo(available.size());
+    const bool fractional = devicePixelRatio != std::round(devicePixelRatio);
+    const QSize room = fractional ? available.size() - QSize(1, 1) : available.size();
+    const QSize size = keepSize ? wanted : wanted.boundedTo(room);
     const int x = available.x() + std::max(0, (available.width() - size.width()) / 2);
     const int y = available.y() + std::max(0, (available.height() - size.height()) / 2);
     return {QPoint(x, y), size};

@@ -270,8 +270,8 @@ void ViewController::placeWindow()
     const QScreen *screen = m_window->screen();
     if (!screen || screen->availableGeometry().isEmpty())
         return;
-    m_window->setGeometry(
-        startGeometry(m_window->size(), screen->availableGeometry(), m_engine->fixedWindowSize().has_value()));
+    m_window->setGeometry(startGeometry(m_window->size(), screen->availableGeometry(),
+                                        m_engine->fixedWindowSize().has_value(), screen->devicePixelRatio()));
 }
 
 AppContext *AppContext::current()

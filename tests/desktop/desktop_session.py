@@ -323,6 +323,47 @@ class FirstMap:
         self._x.close()
 
 
+class StartupMessages:
+    """The startup notification messages (_NET_STARTUP_INFO) sent to the root window, collected as a launcher or a
+    window manager collects them. Made before the program starts."""
+
+    def __init__(self, display):
+        self._x = X11(display)
+        self._begin = self._x.atom("_NET_STARTUP_INFO_BEGIN")
+        self._more = self._x.atom("_NET_STARTUP_INFO")
+        self._x.x11.XSelectInput(self._x.connection, self._x.root, _PROPERTY_CHANGE_MASK)
+        self._x.x11.XSync(self._x.connection, 0)
+        self._partial = {}
+        self.messages = []
+
+    def _read(self):
+        x11, connection = self._x.x11, self._x.connection
+        event = _XEvent()
+        while x11.XPending(connection):
+            x11.XNextEvent(connection, ctypes.byref(event))
+            if event.type != _CLIENT_MESSAGE or event.xclient.message_type not in (self._begin, self._more):
+                continue
+            # Format 8: twenty bytes a message, the text continued until its nul.
+            chunk = ctypes.string_at(ctypes.addressof(event.xclient.data), 20)
+            sender = event.xclient.window
+            text = chunk if event.xclient.message_type == self._begin else self._partial.get(sender, b"") + chunk
+            if b"\0" in text:
+                self.messages.append(text[:text.index(b"\0")].decode(errors="replace"))
+                self._partial.pop(sender, None)
+            else:
+                self._partial[sender] = text
+
+    def wait_for(self, start, deadline=DEFAULT_DEADLINE):
+        """Waits for a message that starts with `start` and returns it."""
+        def arrived():
+            self._read()
+            return next((m for m in self.messages if m.startswith(start)), None)
+        return wait_for(arrived, "a startup message %r" % start, deadline)
+
+    def close(self):
+        self._x.close()
+
+
 class HostileBus:
     """A session bus that misbehaves with every client, served from a thread: it says nothing at all ("silent"),
     says something that is not D-Bus ("garbage"), or accepts the authentication and then never answers Hello
@@ -592,10 +633,37 @@ class DesktopSession:
         """(x, y, width, height) of the program's window on the screen, in the screen's pixels."""
         return self.x().geometry(self.window)
 
-    def set_root_property(self, name, cardinals):
-        """Sets a CARDINAL property of the root window, as a desktop's panels set _NET_WORKAREA."""
-        subprocess.run(["xprop", "-root", "-f", name, "32c", "-set", name, ",".join(str(v) for v in cardinals)],
-                       env=self._session_env(), check=True)
+    def set_root_property(self, name, value):
+        """Sets a property of the root window: a list of CARDINALs, as a desktop's panels set _NET_WORKAREA, or a
+        string, as xrdb sets RESOURCE_MANAGER."""
+        if isinstance(value, str):
+            arguments = ["-f", name, "8s", "-set", name, value]
+        else:
+            arguments = ["-f", name, "32c", "-set", name, ",".join(str(v) for v in value)]
+        subprocess.run(["xprop", "-root", *arguments], env=self._session_env(), check=True)
+
+    def remove_root_property(self, name):
+        subprocess.run(["xprop", "-root", "-remove", name], env=self._session_env(), check=True)
+
+    # A window manager
+
+    def start_window_manager(self):
+        """Starts Debian's openbox on this session's display, which does what a desktop's window manager does with
+        the program's window (its place, full screen, startup notification), until `stop_window_manager`."""
+        self.stop_window_manager()
+        self._window_manager = self._spawn(["openbox", "--sm-disable"], env=self._session_env(),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self.x().property(self.x().root, "_NET_SUPPORTING_WM_CHECK"), "the window manager")
+
+    def stop_window_manager(self):
+        manager = getattr(self, "_window_manager", None)
+        if manager is not None:
+            _stop_group(manager)
+            self._processes.remove(manager)
+            self._window_manager = None
+            # It leaves its root properties behind; the next start must not see them.
+            for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"):
+                self.remove_root_property(name)
 
     # The desktop portal
 
