@@ -123,6 +123,12 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
     if (project.structSize < sizeof(TavrinEngineProject) || !project.assetsPath || !project.appLibraryPath)
         return nullptr;
     ensureApplication();
+    // Qt 6.4's Wayland platform paints its window decorations (the title bar it draws itself where the compositor
+    // draws none) on Qt Quick's render thread and lets their fonts go on the GUI thread, which frees the render
+    // thread's FreeType faces: the program crashed as it ended, after the window had been full screen. Rendered on
+    // the GUI thread, the decorations' fonts stay on one thread.
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s) && !qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
 
     std::unique_ptr<Engine> engine(new Engine);
     engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));

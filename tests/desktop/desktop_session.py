@@ -226,6 +226,29 @@ class X11:
         finally:
             _XImage.from_address(image).destroy_image(image)
 
+    def image(self, window):
+        """The window's pixels: (width, height, colour(x, y) -> 0xFFRRGGBB), read in one request."""
+        size = self.geometry(window)
+        if size is None:
+            return None
+        width, height = size[2], size[3]
+        image = self.x11.XGetImage(self.connection, window, 0, 0, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            return None
+        try:
+            header = _XImage.from_address(image)
+            if header.bits_per_pixel != 32:
+                raise RuntimeError("a window of %d bits per pixel" % header.bits_per_pixel)
+            stride = header.bytes_per_line
+            data = ctypes.string_at(header.data, stride * height)
+        finally:
+            _XImage.from_address(image).destroy_image(image)
+
+        def colour(x, y):
+            at = y * stride + x * 4
+            return 0xFF000000 | int.from_bytes(data[at:at + 3], "little")
+        return width, height, colour
+
     def geometry(self, window):
         """(x, y, width, height) of the window on the screen, or None when it is gone."""
         root = ctypes.c_ulong()
@@ -509,13 +532,14 @@ class DesktopSession:
     # The program
 
     def start(self, look="linux", locale="en_GB", theme="light", size="1180x760", screen=None, now=None, env=None,
-              wait=True):
+              wait=True, wrapper=()):
         """Starts the program with these options (ending one started before) and waits for its window, and for it
         on the AT-SPI bus where the session has one. `theme` or `size` None leaves the option out (the desktop's
         light/dark setting, the program's own start size); `env` changes the program's environment (None removes
-        a variable); `wait` False returns once it has started. Its standard error goes to `stderr_text()`."""
+        a variable); `wait` False returns once it has started; `wrapper` is a command that runs the program (and
+        execs it, keeping its process). Its standard error goes to `stderr_text()`."""
         self.stop()
-        argv = [PROGRAM, "--look", look, "--locale", locale]
+        argv = [*wrapper, PROGRAM, "--look", look, "--locale", locale]
         if theme is not None:
             argv += ["--theme", theme]
         if size is not None:
@@ -664,6 +688,53 @@ class DesktopSession:
             # It leaves its root properties behind; the next start must not see them.
             for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"):
                 self.remove_root_property(name)
+
+    # A Wayland compositor
+
+    def start_weston(self, width=1400, height=900):
+        """Starts Debian's weston on this session's display (its X11 backend, which gives it a seat: keyboard and
+        pointer come from the X server) with its desktop shell, logging every Wayland request and event of its
+        clients. Returns the Wayland display's name; `wayland_env()` is the program's environment for it."""
+        self.wayland_display = "zelvano-wayland-%d" % os.getpid()
+        self.weston_log = os.path.join(self.runtime_dir, "weston.log")
+        self._weston = self._spawn(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % width, "--height=%d" % height,
+             "--socket=" + self.wayland_display, "--idle-time=0", "--no-config", "--log=" + self.weston_log,
+             "--logger-scopes=log,proto"],
+            env=self._session_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def output_window():
+            if self._weston.poll() is not None:
+                raise AssertionError("weston ended with exit code %d" % self._weston.returncode)
+            found = [line for line in self.weston_protocol().splitlines() if "x11 output" in line]
+            live = os.path.exists(os.path.join(self.runtime_dir, self.wayland_display))
+            return int(found[0].rsplit(" ", 1)[1]) if found and live else None
+        # Weston's own window on the X display, which shows its output; it has the X input focus from now on, so
+        # that keys reach its seat. Focused again for each key, weston lets the Wayland keyboard focus go at times.
+        self.weston_window = wait_for(output_window, "weston's output")
+        self.xdotool("windowfocus", "--sync", str(self.weston_window))
+        return self.wayland_display
+
+    def wayland_env(self):
+        """The program's environment on weston: its Wayland display only, in a session started from a console."""
+        return {"WAYLAND_DISPLAY": self.wayland_display, "DISPLAY": None, "QT_QPA_PLATFORM": None,
+                "XDG_SESSION_TYPE": "tty"}
+
+    def weston_protocol(self):
+        """Weston's log so far, with every Wayland message of its clients ("[proto] client … rq …")."""
+        try:
+            with open(self.weston_log, errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def weston_output(self):
+        """Weston's output as it shows on the X display: (width, height, colour(x, y))."""
+        return self.x().image(self.weston_window)
+
+    def weston_key(self, *keys):
+        """Real key presses on weston's seat, through its window on the X display."""
+        self.xdotool("key", "--clearmodifiers", *keys)
 
     # The desktop portal
 
