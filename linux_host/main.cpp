@@ -219,7 +219,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (options.version) {
-        std::puts("zelvano " ZELVANO_VERSION);
+        std::printf("zelvano " ZELVANO_VERSION "\nQt %s\n", TavrinQtVersion());
         return 0;
     }
 

@@ -106,6 +106,11 @@ const char *TavrinEngineGetPlatformName(TavrinEngineRef engine)
     return engine ? toEngine(engine)->platformName().constData() : "";
 }
 
+const char *TavrinQtVersion(void)
+{
+    return qVersion();
+}
+
 bool TavrinPlatformIsInstalled(const char *platform)
 {
     if (!platform)

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,10 +84,29 @@ void TestZelvano::helpAndVersion()
 {
     const Run help = zelvano({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("--dump-scene"));
+    // Every option has its description after a gap of two spaces or more, on its line or indented on the next:
+    // help2man takes a single space for part of the option.
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    static const QRegularExpression described(u"^  (-\\S.*?)\\s{2,}\\S"_s);
+    static const QRegularExpression alone(u"^  (-\\S.*\\S)$"_s);
+    QString options;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const QRegularExpressionMatch match = described.match(lines[i]); match.hasMatch()) {
+            options += match.captured(1) + u' ';
+        } else if (const QRegularExpressionMatch option = alone.match(lines[i]); option.hasMatch()) {
+            QVERIFY2(i + 1 < lines.size() && lines[i + 1].startsWith(u"          "_s) &&
+                         !lines[i + 1].trimmed().isEmpty(),
+                     qPrintable(lines[i]));
+            options += option.captured(1) + u' ';
+        }
+    }
+    for (const QString &option :
+         {u"--look "_s, u"--locale "_s, u"--theme "_s, u"--size "_s, u"--screen "_s, u"--now "_s, u"--screenshot "_s,
+          u"--dump-scene "_s, u"--at "_s, u"--self-test "_s, u"--help "_s, u"--version "_s})
+        QVERIFY2(options.contains(option), qPrintable(option + u"is not described: "_s + options));
     const Run version = zelvano({u"--version"_s});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out.trimmed(), QByteArray("zelvano 2.0.0"));
+    QCOMPARE(version.out, QByteArray("zelvano 2.0.0\nQt ").append(qVersion()).append('\n'));
 }
 
 void TestZelvano::splashAtOneSecond()

@@ -147,8 +147,14 @@ fi
 manual=$root/usr/share/man/man1/zelvano.1.gz
 if [ -f "$manual" ]; then
     page=$(MANWIDTH=100 man -l "$manual" 2>&1) || problem "man cannot show zelvano.1.gz"
-    for option in --look --locale --theme --size --screenshot --self-test; do
+    for option in --look --locale --theme --size --screenshot --self-test --help --version; do
         grep -q -- "$option" <<<"$page" || problem "the manual page lacks $option"
+    done
+    for section in "EXIT STATUS" ENVIRONMENT; do
+        grep -qx "$section" <<<"$page" || problem "the manual page has no $section section"
+    done
+    for name in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANG Alt+1 F11 Ctrl+Q; do
+        grep -q -- "$name" <<<"$page" || problem "the manual page does not name $name"
     done
 fi
 
@@ -193,7 +199,8 @@ mkdir -p "$work"
 cd "$work"
 
 out=$("$link" --version) || problem "zelvano --version failed"
-[ "$out" = "zelvano $version" ] || problem "zelvano --version printed '$out'"
+grep -qx "zelvano $version" <<<"$(head -n 1 <<<"$out")" && grep -qE '^Qt [0-9]+\.[0-9]+\.[0-9]+$' <<<"$out" ||
+    problem "zelvano --version printed '$out'"
 "$link" --self-test || problem "zelvano --self-test failed from the unpacked root"
 
 # The same scene as the program in the build tree: same libraries, same data, found from its own folder.

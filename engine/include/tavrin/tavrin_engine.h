@@ -79,6 +79,9 @@ TAVRIN_API void TavrinEngineReloadSystemFonts(TavrinEngineRef engine);
 // while the process runs.
 TAVRIN_API const char *TavrinEngineGetPlatformName(TavrinEngineRef engine);
 
+// The version of the Qt libraries the engine runs on ("6.4.2").
+TAVRIN_API const char *TavrinQtVersion(void);
+
 // Whether Qt's platform plugin for `platform` (a QT_QPA_PLATFORM name: "wayland", "xcb") is installed where Qt looks
 // for platform plugins. Reads the plugins' descriptions without loading them; call it before creating an engine.
 TAVRIN_API bool TavrinPlatformIsInstalled(const char *platform);
