@@ -86,6 +86,7 @@ expected=(
 for size in $icon_sizes; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+expected+=("usr/share/icons/hicolor/scalable/apps/$app_id.svg")
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || problem "$file is missing"
 done
@@ -99,6 +100,13 @@ for size in $icon_sizes; do
     read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
     [ "$width $height" = "$size $size" ] || problem "$(basename "$icon") at ${size}x${size} is ${width}x${height}"
 done
+
+# The scalable icon is an SVG of its own square view box.
+scalable=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+if [ -f "$scalable" ]; then
+    head -c 200 "$scalable" | grep -q '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48"' ||
+        problem "the scalable icon is not a square SVG"
+fi
 
 # The command is a relative link to the program, so the package can be unpacked anywhere.
 link=$root/usr/bin/zelvano
