@@ -26,9 +26,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The plugins whose application side this library registers.
-constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"window_effects", u"screen_info",
-                                      u"system_theme"};
+// The plugins whose application side this library registers: those the platform it is built for has. Window
+// effects exist only on Windows; elsewhere the Windows look's start-up goes on without them.
+constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"screen_info", u"system_theme",
+#if defined(Q_OS_WIN)
+                                      u"window_effects"
+#endif
+};
 
 void registerAppPlugins(const PlatformChannel &channel)
 {

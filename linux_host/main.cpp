@@ -27,8 +27,6 @@ constexpr int logicalHeight = 720;
 
 void registerPlatformPlugins(TavrinEngineRef engine)
 {
-    MacosWindowUtilsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "macos_window_utils"));
-    WindowEffectsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "window_effects"));
     ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "screen_info"));
 #if defined(ZELVANO_LINUX_DESKTOP)
     SystemThemePluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "system_theme"));

@@ -74,7 +74,6 @@ expected=(
     "$program_dir/zelvano"
     "$program_dir/libtavrin_engine.so"
     "$program_dir/data/app.so"
-    "$program_dir/data/icudtl.dat"
     "$program_dir/data/tavrin_assets/assets/images/logo.png"
     "$program_dir/data/tavrin_assets/assets/fonts/README.md"
     "usr/share/applications/$app_id.desktop"
@@ -107,6 +106,18 @@ if [ -f "$scalable" ]; then
     head -c 200 "$scalable" | grep -q '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48"' ||
         problem "the scalable icon is not a square SVG"
 fi
+
+# Only what the Linux program loads: every library in its folder is one that the program or the engine needs
+# (the application library is opened by the engine), and the data folder holds the application library and the
+# assets alone (the engine project's ICU data file is a name only; Qt reads no such file).
+needed=$( (readelf -d "$program"; readelf -d "$root/$program_dir/libtavrin_engine.so") 2>/dev/null |
+    sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p' | sort -u)
+for library in "$root/$program_dir"/*.so; do
+    grep -qx "$(basename "$library")" <<<"$needed" || problem "$program_dir/$(basename "$library") is not loaded"
+done
+for entry in "$root/$program_dir/data"/*; do
+    case $(basename "$entry") in app.so | tavrin_assets) ;; *) problem "$program_dir/data/$(basename "$entry") is not loaded" ;; esac
+done
 
 # The command is a relative link to the program, so the package can be unpacked anywhere.
 link=$root/usr/bin/zelvano

@@ -496,7 +496,7 @@ void TestStartupInputs::damagedProgramFolder_data()
     refused("library cut inside the program headers", library, {Damage::CutShort, 100}, {"data/app.so", "short"});
     refused("library cut at 4 KiB", library, {Damage::CutShort, 4096}, {"data/app.so", "short"});
     refused("library cut at 1 MiB", library, {Damage::CutShort, 1 << 20}, {"data/app.so", "short"});
-    refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libwindow_effects_plugin.so"_s},
+    refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libscreen_info_plugin.so"_s},
             {"application library", "no entry main"});
     refused("library unreadable", library, Damage::Unreadable, {"data/app.so", "read"});
     refused("library a named pipe", library, Damage::Fifo, {"data/app.so", "not a regular file"});
