@@ -4,23 +4,23 @@ import Zelvano
 
 // Chooses the shell for the platform and holds the user's light or dark choice. The page's title is the
 // product name, given by the splash screen.
-Page {
+PlainPage {
     id: starter
 
     objectName: "AppStarter"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
 
     AppStarterState {
-        id: starterState
+        id: appStarterState
 
+        platform: StartOptions.platform
+        theme: CurrentTheme
+        fonts: FontProvider
         systemDark: SystemBrightness.isDark
     }
 
-    onWidthChanged: starterState.rebuild()
-    onHeightChanged: starterState.rebuild()
-    Component.onCompleted: starterState.setUp()
+    onWidthChanged: appStarterState.rebuild()
+    onHeightChanged: appStarterState.rebuild()
+    Component.onCompleted: appStarterState.setUp()
 
     ResponsiveSizing {
         anchors.fill: parent
@@ -31,11 +31,34 @@ Page {
 
             objectName: "shellLoader"
             anchors.fill: parent
+            // In the order of AppStarterState.Shell.
+            sourceComponent: [materialRoot, iosRoot, macRoot, noShell][appStarterState.shell]
             onLoaded: SystemBars.applyAppStyle()
-            Component.onCompleted: setSource(starterState.shellSource, {
-                "starterState": starterState,
-                "title": starter.title
-            })
         }
+    }
+
+    // Qt 6.4's Loader cannot make components of a bound file, so the shells' roots reach the starter's state
+    // through the file's scope.
+    Component {
+        id: materialRoot
+
+        MaterialAppRoot {
+            starterState: appStarterState // qmllint disable unqualified
+        }
+    }
+    Component {
+        id: iosRoot
+
+        IosAppRoot {}
+    }
+    Component {
+        id: macRoot
+
+        MacAppRoot {}
+    }
+    Component {
+        id: noShell
+
+        NoShell {}
     }
 }

@@ -3,24 +3,21 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // The Material app root: the app's light and dark themes, switched by the starter's state, around the shell.
-Page {
+PlainPage {
     id: root
 
     required property AppStarterState starterState
 
     objectName: "MaterialAppRoot"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
     Material.theme: starterState.isDark ? Material.Dark : Material.Light
-    Material.background: CurrentTheme.material.pageBackgroundColor
-    Material.foreground: CurrentTheme.material.colorScheme.onBackground
-    Material.primary: CurrentTheme.material.primaryColor
-    Material.accent: CurrentTheme.material.focusColor
+    Material.background: Look.material.pageBackgroundColor
+    Material.foreground: Look.material.colorScheme.onBackground
+    Material.primary: Look.material.primaryColor
+    Material.accent: Look.material.focusColor
 
     // The theme itself runs the change between light and dark, for the whole shell at once.
     background: Rectangle {
-        color: CurrentTheme.material.pageBackgroundColor
+        color: Look.material.pageBackgroundColor
     }
 
     AndroidApp {

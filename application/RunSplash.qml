@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // The first page: the flower mark grows for two seconds; after three the app starter slides in.
-Page {
+PlainPage {
     id: splash
 
     /// The page that replaces the splash. It comes from the application root: a page made from a component of the
@@ -11,8 +11,6 @@ Page {
     required property Component next
 
     objectName: "RunSplash"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
 
     RunSplashState {
         id: splashState

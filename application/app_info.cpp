@@ -9,6 +9,11 @@ QString AppInfo::productName()
     return u"Zelvano"_s;
 }
 
+QString AppInfo::organizationName()
+{
+    return u"Stichting Zelvano"_s;
+}
+
 QString AppInfo::version()
 {
     return QString::fromUtf8(BuildSettings::version);
@@ -27,4 +32,9 @@ QString AppInfo::notice()
 QUrl AppInfo::developerUrl()
 {
     return QUrl(QString::fromUtf8(BuildSettings::developerUrl), QUrl::StrictMode);
+}
+
+QString AppInfo::versionLabel()
+{
+    return u"Versie: "_s + version();
 }

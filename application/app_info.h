@@ -3,31 +3,28 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The product's name and the business's details from the build settings, as the screens show them.
 class AppInfo : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString productName READ productName CONSTANT)
+    Q_PROPERTY(QString organizationName READ organizationName CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString appId READ appId CONSTANT)
     Q_PROPERTY(QString notice READ notice CONSTANT)
     Q_PROPERTY(QUrl developerUrl READ developerUrl CONSTANT)
+    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
 
 public:
-    static AppInfo *create(QQmlEngine *, QJSEngine *) { return new AppInfo; }
+    using QObject::QObject;
 
     [[nodiscard]] static QString productName();
+    /// The foundation the app belongs to; also what screen readers call its wordmark, in every language.
+    [[nodiscard]] static QString organizationName();
     [[nodiscard]] static QString version();
     [[nodiscard]] static QString appId();
     [[nodiscard]] static QString notice();
     [[nodiscard]] static QUrl developerUrl();
-
-private:
-    using QObject::QObject;
+    /// What the About page's version button says; the same in every language.
+    [[nodiscard]] static QString versionLabel();
 };

@@ -1,12 +1,13 @@
 #include "app_session.h"
 
-#include "app/screens/app_screen4/components/opening_status.h"
 #include "assets.h"
-#include "constants/responsive.h"
+#include "responsive.h"
+#include "services/font_provider.h"
 #include "services/link_launcher.h"
+#include "services/shop_clock.h"
+#include "services/system_brightness.h"
 #include "theme/current_theme.h"
-#include "theme/font_provider.h"
-#include "theme/system_brightness.h"
+#include "theme/look.h"
 
 #include <QQmlEngine>
 
@@ -19,7 +20,8 @@ AppSession::AppSession(SessionOptions options, QQmlEngine *engine)
     , m_fonts(new FontProvider(bundledFontFamilies(), m_assets->root(), this))
     , m_brightness(new SystemBrightness(this))
     , m_theme(new CurrentTheme(*m_responsive, *m_fonts, this))
-    , m_links(new LinkLauncher(*this, this))
+    , m_links(new LinkLauncher(m_channel, this))
+    , m_look(new Look(m_flags, *m_theme, *m_responsive, *m_fonts, this))
 {
     setClock(m_options.clock);
     if (m_options.dark)
@@ -34,23 +36,19 @@ AppSession::~AppSession()
 
 AppSession &AppSession::of(QQmlEngine *engine)
 {
-    if (auto *session = engine->findChild<AppSession *>(QString(), Qt::FindDirectChildrenOnly))
-        return *session;
-    return *new AppSession(SessionOptions{}, engine);
+    AppSession *session = find(engine);
+    if (!session)
+        qFatal("The QML engine %p was given no app session: whoever makes an engine for the app makes its session",
+               static_cast<void *>(engine));
+    return *session;
 }
 
-AppSession *AppSession::of(const QObject *object)
+AppSession *AppSession::find(QQmlEngine *engine)
 {
-    QQmlEngine *engine = qmlEngine(object);
-    return engine ? &of(engine) : nullptr;
+    return engine ? engine->findChild<AppSession *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void AppSession::setClock(std::shared_ptr<const ShopClock> clock)
 {
     m_clock = clock ? std::move(clock) : std::make_shared<SystemShopClock>();
-}
-
-void AppSession::setChannel(PlatformChannel *channel)
-{
-    m_channel = channel ? channel : &m_noServices;
 }

@@ -3,7 +3,6 @@
 #include "constants/os_type.h"
 #include "services/platform_services.h"
 
-#include <QJSEngine>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -13,6 +12,7 @@ class Assets;
 class CurrentTheme;
 class FontProvider;
 class LinkLauncher;
+class Look;
 class QQmlEngine;
 class Responsive;
 class ShopClock;
@@ -36,8 +36,8 @@ struct SessionOptions {
 };
 
 /// One running app: its start options and the services the app's QML singletons hand out (the brightness
-/// source, the current theme, the font provider, the responsive metrics, the link facility, the asset folder
-/// and the channel to the platform plugins).
+/// source, the current theme and its look, the font provider, the responsive metrics, the link facility, the asset
+/// folder and the channel to the platform plugins).
 ///
 /// A session belongs to one QML engine (it is the engine's child): the singletons of that engine take their
 /// instances from it in `create()`, so two engines in one process can run two sessions, each with its own look.
@@ -50,24 +50,20 @@ public:
     AppSession(SessionOptions options, QQmlEngine *engine);
     ~AppSession() override;
 
-    /// The session of `engine`; one with the default options when whoever made the engine gave it none.
+    /// The session of `engine`. An engine without one is a wiring mistake: the program stops with a message that
+    /// names the engine, rather than drawing a look nobody asked for.
     [[nodiscard]] static AppSession &of(QQmlEngine *engine);
-    /// The session of the engine that created `object`; null for an object QML did not create.
-    [[nodiscard]] static AppSession *of(const QObject *object);
-    /// A service of the session as a QML singleton's `create()` hands it out: the session keeps it.
-    template<typename Service> [[nodiscard]] static Service *handOut(Service &service)
-    {
-        QJSEngine::setObjectOwnership(&service, QJSEngine::CppOwnership);
-        return &service;
-    }
+    /// The session of `engine`; null when it has none.
+    [[nodiscard]] static AppSession *find(QQmlEngine *engine);
 
     [[nodiscard]] const SessionOptions &options() const { return m_options; }
     [[nodiscard]] const OsFlags &flags() const { return m_flags; }
 
-    /// The channel to the platform plugins; one that knows no service until another is set.
-    [[nodiscard]] PlatformChannel &channel() const { return *m_channel; }
-    /// Sets the channel (not owned, it must outlive its use here; null goes back to the empty one).
-    void setChannel(PlatformChannel *channel);
+    /// The channel to the platform plugins, as the session's services hold it: it passes every call on to the
+    /// channel set last, and knows no service until one is set.
+    [[nodiscard]] PlatformChannel &channel() const { return m_channel; }
+    /// Sets the channel the calls go to (not owned, it must outlive its use here; null goes back to none).
+    void setChannel(PlatformChannel *channel) { m_channel.setTarget(channel); }
 
     [[nodiscard]] Assets &assets() const { return *m_assets; }
     [[nodiscard]] Responsive &responsive() const { return *m_responsive; }
@@ -75,6 +71,7 @@ public:
     [[nodiscard]] SystemBrightness &brightness() const { return *m_brightness; }
     [[nodiscard]] CurrentTheme &theme() const { return *m_theme; }
     [[nodiscard]] LinkLauncher &links() const { return *m_links; }
+    [[nodiscard]] Look &look() const { return *m_look; }
     [[nodiscard]] const std::shared_ptr<const ShopClock> &clock() const { return m_clock; }
     /// Sets the shop's clock of what is made from now on (QML makes the opening status when it first shows it);
     /// null goes back to the system's.
@@ -83,8 +80,7 @@ public:
 private:
     SessionOptions m_options;
     OsFlags m_flags;
-    NoPlatformServices m_noServices;
-    PlatformChannel *m_channel = &m_noServices;
+    mutable ForwardingChannel m_channel;
     std::shared_ptr<const ShopClock> m_clock;
     Assets *m_assets;
     Responsive *m_responsive;
@@ -92,4 +88,5 @@ private:
     SystemBrightness *m_brightness;
     CurrentTheme *m_theme;
     LinkLauncher *m_links;
+    Look *m_look;
 };

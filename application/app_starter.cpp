@@ -1,8 +1,7 @@
 #include "app_starter.h"
 
-#include "app_session.h"
+#include "services/font_provider.h"
 #include "theme/current_theme.h"
-#include "theme/font_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,24 +9,40 @@ AppStarterState::AppStarterState(QObject *parent)
     : QObject(parent)
 {}
 
-AppStarterState::AppStarterState(AppSession &session, QObject *parent)
+AppStarterState::AppStarterState(Platform platform, CurrentTheme &theme, FontProvider &fonts, QObject *parent)
     : QObject(parent)
+    , m_platform(platform)
+    , m_theme(&theme)
+    , m_fonts(&fonts)
 {
-    attach(session);
-}
-
-void AppStarterState::classBegin()
-{
-    if (AppSession *session = AppSession::of(this); session && !m_session)
-        attach(*session);
-}
-
-void AppStarterState::attach(AppSession &session)
-{
-    m_session = &session;
-    m_shell = shellFor(session.flags());
     rebuild();
     publishTheme();
+}
+
+void AppStarterState::setPlatform(Platform platform)
+{
+    if (platform == m_platform)
+        return;
+    m_platform = platform;
+    emit shellChanged();
+    publishTheme();
+}
+
+void AppStarterState::setTheme(CurrentTheme *theme)
+{
+    if (theme == m_theme)
+        return;
+    m_theme = theme;
+    emit themeChanged();
+    publishTheme();
+}
+
+void AppStarterState::setFonts(FontProvider *fonts)
+{
+    if (fonts == m_fonts)
+        return;
+    m_fonts = fonts;
+    emit fontsChanged();
 }
 
 AppStarterState::Shell AppStarterState::shellFor(const OsFlags &flags)
@@ -39,24 +54,6 @@ AppStarterState::Shell AppStarterState::shellFor(const OsFlags &flags)
     if (flags.mac)
         return Shell::Mac;
     return Shell::None;
-}
-
-QUrl AppStarterState::shellSource() const
-{
-    const QString root = [this] {
-        switch (m_shell) {
-        case Shell::Material:
-            return u"MaterialAppRoot"_s;
-        case Shell::Ios:
-            return u"IosAppRoot"_s;
-        case Shell::Mac:
-            return u"MacAppRoot"_s;
-        case Shell::None:
-            break;
-        }
-        return u"NoShell"_s;
-    }();
-    return QUrl(u"qrc:/qt/qml/Zelvano/"_s + root + u".qml"_s);
 }
 
 QStringList AppStarterState::typefaces()
@@ -71,10 +68,10 @@ QStringList AppStarterState::iconFonts()
 
 void AppStarterState::setUp()
 {
-    if (!m_session)
+    if (!m_fonts)
         return;
     for (const QString &family : typefaces() + iconFonts())
-        m_session->fonts().load(family);
+        m_fonts->load(family);
 }
 
 void AppStarterState::setSystemDark(bool dark)
@@ -131,10 +128,10 @@ void AppStarterState::publishTheme()
         m_wasDark = dark;
         emit isDarkChanged();
     }
-    if (!m_session)
+    if (!m_theme)
         return;
-    CurrentTheme &theme = m_session->theme();
-    switch (m_shell) {
+    CurrentTheme &theme = *m_theme;
+    switch (shell()) {
     case Shell::Material:
         theme.select(CurrentTheme::Kind::Material, dark,
                      m_isComplete ? CurrentTheme::Change::Animated : CurrentTheme::Change::AtOnce);

@@ -1,12 +1,10 @@
 #include "assets.h"
 
-#include "app_session.h"
 #include "logging.h"
 
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
-#include <QQmlEngine>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -40,11 +38,6 @@ Assets::Assets(const QString &root, QObject *parent)
     : QObject(parent)
     , m_root(QDir::cleanPath(root))
 {}
-
-Assets *Assets::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).assets());
-}
 
 QString Assets::filePathIn(const QString &root, const QString &assetPath)
 {

@@ -6,23 +6,13 @@
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// Resolves the asset paths written in the code ("assets/images/logo.png") against the session's asset folder.
 class Assets : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
 public:
     /// The folder that holds "assets/...": the engine's asset folder in the app, the source tree in tests.
-    /// No default constructor on purpose: QML would make an instance without a folder instead of using create().
     explicit Assets(const QString &root, QObject *parent = nullptr);
-    /// The asset folder of the engine's session.
-    static Assets *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] const QString &root() const { return m_root; }
 

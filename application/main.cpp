@@ -1,16 +1,16 @@
 // The application library's entry: the engine loads app.so and runs `main` once its view exists.
-#include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/image_providers.h"
 #include "app/shared/screens.h"
 #include "app_info.h"
 #include "app_session.h"
 #include "assets.h"
-#include "desktop_identity.h"
 #include "locale/app_translator.h"
 #include "logging.h"
+#include "services/desktop_identity.h"
 #include "services/platform_services.h"
-#include "theme/system_brightness.h"
-#include "window_startup.h"
+#include "services/shop_clock.h"
+#include "services/system_brightness.h"
+#include "services/window_startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <plugin_channel.h>
 #include <tavrin/app_context.h>
 
 using namespace Qt::StringLiterals;
@@ -28,17 +29,18 @@ namespace {
 
 // The plugins whose application side this library registers: those the platform it is built for has. Window
 // effects exist only on Windows; elsewhere the Windows look's start-up goes on without them.
-constexpr QStringView appPlugins[] = {u"url_launcher", u"window_manager", u"screen_info", u"system_theme",
+constexpr const char *appPlugins[] = {plugin_channel::url_launcher::name, plugin_channel::window_manager::name,
+                                      plugin_channel::screen_info::name, plugin_channel::system_theme::name,
 #if defined(Q_OS_WIN)
-                                      u"window_effects"
+                                      plugin_channel::window_effects::name
 #endif
 };
 
 void registerAppPlugins(const PlatformChannel &channel)
 {
     // Each is tried on its own: one missing plugin is reported and costs the app only that plugin.
-    for (const QStringView plugin : appPlugins) {
-        if (!channel.hasService(plugin.toString()))
+    for (const char *plugin : appPlugins) {
+        if (!channel.hasService(QString::fromLatin1(plugin)))
             qCWarning(lcStartup).noquote() << "Plugin registration failed:" << plugin << "(no platform implementation)";
     }
 }
@@ -121,7 +123,7 @@ private:
     }
     options.locale = context.switchValue(u"locale"_s);
     // A preview's --now stands in for the shop's local time, which then runs on from there.
-    if (const auto shopTime = OpeningStatus::parseShopTime(context.switchValue(u"now"_s))) {
+    if (const auto shopTime = ShopClock::parseShopTime(context.switchValue(u"now"_s))) {
         QElapsedTimer running;
         running.start();
         options.clock = std::make_shared<StartedShopClock>(*shopTime, [running] { return running.elapsed(); });
@@ -146,7 +148,7 @@ Q_DECL_EXPORT int main()
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     engine->addImportPath(u"qrc:/qt/qml"_s);
-    installImageProviders(*engine);
+    installImageProviders(*engine, session->assets().root());
     context->window()->setTitle(AppInfo::productName());
 
     auto *app = new RunningApp(context, *session);

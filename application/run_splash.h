@@ -3,14 +3,12 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 /// The splash screen's state: the flower grows from nothing to full size over two seconds on an ease-out
 /// curve, and three seconds after start the screen hands over to the app starter. The view drives `progress`
 /// (0 to 1, linear in time) from Qt Quick's animation clock; everything derived from it is decided here.
 class RunSplashState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(double animation READ animation NOTIFY progressChanged)
     Q_PROPERTY(double flowerSize READ flowerSize NOTIFY progressChanged)

@@ -1,10 +1,9 @@
 #include "start_options.h"
 
 #include "app/shared/screens.h"
-#include "app_session.h"
 
-StartOptions *StartOptions::create(QQmlEngine *engine, QJSEngine *)
-{
-    const int requested = AppSession::of(engine).options().initialScreen;
-    return new StartOptions(Screens::contains(requested) ? requested : -1);
-}
+StartOptions::StartOptions(Platform platform, int initialScreen, QObject *parent)
+    : QObject(parent)
+    , m_platform(platform)
+    , m_initialScreen(Screens::contains(initialScreen) ? initialScreen : -1)
+{}

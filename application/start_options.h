@@ -1,30 +1,26 @@
 #pragma once
 
+#include "constants/os_type.h"
+
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
-/// What a preview asked for at start (`--screen`), as the shells read it: each selects that screen through its own
-/// navigation.
+/// What the session was started with, as QML reads it: the platform the app draws itself as (a preview's
+/// `--look`, else the one it was built for) and the screen a preview asked for (`--screen`), which each shell
+/// selects through its own navigation.
 class StartOptions : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(int initialScreen READ initialScreen CONSTANT)
+    Q_PROPERTY(Platforms::Platform platform READ platform CONSTANT FINAL)
+    Q_PROPERTY(int initialScreen READ initialScreen CONSTANT FINAL)
 
 public:
-    /// The options of the engine's session.
-    static StartOptions *create(QQmlEngine *engine, QJSEngine *);
+    /// `initialScreen` outside the screen table counts as none (-1).
+    StartOptions(Platform platform, int initialScreen, QObject *parent = nullptr);
 
+    [[nodiscard]] Platform platform() const { return m_platform; }
     /// The screen index to open, or -1 for the shell's own first screen.
     [[nodiscard]] int initialScreen() const { return m_initialScreen; }
 
 private:
-    explicit StartOptions(int initialScreen)
-        : m_initialScreen(initialScreen)
-    {}
-
+    Platform m_platform;
     int m_initialScreen;
 };

@@ -12,12 +12,13 @@
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
 //        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
-#include "app_screen2_images.h"
 #include "app_session.h"
-#include "constants/responsive.h"
+#include "assets.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
+#include "responsive.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -147,7 +148,7 @@ int main(int argc, char **argv)
         options.assetsRoot = QString::fromLocal8Bit(argv[2]);
         new AppSession(std::move(options), &engine);
         AppSession::of(&engine).responsive().update(size.width(), size.height(), 1);
-        installImageProviders(engine);
+        installImageProviders(engine, AppSession::of(&engine).assets().root());
         auto *translator = new AppTranslator(&engine);
         translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
         QCoreApplication::installTranslator(translator);

@@ -6,13 +6,14 @@
 // has been still for a second: the app's window, set up as the engine sets up its own (tavrin::setUpWindow), then
 // hands the heap's free pages back; the floor's plain window waits as long.
 // Usage: bench_memory floor | app ASSET_ROOT [GALLERY_ENTRIES [GALLERY]]
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
-#include "app_screen2_images.h"
 #include "app_session.h"
-#include "constants/responsive.h"
+#include "assets.h"
 #include "gallery.h"
 #include "locale/app_translator.h"
 #include "resident_memory.h"
+#include "responsive.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
     auto *session = new AppSession(std::move(options), &engine);
     const int entries = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
     session->responsive().update(1400, 900, 1);
-    installImageProviders(engine);
+    installImageProviders(engine, session->assets().root());
     auto *translator = new AppTranslator(&engine);
     translator->setCurrentLocale(LocaleId::parse(u"en_GB"));
     QCoreApplication::installTranslator(translator);

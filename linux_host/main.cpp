@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <platform_plugins.h>
+#include <plugin_channel.h>
 #include <string>
 #include <string_view>
 #include <sys/socket.h>
@@ -27,12 +28,12 @@ constexpr int logicalHeight = 720;
 
 void registerPlatformPlugins(TavrinEngineRef engine)
 {
-    ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "screen_info"));
+    ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::screen_info::name));
 #if defined(ZELVANO_LINUX_DESKTOP)
-    SystemThemePluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "system_theme"));
-    UrlLauncherPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "url_launcher"));
+    SystemThemePluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::system_theme::name));
+    UrlLauncherPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::url_launcher::name));
 #endif
-    WindowManagerPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, "window_manager"));
+    WindowManagerPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::window_manager::name));
 }
 
 bool isSet(const char *name)

@@ -1,6 +1,7 @@
 #include "engine_window.h"
 
 #include <desktop_window_sizing_plugin.h>
+#include <plugin_channel.h>
 #include <screen_info_plugin.h>
 #include <system_theme_plugin.h>
 #include <url_launcher_plugin.h>
@@ -21,12 +22,12 @@ struct PlatformPlugin {
 
 // In the order the plugins are registered.
 constexpr PlatformPlugin platformPlugins[] = {
-    {"desktop_window_sizing", DesktopWindowSizingPluginRegister},
-    {"window_effects", WindowEffectsPluginRegister},
-    {"screen_info", ScreenInfoPluginRegister},
-    {"system_theme", SystemThemePluginRegister},
-    {"url_launcher", UrlLauncherPluginRegister},
-    {"window_manager", WindowManagerPluginRegister},
+    {plugin_channel::desktop_window_sizing::name, DesktopWindowSizingPluginRegister},
+    {plugin_channel::window_effects::name, WindowEffectsPluginRegister},
+    {plugin_channel::screen_info::name, ScreenInfoPluginRegister},
+    {plugin_channel::system_theme::name, SystemThemePluginRegister},
+    {plugin_channel::url_launcher::name, UrlLauncherPluginRegister},
+    {plugin_channel::window_manager::name, WindowManagerPluginRegister},
 };
 
 void RegisterPlatformPlugins(TavrinEngineRef engine)

@@ -1,8 +1,4 @@
-#include "os_type.h"
-
-#include "app_session.h"
-
-#include <QQmlEngine>
+#include "constants/os_type.h"
 
 OsFlags OsFlags::forPlatform(Platform platform)
 {
@@ -14,11 +10,6 @@ OsFlags OsFlags::forPlatform(Platform platform)
     flags.win = platform == Platform::Windows;
     flags.web = platform == Platform::Web;
     return flags;
-}
-
-OS *OS::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new OS(AppSession::of(engine).flags());
 }
 
 Platform OS::buildPlatform()

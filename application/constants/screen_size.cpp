@@ -1,8 +1,1 @@
-#include "screen_size.h"
-
-#include <QQmlEngine>
-
-ScreenSize *ScreenSize::create(QQmlEngine *, QJSEngine *)
-{
-    return new ScreenSize;
-}
+#include "constants/screen_size.h"

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// The window-width classes of the content screens, and every other size threshold of the app in one place.
 /// Widths and heights are the view's, in logical pixels.
 class ScreenSize : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double mediumFrom READ mediumFrom CONSTANT)
     Q_PROPERTY(double largeFrom READ largeFrom CONSTANT)
 
 public:
+    using QObject::QObject;
+
     /// Small is below this width, medium from it.
     static constexpr double mediumWidth = 950;
     /// Large from this width on.
@@ -27,8 +23,6 @@ public:
     /// The extended rail's trailing actions stand fixed when the view is taller than this, else they scroll.
     static constexpr double fixedTrailingAboveHeight = 740;
 
-    static ScreenSize *create(QQmlEngine *, QJSEngine *);
-
     [[nodiscard]] Q_INVOKABLE static bool isSmall(double viewWidth) { return viewWidth < mediumWidth; }
     [[nodiscard]] Q_INVOKABLE static bool isMedium(double viewWidth)
     {
@@ -38,7 +32,4 @@ public:
 
     [[nodiscard]] static double mediumFrom() { return mediumWidth; }
     [[nodiscard]] static double largeFrom() { return largeWidth; }
-
-private:
-    using QObject::QObject;
 };

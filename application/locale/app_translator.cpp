@@ -1,4 +1,4 @@
-#include "app_translator.h"
+#include "locale/app_translator.h"
 
 #include <QEvent>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translation_lookup.h"
+#include "locale/translation_lookup.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "locale_codes.h"
+#include "locale/locale_codes.h"
 
-#include "locale_code_aliases.h"
+#include "locale/locale_code_aliases.h"
 
 #include <algorithm>
 #include <string_view>

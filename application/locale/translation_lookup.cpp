@@ -1,6 +1,6 @@
-#include "translation_lookup.h"
+#include "locale/translation_lookup.h"
 
-#include "locale_codes.h"
+#include "locale/locale_codes.h"
 
 #include <QList>
 #include <algorithm>

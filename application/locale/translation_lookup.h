@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translations.h"
+#include "locale/translations.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "translations.h"
+#include "locale/translations.h"
 
 using namespace Qt::StringLiterals;
 

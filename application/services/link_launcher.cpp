@@ -1,16 +1,10 @@
-#include "link_launcher.h"
+#include "services/link_launcher.h"
 
-#include "app_session.h"
 #include "logging.h"
-
-#include <QJSEngine>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString launcherService = u"url_launcher"_s;
 
 void reportFailure(const QUrl &url)
 {
@@ -19,15 +13,10 @@ void reportFailure(const QUrl &url)
 
 } // namespace
 
-LinkLauncher::LinkLauncher(const AppSession &session, QObject *parent)
+LinkLauncher::LinkLauncher(PlatformChannel &channel, QObject *parent)
     : QObject(parent)
-    , m_session(session)
+    , m_launcher(channel)
 {}
-
-LinkLauncher *LinkLauncher::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).links());
-}
 
 void LinkLauncher::open(const QUrl &url) const
 {
@@ -39,13 +28,5 @@ void LinkLauncher::open(const QUrl &url) const
 
 void LinkLauncher::launch(const QUrl &url, Target target, std::function<void(bool opened)> done) const
 {
-    PlatformChannel &channel = m_session.channel();
-    if (!channel.hasService(launcherService)) {
-        done(false);
-        return;
-    }
-    const QJsonObject arguments{{u"url"_s, url.toString(QUrl::FullyEncoded)},
-                                {u"newWindow"_s, target == Target::NewWindow}};
-    channel.call(launcherService, u"launch"_s, arguments,
-                 [done = std::move(done)](bool success, const QJsonValue &) { done(success); });
+    m_launcher.launch(url, target == Target::NewWindow, std::move(done));
 }

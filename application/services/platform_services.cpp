@@ -1,4 +1,4 @@
-#include "platform_services.h"
+#include "services/platform_services.h"
 
 using namespace Qt::StringLiterals;
 

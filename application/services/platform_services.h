@@ -22,6 +22,24 @@ public:
               tavrin::ServiceReply reply) override;
 };
 
+/// A channel that passes every call on to another one, which may be set and changed later; without one it knows no
+/// service. What holds it keeps working when the channel behind it changes.
+class ForwardingChannel final : public PlatformChannel {
+public:
+    /// Sets where the calls go (not owned; null for nowhere).
+    void setTarget(PlatformChannel *target) { m_target = target ? target : &m_none; }
+    [[nodiscard]] bool hasService(const QString &service) const override { return m_target->hasService(service); }
+    void call(const QString &service, const QString &method, const QJsonObject &arguments,
+              tavrin::ServiceReply reply) override
+    {
+        m_target->call(service, method, arguments, std::move(reply));
+    }
+
+private:
+    NoPlatformServices m_none;
+    PlatformChannel *m_target = &m_none;
+};
+
 /// The channel of a running engine.
 class EngineChannel final : public PlatformChannel {
 public:

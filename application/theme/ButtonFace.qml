@@ -15,7 +15,7 @@ T.AbstractButton {
     /// Space between the control's edge and the drawn box: a touch target larger than what is seen.
     property real faceMargin: 0
     /// How far the focus ring lies outside the control's edge; negative draws it inside.
-    property real focusRingOffset: DesignElements.focusRingOffset
+    property real focusRingOffset: Look.button.focusRingOffset
 
     // A link-like button is pressed with Return or Enter as in a browser, as well as with Space.
     Keys.onReturnPressed: face.clicked()
@@ -30,7 +30,7 @@ T.AbstractButton {
         width: face.width - 2 * face.faceMargin
         height: face.height - 2 * face.faceMargin
         radius: face.radius
-        color: face.down ? DesignElements.pressedFill(face.fill) : face.fill
+        color: face.down ? Look.button.pressedFill(face.fill) : face.fill
         border.width: face.borderWidth
         border.color: face.borderColor
     }

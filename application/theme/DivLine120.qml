@@ -4,7 +4,7 @@ import Zelvano
 // The short brand-coloured line under every card title.
 Rectangle {
     objectName: "DivLine120"
-    implicitWidth: DesignElements.dividerWidth
-    implicitHeight: DesignElements.dividerHeight
-    color: DesignElements.dividerColor
+    implicitWidth: Look.card.dividerWidth
+    implicitHeight: Look.card.dividerHeight
+    color: Look.card.dividerColor
 }

@@ -8,7 +8,7 @@ import Zelvano
 Rectangle {
     required property T.Control control
     /// How far the ring lies outside the control's edge; negative draws it inside.
-    property real offset: DesignElements.focusRingOffset
+    property real offset: Look.button.focusRingOffset
 
     objectName: "focusRing"
     anchors.fill: parent
@@ -16,7 +16,7 @@ Rectangle {
     visible: control.visualFocus
     radius: Math.abs(offset) * 2
     color: "transparent"
-    border.width: DesignElements.focusRingWidth
-    border.color: DesignElements.focusRingColor(control.Material.theme === Material.Dark)
+    border.width: Look.button.focusRingWidth
+    border.color: Look.button.focusRingColor
     z: 1
 }

@@ -6,31 +6,35 @@ FocusScope {
     id: card
 
     default property alias content: body.data
+    /// Space above and below the content, inside the card's padding.
+    property real verticalPadding: 0
 
     objectName: "ItemContainerCard"
-    implicitWidth: card.Window.width + 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
-    implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
+    implicitWidth: card.Window.width + 2 * (Look.card.margin + Look.card.padding)
+    implicitHeight: frame.implicitHeight + 2 * Look.card.margin
 
     Rectangle {
         id: frame
 
         objectName: "cardFrame"
         anchors.fill: parent
-        anchors.margins: DesignElements.cardMargin
-        implicitHeight: body.implicitHeight + 2 * DesignElements.cardPadding
-        radius: DesignElements.cardRadius
-        color: DesignElements.cardFill
-        border.width: DesignElements.cardBorderWidth
-        border.color: DesignElements.cardBorderColor
+        anchors.margins: Look.card.margin
+        implicitHeight: body.implicitHeight + 2 * Look.card.padding
+        radius: Look.card.radius
+        color: Look.card.fill
+        border.width: Look.card.borderWidth
+        border.color: Look.card.borderColor
         clip: true
 
         Column {
             id: body
 
             objectName: "cardContent"
-            x: DesignElements.cardPadding
-            y: DesignElements.cardPadding
-            width: Math.min(card.Window.width, frame.width - 2 * DesignElements.cardPadding)
+            x: Look.card.padding
+            y: Look.card.padding
+            width: Math.min(card.Window.width, frame.width - 2 * Look.card.padding)
+            topPadding: card.verticalPadding
+            bottomPadding: card.verticalPadding
         }
     }
 }

@@ -10,62 +10,58 @@ FocusScope {
     default property alias content: body.data
 
     objectName: "MainContainerCard"
-    implicitWidth: frame.implicitWidth + 2 * DesignElements.cardMargin
-    implicitHeight: frame.implicitHeight + 2 * DesignElements.cardMargin
+    implicitWidth: frame.implicitWidth + 2 * Look.card.margin
+    implicitHeight: frame.implicitHeight + 2 * Look.card.margin
 
     Rectangle {
         id: frame
 
         objectName: "cardFrame"
         anchors.fill: parent
-        anchors.margins: DesignElements.cardMargin
-        implicitWidth: column.implicitWidth + 2 * DesignElements.cardPadding
-        implicitHeight: column.implicitHeight + 2 * DesignElements.cardPadding
-        radius: DesignElements.cardRadius
-        color: DesignElements.cardFill
-        border.width: DesignElements.cardBorderWidth
-        border.color: DesignElements.cardBorderColor
+        anchors.margins: Look.card.margin
+        implicitWidth: column.implicitWidth + 2 * Look.card.padding
+        implicitHeight: column.implicitHeight + 2 * Look.card.padding
+        radius: Look.card.radius
+        color: Look.card.fill
+        border.width: Look.card.borderWidth
+        border.color: Look.card.borderColor
         clip: true
 
         Column {
             id: column
 
-            x: DesignElements.cardPadding
-            y: DesignElements.cardPadding
-            width: frame.width - 2 * DesignElements.cardPadding
+            x: Look.card.padding
+            y: Look.card.padding
+            width: frame.width - 2 * Look.card.padding
+            topPadding: Look.card.titleGap
+            spacing: Look.card.titleGap
 
-            Item {
-                width: 1
-                height: DesignElements.titleGap
-            }
-            Text {
+            ThemedText {
                 objectName: "cardTitle"
                 width: column.width
                 text: card.title
-                font: DesignElements.titleStyle.font
-                color: DesignElements.titleStyle.color
+                textStyle: Look.card.titleStyle
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Item {
-                width: 1
-                height: DesignElements.titleGap
-            }
-            DivLine120 {
-                anchors.horizontalCenter: column.horizontalCenter
-            }
-            Item {
-                width: 1
-                height: DesignElements.titleGap
-            }
+            // The divider and the content, the gap between them inside the content's column, so that an empty card
+            // keeps it too.
             Column {
-                id: body
-
-                objectName: "cardContent"
                 width: column.width
+
+                DivLine120 {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Column {
+                    id: body
+
+                    objectName: "cardContent"
+                    width: column.width
+                    topPadding: Look.card.titleGap
+                }
             }
         }
     }

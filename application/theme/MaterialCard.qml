@@ -8,24 +8,23 @@ FocusScope {
     default property alias content: body.data
     /// The corner radius of the area inside the border. Qt Quick clips only to rectangles, so content that fills
     /// the card (the order button's face) takes this radius itself to follow the card's shape.
-    readonly property real contentRadius: Math.max(0, DesignElements.materialCardRadius
-                                                   - DesignElements.materialCardBorderWidth)
+    readonly property real contentRadius: Look.materialCard.contentRadius
 
     objectName: "MaterialCard"
-    implicitWidth: body.implicitWidth + 2 * (DesignElements.materialCardMargin + DesignElements.materialCardBorderWidth)
-    implicitHeight: body.implicitHeight + 2 * (DesignElements.materialCardMargin
-                                               + DesignElements.materialCardBorderWidth)
+    implicitWidth: body.implicitWidth + 2 * (Look.materialCard.margin + Look.materialCard.borderWidth)
+    implicitHeight: body.implicitHeight + 2 * (Look.materialCard.margin
+                                               + Look.materialCard.borderWidth)
 
     Rectangle {
         id: frame
 
         objectName: "cardFrame"
         anchors.fill: parent
-        anchors.margins: DesignElements.materialCardMargin
-        radius: DesignElements.materialCardRadius
+        anchors.margins: Look.materialCard.margin
+        radius: Look.materialCard.radius
         color: "transparent"
-        border.width: DesignElements.materialCardBorderWidth
-        border.color: DesignElements.materialCardBorderColor
+        border.width: Look.materialCard.borderWidth
+        border.color: Look.materialCard.borderColor
 
         // Inside the border, so that content filling the card leaves the border seen.
         Item {

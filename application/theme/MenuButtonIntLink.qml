@@ -18,15 +18,15 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: name
     Accessible.ignored: !readOnly
-    implicitWidth: holder.childrenRect.width + 2 * DesignElements.menuLinkPadding
-    implicitHeight: holder.childrenRect.height + 2 * DesignElements.menuLinkPadding
+    implicitWidth: holder.childrenRect.width + 2 * Look.menuLink.padding
+    implicitHeight: holder.childrenRect.height + 2 * Look.menuLink.padding
 
     ButtonFace {
         objectName: "menuLinkButton"
         anchors.fill: parent
-        radius: DesignElements.menuLinkRadius
-        borderWidth: DesignElements.menuLinkBorderWidth
-        borderColor: DesignElements.menuLinkBorderColor
+        radius: Look.menuLink.radius
+        borderWidth: Look.menuLink.borderWidth
+        borderColor: Look.menuLink.borderColor
         enabled: !link.readOnly
         Accessible.name: link.name
         Accessible.ignored: link.readOnly
@@ -37,9 +37,9 @@ Item {
     Item {
         id: holder
 
-        x: DesignElements.menuLinkPadding
-        y: DesignElements.menuLinkPadding
-        width: link.width - 2 * DesignElements.menuLinkPadding
-        height: link.height - 2 * DesignElements.menuLinkPadding
+        x: Look.menuLink.padding
+        y: Look.menuLink.padding
+        width: link.width - 2 * Look.menuLink.padding
+        height: link.height - 2 * Look.menuLink.padding
     }
 }

@@ -14,13 +14,13 @@ Item {
     default property alias content: holder.data
 
     objectName: "PromoButton"
-    implicitWidth: holder.childrenRect.width + 2 * DesignElements.promoHorizontalPadding
-    implicitHeight: holder.childrenRect.height + 2 * DesignElements.promoVerticalPadding
+    implicitWidth: holder.childrenRect.width + 2 * Look.promo.horizontalPadding
+    implicitHeight: holder.childrenRect.height + 2 * Look.promo.verticalPadding
 
     ButtonFace {
         objectName: "promoButton"
         anchors.fill: parent
-        fill: DesignElements.promoColor
+        fill: Look.promo.color
         radius: promo.radius
         Accessible.name: promo.name
         onClicked: LinkLauncher.open(promo.target)
@@ -30,9 +30,9 @@ Item {
     Item {
         id: holder
 
-        x: DesignElements.promoHorizontalPadding
-        y: DesignElements.promoVerticalPadding
-        width: promo.width - 2 * DesignElements.promoHorizontalPadding
-        height: promo.height - 2 * DesignElements.promoVerticalPadding
+        x: Look.promo.horizontalPadding
+        y: Look.promo.verticalPadding
+        width: promo.width - 2 * Look.promo.horizontalPadding
+        height: promo.height - 2 * Look.promo.verticalPadding
     }
 }

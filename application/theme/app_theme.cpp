@@ -1,10 +1,8 @@
-#include "app_theme.h"
+#include "theme/app_theme.h"
 
-#include "../app_session.h"
-#include "current_theme.h"
-#include "custom_colors.h"
+#include "theme/current_theme.h"
+#include "theme/custom_colors.h"
 
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -354,29 +352,4 @@ MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &
         .labelSmall = mix(ta.labelSmall, tb.labelSmall),
     };
     return theme;
-}
-
-Themes::Themes(const CurrentTheme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{}
-
-Themes *Themes::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new Themes(AppSession::of(engine).theme());
-}
-
-MaterialTheme Themes::light() const
-{
-    return m_theme.materialTheme(false);
-}
-
-MaterialTheme Themes::dark() const
-{
-    return m_theme.materialTheme(true);
-}
-
-MaterialTheme Themes::theme(bool isDark) const
-{
-    return m_theme.materialTheme(isDark);
 }

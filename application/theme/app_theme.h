@@ -1,15 +1,10 @@
 #pragma once
 
-#include "text_style.h"
+#include "theme/text_style.h"
 
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
-
-class CurrentTheme;
-class QJSEngine;
-class QQmlEngine;
 
 // The Material themes of the app's Material shell. Every value type here is an immutable aggregate: QML reads its
 // properties (lower-case value type names, read-only), C++ builds it with designated initialisers.
@@ -17,7 +12,6 @@ class QQmlEngine;
 /// App bar settings of a Material theme.
 struct AppBarStyle {
     Q_GADGET
-    QML_VALUE_TYPE(appBarStyle)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(double elevation MEMBER elevation CONSTANT)
     Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
@@ -35,7 +29,6 @@ public:
 /// A label style that sets only colour, size and letter spacing; typeface and weight come from where it is drawn.
 struct LabelStyle {
     Q_GADGET
-    QML_VALUE_TYPE(labelStyle)
     Q_PROPERTY(QColor color MEMBER color CONSTANT)
     Q_PROPERTY(double pixelSize MEMBER pixelSize CONSTANT)
     Q_PROPERTY(double letterSpacing MEMBER letterSpacing CONSTANT)
@@ -52,7 +45,6 @@ public:
 /// Bottom navigation bar settings of a Material theme.
 struct NavigationBarStyle {
     Q_GADGET
-    QML_VALUE_TYPE(navigationBarStyle)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor indicatorColor MEMBER indicatorColor CONSTANT)
     Q_PROPERTY(LabelStyle selectedLabel MEMBER selectedLabel CONSTANT)
@@ -76,7 +68,6 @@ public:
 /// Navigation rail settings of a Material theme.
 struct NavigationRailStyle {
     Q_GADGET
-    QML_VALUE_TYPE(navigationRailStyle)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor indicatorColor MEMBER indicatorColor CONSTANT)
     Q_PROPERTY(QColor selectedLabelColor MEMBER selectedLabelColor CONSTANT)
@@ -98,7 +89,6 @@ public:
 /// Card settings of a Material theme: fill and a rounded shape with an optional border drawn inside the edge.
 struct CardStyle {
     Q_GADGET
-    QML_VALUE_TYPE(cardStyle)
     Q_PROPERTY(QColor color MEMBER color CONSTANT)
     Q_PROPERTY(double radius MEMBER radius CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
@@ -117,7 +107,6 @@ public:
 /// The style of every elevated button that does not bring its own.
 struct ElevatedButtonStyle {
     Q_GADGET
-    QML_VALUE_TYPE(elevatedButtonStyle)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor foreground MEMBER foreground CONSTANT)
     Q_PROPERTY(double radius MEMBER radius CONSTANT)
@@ -142,7 +131,6 @@ public:
 /// Floating action button colours of a Material theme.
 struct FloatingActionButtonStyle {
     Q_GADGET
-    QML_VALUE_TYPE(floatingActionButtonStyle)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor foreground MEMBER foreground CONSTANT)
 
@@ -156,7 +144,6 @@ public:
 /// Tab bar settings of a Material theme.
 struct TabBarStyle {
     Q_GADGET
-    QML_VALUE_TYPE(tabBarStyle)
     Q_PROPERTY(QColor selectedLabelColor MEMBER selectedLabelColor CONSTANT)
     Q_PROPERTY(QColor unselectedLabelColor MEMBER unselectedLabelColor CONSTANT)
     Q_PROPERTY(double horizontalPadding MEMBER horizontalPadding CONSTANT)
@@ -176,7 +163,6 @@ public:
 /// The full Material colour scheme of a theme.
 struct ColorScheme {
     Q_GADGET
-    QML_VALUE_TYPE(colorScheme)
     Q_PROPERTY(bool isDark MEMBER isDark CONSTANT)
     Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
     Q_PROPERTY(QColor onPrimary MEMBER onPrimary CONSTANT)
@@ -248,7 +234,6 @@ public:
 /// The fifteen text roles of a Material theme.
 struct TextTheme {
     Q_GADGET
-    QML_VALUE_TYPE(textTheme)
     Q_PROPERTY(TextStyle displayLarge MEMBER displayLarge CONSTANT)
     Q_PROPERTY(TextStyle displayMedium MEMBER displayMedium CONSTANT)
     Q_PROPERTY(TextStyle displaySmall MEMBER displaySmall CONSTANT)
@@ -289,7 +274,6 @@ public:
 /// Material style's defaults for the theme's brightness.
 struct MaterialTheme {
     Q_GADGET
-    QML_VALUE_TYPE(materialTheme)
     Q_PROPERTY(bool isDark MEMBER isDark CONSTANT)
     Q_PROPERTY(bool isMaterial3 MEMBER isMaterial3 CONSTANT)
     Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
@@ -348,29 +332,3 @@ public:
 /// The theme `t` of the way from `from` to `to` (0 to 1), as a theme change shows it while it runs: colours and
 /// numbers in between, the rest (typefaces, brightness, flags) of `to` from half way on and of `from` before.
 [[nodiscard]] MaterialTheme lerpMaterialTheme(const MaterialTheme &from, const MaterialTheme &to, double t);
-
-/// QML access to the two Material themes of the session (`Themes.light`, `Themes.dark`, `Themes.theme(isDark)`).
-///
-/// Read them only once the responsive helper has a layout: their text sizes are fixed at the first read.
-class Themes : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(MaterialTheme light READ light CONSTANT)
-    Q_PROPERTY(MaterialTheme dark READ dark CONSTANT)
-
-public:
-    /// The themes `theme` holds.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit Themes(const CurrentTheme &theme, QObject *parent = nullptr);
-    /// The themes of the engine's session.
-    static Themes *create(QQmlEngine *engine, QJSEngine *);
-
-    [[nodiscard]] MaterialTheme light() const;
-    [[nodiscard]] MaterialTheme dark() const;
-    /// The dark theme when `isDark`, else the light one.
-    [[nodiscard]] Q_INVOKABLE MaterialTheme theme(bool isDark) const;
-
-private:
-    const CurrentTheme &m_theme;
-};

@@ -1,11 +1,8 @@
-#include "current_theme.h"
+#include "theme/current_theme.h"
 
-#include "../app_session.h"
-#include "../logging.h"
-#include "constants/responsive.h"
-#include "font_provider.h"
-
-#include <QQmlEngine>
+#include "logging.h"
+#include "responsive.h"
+#include "services/font_provider.h"
 
 CurrentTheme::CurrentTheme(const Responsive &responsive, FontProvider &fonts, QObject *parent)
     : QObject(parent)
@@ -17,11 +14,6 @@ CurrentTheme::CurrentTheme(const Responsive &responsive, FontProvider &fonts, QO
     m_change.setStartValue(0.0);
     m_change.setEndValue(1.0);
     connect(&m_change, &QVariantAnimation::valueChanged, this, &CurrentTheme::changed);
-}
-
-CurrentTheme *CurrentTheme::create(QQmlEngine *engine, QJSEngine *)
-{
-    return AppSession::handOut(AppSession::of(engine).theme());
 }
 
 void CurrentTheme::select(Kind kind, bool isDark, Change change)

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "app_theme.h"
-#include "mac_theme.h"
+#include "theme/app_theme.h"
+#include "theme/mac_theme.h"
 
 #include <QColor>
 #include <QObject>
 #include <QVariantAnimation>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <utility>
 
 class FontProvider;
-class QQmlEngine;
-class QJSEngine;
 class Responsive;
 
 /// The look in effect, as the content pieces read it: the Material theme of the Material shell (light or dark),
@@ -22,8 +19,6 @@ class Responsive;
 /// theme passes through the values in between, while `isDark` tells the theme the change goes to.
 class CurrentTheme : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(Kind kind READ kind NOTIFY changed)
     Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
     Q_PROPERTY(bool hasMaterialTheme READ hasMaterialTheme NOTIFY changed)
@@ -39,10 +34,7 @@ public:
     Q_ENUM(Kind)
 
     /// The look of a session whose Material text sizes come from `responsive` and whose typefaces `fonts` supplies.
-    /// No default constructor on purpose: QML would make a second instance with it instead of using create().
     CurrentTheme(const Responsive &responsive, FontProvider &fonts, QObject *parent = nullptr);
-    /// The look of the engine's session.
-    static CurrentTheme *create(QQmlEngine *engine, QJSEngine *);
 
     /// How a change between the light and the dark Material theme shows.
     enum class Change { AtOnce, Animated };

@@ -1,4 +1,4 @@
-#include "custom_colors.h"
+#include "theme/custom_colors.h"
 
 CustomColors::CustomColors(QObject *parent)
     : QObject(parent)

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 /// The app's palette: every colour with a name or a meaning, as ARGB constants for C++ and as QML properties.
 ///
@@ -10,9 +9,6 @@
 /// the one instance that serves the same values as `CustomColors.focusColorLight`.
 class CustomColors : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
     // The named palette.
     Q_PROPERTY(QColor primaryColorLight READ primaryColorLightColor CONSTANT)
     Q_PROPERTY(QColor primaryColorDark READ primaryColorDarkColor CONSTANT)

@@ -1,11 +1,9 @@
-#include "ios_theme.h"
+#include "theme/ios_theme.h"
 
-#include "../app_session.h"
-#include "custom_colors.h"
-#include "font_provider.h"
+#include "services/font_provider.h"
+#include "theme/custom_colors.h"
 
 #include <QFont>
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -77,18 +75,4 @@ const TessivaThemeData &tessivaLight(bool isDark)
     static const TessivaThemeData light = buildTessivaTheme(false);
     static const TessivaThemeData dark = buildTessivaTheme(true);
     return isDark ? dark : light;
-}
-
-TessivaTheme::TessivaTheme(FontProvider &fonts, QObject *parent)
-    : QObject(parent)
-{
-    // The styles name their families; the font provider supplies them, so they are asked for when QML first
-    // reads the theme.
-    for (const QString &family : tessivaTypefaces())
-        fonts.load(family);
-}
-
-TessivaTheme *TessivaTheme::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new TessivaTheme(AppSession::of(engine).fonts());
 }

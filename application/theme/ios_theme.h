@@ -1,20 +1,14 @@
 #pragma once
 
-#include "text_style.h"
+#include "theme/text_style.h"
 
 #include <QColor>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
-
-class FontProvider;
-class QJSEngine;
-class QQmlEngine;
 
 /// The text roles of the iOS-style theme.
 struct TessivaTextTheme {
     Q_GADGET
-    QML_VALUE_TYPE(tessivaTextTheme)
     Q_PROPERTY(TextStyle textStyle MEMBER textStyle CONSTANT)
     Q_PROPERTY(TextStyle actionTextStyle MEMBER actionTextStyle CONSTANT)
     Q_PROPERTY(TextStyle tabLabelTextStyle MEMBER tabLabelTextStyle CONSTANT)
@@ -43,7 +37,6 @@ public:
 /// The iOS shell's theme for one brightness: its own text styles and the system blue as primary colour.
 struct TessivaThemeData {
     Q_GADGET
-    QML_VALUE_TYPE(tessivaThemeData)
     Q_PROPERTY(bool isDark MEMBER isDark CONSTANT)
     Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
     Q_PROPERTY(TessivaTextTheme textTheme MEMBER textTheme CONSTANT)
@@ -66,31 +59,8 @@ public:
 /// Builds the iOS-style theme for a brightness. Its sizes are fixed points, independent of the window.
 [[nodiscard]] TessivaThemeData buildTessivaTheme(bool isDark);
 
-/// The typefaces of the iOS-style text styles, which the QML theme asks the font provider for when it is first read.
+/// The typefaces of the iOS-style text styles, which the look asks the font provider for when it first draws them.
 [[nodiscard]] QStringList tessivaTypefaces();
 /// The iOS shell's theme, whose brightness follows the system, as drawn in that brightness; built on first use and
 /// kept.
 [[nodiscard]] const TessivaThemeData &tessivaLight(bool isDark);
-
-/// QML access to the iOS-style theme (`TessivaTheme.light`, `.dark`, `.theme(isDark)`, `.textColor(isDark)`,
-/// `.primaryColor(isDark)`).
-class TessivaTheme : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(TessivaThemeData light READ light CONSTANT)
-    Q_PROPERTY(TessivaThemeData dark READ dark CONSTANT)
-
-public:
-    /// Asks `fonts` for the typefaces the styles draw.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit TessivaTheme(FontProvider &fonts, QObject *parent = nullptr);
-    /// The theme of the engine's session.
-    static TessivaTheme *create(QQmlEngine *engine, QJSEngine *);
-
-    [[nodiscard]] TessivaThemeData light() const { return tessivaLight(false); }
-    [[nodiscard]] TessivaThemeData dark() const { return tessivaLight(true); }
-    [[nodiscard]] Q_INVOKABLE TessivaThemeData theme(bool isDark) const { return tessivaLight(isDark); }
-    [[nodiscard]] Q_INVOKABLE QColor textColor(bool isDark) const { return tessivaTextColor(isDark); }
-    [[nodiscard]] Q_INVOKABLE QColor primaryColor(bool isDark) const { return tessivaPrimaryColor(isDark); }
-};

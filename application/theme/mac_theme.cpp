@@ -1,9 +1,7 @@
-#include "mac_theme.h"
+#include "theme/mac_theme.h"
 
-#include "../app_session.h"
-#include "font_provider.h"
+#include "services/font_provider.h"
 
-#include <QQmlEngine>
 #include <optional>
 
 namespace {
@@ -55,16 +53,4 @@ const MacTextTheme &macTypography(bool isDark)
     static const MacTextTheme light = buildMacTypography(false);
     static const MacTextTheme dark = buildMacTypography(true);
     return isDark ? dark : light;
-}
-
-MacTypography::MacTypography(FontProvider &fonts, QObject *parent)
-    : QObject(parent)
-{
-    // The roles draw the stand-in for the Apple system face, which the font provider supplies.
-    fonts.load(QString(appleSystemFaceStandIn));
-}
-
-MacTypography *MacTypography::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new MacTypography(AppSession::of(engine).fonts());
 }

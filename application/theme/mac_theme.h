@@ -1,21 +1,15 @@
 #pragma once
 
-#include "text_style.h"
-#include "theme_mode.h"
+#include "theme/text_style.h"
+#include "theme/theme_mode.h"
 
 #include <QLatin1String>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class FontProvider;
-class QJSEngine;
-class QQmlEngine;
 
 /// Holder of the macOS shell's theme mode. The mode is "follow the system" and never changes, so the shell always
 /// follows the system's light or dark setting; listeners may still subscribe to `modeChanged`.
 class MacAppTheme : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(ThemeModes::ThemeMode mode READ mode NOTIFY modeChanged)
 
 public:
@@ -33,7 +27,6 @@ private:
 /// The macOS-style typography of one brightness: the roles the content pieces use on iOS and macOS.
 struct MacTextTheme {
     Q_GADGET
-    QML_VALUE_TYPE(macTextTheme)
     Q_PROPERTY(TextStyle largeTitle MEMBER largeTitle CONSTANT)
     Q_PROPERTY(TextStyle title1 MEMBER title1 CONSTANT)
     Q_PROPERTY(TextStyle title2 MEMBER title2 CONSTANT)
@@ -69,23 +62,3 @@ public:
 /// provider supplies its typeface: whoever shows it asks for that. Where no macOS-style theme is in effect
 /// (the iOS shell) the light one applies whatever the system's brightness.
 [[nodiscard]] const MacTextTheme &macTypography(bool isDark);
-
-/// QML access to the macOS-style typography (`MacTypography.light`, `.dark`, `.typography(isDark)`).
-class MacTypography : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(MacTextTheme light READ light CONSTANT)
-    Q_PROPERTY(MacTextTheme dark READ dark CONSTANT)
-
-public:
-    /// Asks `fonts` for the typefaces the styles draw.
-    /// No default constructor on purpose: QML would make an instance with it instead of using create().
-    explicit MacTypography(FontProvider &fonts, QObject *parent = nullptr);
-    /// Asks the engine's session for the typeface the roles draw.
-    static MacTypography *create(QQmlEngine *engine, QJSEngine *);
-
-    [[nodiscard]] MacTextTheme light() const { return macTypography(false); }
-    [[nodiscard]] MacTextTheme dark() const { return macTypography(true); }
-    [[nodiscard]] Q_INVOKABLE MacTextTheme typography(bool isDark) const { return macTypography(isDark); }
-};

@@ -1,4 +1,4 @@
-#include "text_style.h"
+#include "theme/text_style.h"
 
 #include <QGuiApplication>
 #include <QScreen>

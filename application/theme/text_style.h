@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 /// One text style of a theme: typeface, size in logical pixels, weight, slant, letter spacing and colour.
 ///
@@ -12,7 +11,6 @@
 /// integer, so bind `font: style.font` (or `font.pointSize`) to draw fractional sizes.
 struct TextStyle {
     Q_GADGET
-    QML_VALUE_TYPE(textStyle)
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(double pixelSize MEMBER pixelSize CONSTANT)
     Q_PROPERTY(int weight MEMBER weight CONSTANT)

@@ -2,27 +2,74 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaProperty>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
 namespace {
 
-enum class Waiting { Left, Counted };
+/// The work the application registered for one window (a child of the window).
+class PendingWork : public QObject {
+    Q_OBJECT
 
-// Items made by loaders and page stacks are not QObject children of the window's content, so the visual item
-// tree is walked.
-bool anyImageLoading(const QQuickWindow &window, Waiting waiting)
+public:
+    static PendingWork *of(const QQuickWindow &window)
+    {
+        return window.findChild<PendingWork *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    explicit PendingWork(QQuickWindow &window)
+        : QObject(&window)
+    {}
+
+    void add(const QObject &owner, std::function<bool()> isPending)
+    {
+        m_checks.append({QPointer<const QObject>(&owner), std::move(isPending)});
+    }
+
+    [[nodiscard]] bool any()
+    {
+        m_checks.removeIf([](const Check &check) { return check.owner.isNull(); });
+        return std::any_of(m_checks.cbegin(), m_checks.cend(), [](const Check &check) { return check.isPending(); });
+    }
+
+private:
+    struct Check {
+        QPointer<const QObject> owner;
+        std::function<bool()> isPending;
+    };
+    QList<Check> m_checks;
+};
+
+/// Whether an image item is loading: an Image, AnimatedImage or BorderImage (the types with a loading `progress`)
+/// whose `status` is Loading.
+bool isLoadingImage(const QQuickItem &item)
 {
+    const QMetaObject *meta = item.metaObject();
+    if (meta->indexOfProperty("progress") < 0)
+        return false;
+    const QMetaProperty status = meta->property(meta->indexOfProperty("status"));
+    if (!status.isValid() || !status.isEnumType())
+        return false;
+    return status.read(&item).toInt() == status.enumerator().keyToValue("Loading");
+}
+
+} // namespace
+
+bool imagesLoading(const QQuickWindow &window)
+{
+    // Items made by loaders and page stacks are not QObject children of the window's content, so the visual item
+    // tree is walked.
     QList<const QQuickItem *> pending{window.contentItem()};
     while (!pending.isEmpty()) {
         const QQuickItem *item = pending.takeLast();
-        // Image, AnimatedImage and BorderImage: the types with a loading `progress`; status 2 is Loading.
-        if (item->metaObject()->indexOfProperty("progress") >= 0 && item->property("status").toInt() == 2)
-            return true;
-        if (waiting == Waiting::Counted && item->property("waitingForTurn").toBool())
+        if (isLoadingImage(*item))
             return true;
         for (const QQuickItem *child : item->childItems())
             pending.append(child);
@@ -30,16 +77,19 @@ bool anyImageLoading(const QQuickWindow &window, Waiting waiting)
     return false;
 }
 
-} // namespace
-
 bool backgroundWorkPending(const QQuickWindow &window)
 {
-    return anyImageLoading(window, Waiting::Counted) || QThreadPool::globalInstance()->activeThreadCount() > 0;
+    PendingWork *registered = PendingWork::of(window);
+    return (registered && registered->any()) || imagesLoading(window) ||
+           QThreadPool::globalInstance()->activeThreadCount() > 0;
 }
 
-bool imagesLoading(const QQuickWindow &window)
+void addPendingWork(QQuickWindow &window, const QObject &owner, std::function<bool()> isPending)
 {
-    return anyImageLoading(window, Waiting::Left);
+    PendingWork *registered = PendingWork::of(window);
+    if (!registered)
+        registered = new PendingWork(window);
+    registered->add(owner, std::move(isPending));
 }
 
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
@@ -56,3 +106,5 @@ bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)
 }
 
 } // namespace tavrin
+
+#include "background_work.moc"

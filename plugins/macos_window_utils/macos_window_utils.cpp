@@ -1,5 +1,6 @@
 #include "macos_window_utils.h"
 
+#include "plugin_channel.h"
 #include "qt_plugin_support.h"
 
 #include <QJsonDocument>
@@ -126,7 +127,7 @@ Service::Service(std::unique_ptr<Backend> backend)
 
 Service::Reply Service::handle(const QString &method, const QJsonObject &arguments)
 {
-    if (method == u"applyConfiguration"_s) {
+    if (method == QLatin1String(plugin_channel::macos_window_utils::applyConfiguration)) {
         QString error;
         const std::optional<WindowConfiguration> configuration = WindowConfiguration::fromJson(arguments, &error);
         if (!configuration || !m_backend->apply(*configuration, &error))
@@ -134,7 +135,7 @@ Service::Reply Service::handle(const QString &method, const QJsonObject &argumen
         m_applied = configuration;
         return {true, QJsonObject{}};
     }
-    if (method == u"appliedConfiguration"_s)
+    if (method == QLatin1String(plugin_channel::macos_window_utils::appliedConfiguration))
         return {true, m_applied ? QJsonValue(m_applied->toJson()) : QJsonValue(QJsonValue::Null)};
     return {false, QString(u"unknown method "_s + method)};
 }

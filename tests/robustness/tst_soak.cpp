@@ -4,7 +4,7 @@
 #include "look_test_main.h"
 #include "quick_fixture.h"
 #include "resident_memory.h"
-#include "theme/system_brightness.h"
+#include "services/system_brightness.h"
 
 #include <QQuickItem>
 #include <QTest>

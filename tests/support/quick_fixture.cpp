@@ -1,8 +1,9 @@
 #include "quick_fixture.h"
 
 #include "app/screens/app_screen4/components/opening_status.h"
-#include "constants/responsive.h"
-#include "image_providers.h"
+#include "app/shared/image_providers.h"
+#include "assets.h"
+#include "responsive.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ QuickFixture::QuickFixture(QSize size, const QString &locale, SessionOptions opt
         options.assetsRoot = QStringLiteral(ZELVANO_SOURCE_DIR);
     m_session = new AppSession(std::move(options), m_engine.get());
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
-    installImageProviders(*m_engine);
+    installImageProviders(*m_engine, m_session->assets().root());
     // Sizes derived from the view (the themes' text sizes among them) need a layout before they are first read.
     m_session->responsive().update(size.width(), size.height(), 1);
     m_translator = new AppTranslator(m_engine.get());
@@ -155,7 +156,7 @@ void QuickFixture::resize(QSize size)
 
 bool QuickFixture::startShopClockAt(const QString &shopTime, int seconds)
 {
-    const auto start = OpeningStatus::parseShopTime(shopTime);
+    const auto start = ShopClock::parseShopTime(shopTime);
     if (!start)
         return false;
     tavrin::VirtualClock *clock = m_clock.get();

@@ -1,5 +1,5 @@
-#include "app_bar_title.h"
-#include "tinted_svg_provider.h"
+#include "app/shared/tinted_svg_provider.h"
+#include "theme/look.h"
 
 #include <QImage>
 #include <QTest>
@@ -32,14 +32,15 @@ void TestAppBarTitle::logoSizePerPlatform()
 {
     QFETCH(Platform, platform);
     QFETCH(QSizeF, size);
-    QCOMPARE(AppBarTitleStyle::logoSizeFor(OsFlags::forPlatform(platform)), size);
-    QCOMPARE(AppBarTitleStyle::bottomMargin(), 6.0);
+    const AppBarTitleLook title = LookValues::build({.flags = OsFlags::forPlatform(platform)}).appBarTitle;
+    QCOMPARE(title.logoSize, size);
+    QCOMPARE(title.bottomMargin, 6.0);
 }
 
 void TestAppBarTitle::everyDrawnPixelTakesTheTint()
 {
-    const QString svg = QStringLiteral(ZELVANO_SOURCE_DIR "/") + AppBarTitleStyle::logoAsset();
-    const QColor tint = AppBarTitleStyle::tint();
+    const QString svg = QStringLiteral(ZELVANO_SOURCE_DIR "/") + AppBarTitleLook::logoAsset();
+    const QColor tint = AppBarTitleLook::tint();
     QCOMPARE(tint, QColor(0xFFA7AB1D));
     const QImage image =
         TintedSvgProvider::render(svg, QSize(496, 96), tint).convertToFormat(QImage::Format_ARGB32); // straight alpha
@@ -68,7 +69,7 @@ void TestAppBarTitle::everyDrawnPixelTakesTheTint()
 
 void TestAppBarTitle::sourceNamesTheAssetAndTint()
 {
-    const QUrl url = AppBarTitleStyle::logoSource();
+    const QUrl url = LookValues::build({.flags = OsFlags::forPlatform(Platform::Linux)}).appBarTitle.logoSource;
     QCOMPARE(url.scheme(), u"image"_s);
     QCOMPARE(url.host(), u"tinted"_s);
     QCOMPARE(url.path(), u"/assets/images/stichtingzelvano.svg"_s);

@@ -1,7 +1,7 @@
 #include "app_session.h"
 #include "app_starter.h"
-#include "constants/responsive.h"
 #include "quick_fixture.h"
+#include "responsive.h"
 #include "theme/current_theme.h"
 
 #include <QSignalSpy>
@@ -60,7 +60,7 @@ void TestAppStarter::shellPerPlatform()
 void TestAppStarter::followsTheSystemUntilTheUserChooses()
 {
     AppSession session(optionsForLook(Platform::Linux), nullptr); // the Material shell
-    AppStarterState state(session);
+    AppStarterState state(session.options().platform, session.theme(), session.fonts());
     QCOMPARE(state.themeMode(), ThemeMode::System);
     QVERIFY(!state.isDark());
 
@@ -89,7 +89,7 @@ void TestAppStarter::followsTheSystemUntilTheUserChooses()
 void TestAppStarter::useLightModeIsTakenAtEachBuild()
 {
     AppSession session(optionsForLook(Platform::Linux), nullptr);
-    AppStarterState state(session);
+    AppStarterState state(session.options().platform, session.theme(), session.fonts());
     state.setSystemDark(false);
     state.rebuild();
     QVERIFY(state.useLightMode());

@@ -1,8 +1,9 @@
 #include "app_session.h"
-#include "constants/responsive.h"
-#include "current_theme.h"
+#include "responsive.h"
 #include "theme/app_theme.h"
+#include "theme/current_theme.h"
 #include "theme/custom_colors.h"
+#include "theme/look.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -464,12 +465,11 @@ void TestAppTheme::builtThemesKeepTheirSizesAfterAResize()
     QVERIFY(session.theme().materialTheme(false) == lightBefore);
     QVERIFY(session.theme().materialTheme(true) == darkBefore);
 
-    // QML reads the same values.
-    const Themes themes(session.theme());
-    QVERIFY(themes.light() == lightBefore);
-    QVERIFY(themes.dark() == darkBefore);
-    QVERIFY(themes.theme(true) == darkBefore);
-    QVERIFY(themes.theme(false) == lightBefore);
+    // QML reads the same values through the look, in each brightness.
+    session.theme().select(CurrentTheme::Kind::Material, false);
+    QVERIFY(session.look().material() == lightBefore);
+    session.theme().select(CurrentTheme::Kind::Material, true);
+    QVERIFY(session.look().material() == darkBefore);
 }
 
 void TestAppTheme::themeChangePassesThroughTheValuesBetween()

@@ -1,15 +1,28 @@
 #include "../support/fake_channel.h"
 #include "app_session.h"
-#include "ios_shell_style.h"
-#include "mac_app_state.h"
-#include "mac_shell_style.h"
-#include "macos_platform_menu.h"
+#include "platform/macos/mac_app_state.h"
+#include "platform/macos/macos_platform_menu.h"
+#include "services/link_launcher.h"
 #include "services/platform_services.h"
+#include "theme/button_styling/contact_addresses.h"
+#include "theme/look.h"
+#include "theme/mac_theme.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The look of a session on `platform` whose shell shows the system's brightness `isDark`.
+LookValues appleLook(Platform platform, bool isDark)
+{
+    const auto kind = platform == Platform::IOS ? CurrentTheme::Kind::Ios : CurrentTheme::Kind::Mac;
+    return LookValues::build({.flags = OsFlags::forPlatform(platform), .kind = kind, .isDark = isDark});
+}
+
+} // namespace
 
 /// The rules of the iOS tab shell and of the macOS sidebar shell.
 class TestAppleShells : public QObject {
@@ -54,10 +67,11 @@ void TestAppleShells::iosColoursByBrightness()
     QFETCH(bool, isDark);
     QFETCH(QRgb, inactive);
     QFETCH(QRgb, border);
-    QCOMPARE(IosShellStyle::inactiveColor(isDark).rgba(), inactive);
-    QCOMPARE(IosShellStyle::tabBarBorderColor(isDark).rgba(), border);
+    const IosTabsLook tabs = appleLook(Platform::IOS, isDark).iosTabs;
+    QCOMPARE(tabs.inactiveColor.rgba(), inactive);
+    QCOMPARE(tabs.tabBarBorderColor.rgba(), border);
     // The navigation bar's hairline does not follow the brightness.
-    QCOMPARE(IosShellStyle::navigationBarBorderColor().rgba(), QRgb(0x4D000000));
+    QCOMPARE(tabs.navigationBarBorderColor.rgba(), QRgb(0x4D000000));
 }
 
 void TestAppleShells::hairlineIsOnePhysicalPixel_data()
@@ -74,12 +88,12 @@ void TestAppleShells::hairlineIsOnePhysicalPixel()
 {
     QFETCH(double, ratio);
     QFETCH(double, width);
-    QCOMPARE(IosShellStyle::hairline(ratio), width);
+    QCOMPARE(IosTabsLook::hairline(ratio), width);
 }
 
 void TestAppleShells::iosTypefacesInOrder()
 {
-    QCOMPARE(IosShellStyle::typefaces(),
+    QCOMPARE(appleLook(Platform::IOS, false).iosTabs.typefaces,
              QStringList({u"Work Sans"_s, u"Ubuntu"_s, u"Oswald"_s, u"Lato"_s, u"Montserrat"_s}));
 }
 
@@ -99,7 +113,7 @@ void TestAppleShells::iosTabsShareTheBar()
     QFETCH(double, barWidth);
     QFETCH(int, count);
     QFETCH(double, tabWidth);
-    QCOMPARE(IosShellStyle::tabWidth(barWidth, count), tabWidth);
+    QCOMPARE(IosTabsLook::tabWidth(barWidth, count), tabWidth);
 }
 
 void TestAppleShells::sidebarHiddenAtOrBelow556_data()
@@ -213,8 +227,8 @@ void TestAppleShells::pageIndexRange()
 
 void TestAppleShells::toggleIconColour()
 {
-    QCOMPARE(MacShellStyle::toggleIconColor(false).rgba(), QRgb(0x7F000000));
-    QCOMPARE(MacShellStyle::toggleIconColor(true).rgba(), QRgb(0x7FFFFFFF));
+    QCOMPARE(appleLook(Platform::MacOS, false).macSidebar.toggleIconColor.rgba(), QRgb(0x7F000000));
+    QCOMPARE(appleLook(Platform::MacOS, true).macSidebar.toggleIconColor.rgba(), QRgb(0x7FFFFFFF));
 }
 
 void TestAppleShells::orderButtonOpensOrderPageInNewWindow()
@@ -223,7 +237,8 @@ void TestAppleShells::orderButtonOpensOrderPageInNewWindow()
     channel.services.insert(u"url_launcher"_s);
     AppSession session({}, nullptr);
     session.setChannel(&channel);
-    MacShellStyle(session.links()).openOrderPage();
+    // The sidebar's order button hands the order page to the link facility.
+    session.links().open(ContactAddresses::orderPage());
     QCOMPARE(channel.callNames(), QStringList{u"url_launcher.launch"_s});
     const QJsonObject arguments = channel.calls.first().arguments;
     const QUrl url(arguments.value(u"url"_s).toString());
@@ -270,14 +285,16 @@ void TestAppleShells::sidebarLookFollowsWindowActivity()
     QFETCH(QRgb, selection);
     QFETCH(QRgb, pushButton);
     QFETCH(QRgb, pushLabel);
-    QCOMPARE(MacShellStyle::sidebarColor(isDark, isActive).rgba(), surface);
-    QCOMPARE(MacShellStyle::selectionColor(isDark, isActive).rgba(), selection);
-    QCOMPARE(MacShellStyle::pushButtonColor(isDark, isActive).rgba(), pushButton);
-    QCOMPARE(MacShellStyle::pushButtonLabelColor(isDark, isActive).rgba(), pushLabel);
-    // Only the selected row of an active window turns its label white.
-    const QColor text = QColor::fromRgba(isDark ? 0xFFFFFFFF : 0xD8000000);
-    QCOMPARE(MacShellStyle::sidebarItemColor(true, isActive, text), isActive ? QColor(Qt::white) : text);
-    QCOMPARE(MacShellStyle::sidebarItemColor(false, isActive, text), text);
+    const MacSidebarLook sidebar = appleLook(Platform::MacOS, isDark).macSidebar;
+    QCOMPARE(sidebar.sidebarColor(isActive).rgba(), surface);
+    QCOMPARE(sidebar.selectionColor(isActive).rgba(), selection);
+    QCOMPARE(sidebar.pushButtonColor(isActive).rgba(), pushButton);
+    QCOMPARE(sidebar.pushButtonLabelColor(isActive).rgba(), pushLabel);
+    // Only the selected row of an active window turns its label white; the others take the text colour of the
+    // brightness.
+    const QColor text = macTypography(isDark).body.color;
+    QCOMPARE(sidebar.itemColor(true, isActive), isActive ? QColor(Qt::white) : text);
+    QCOMPARE(sidebar.itemColor(false, isActive), text);
 }
 
 QTEST_GUILESS_MAIN(TestAppleShells)

@@ -1,8 +1,10 @@
 #include "app_session.h"
 #include "quick_fixture.h"
+#include "responsive.h"
+#include "services/font_provider.h"
 #include "theme/custom_colors.h"
-#include "theme/font_provider.h"
 #include "theme/ios_theme.h"
+#include "theme/look.h"
 #include "theme/mac_theme.h"
 
 #include <QFontInfo>
@@ -71,12 +73,13 @@ private:
 
 void TestAppleThemes::initTestCase()
 {
-    // QML reading the themes asks the session's font provider for their typefaces, which it reads from the bundle.
+    // QML reading the look of the iOS shell asks the session's font provider for the typefaces of its styles, which it
+    // reads from the bundle.
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
-    m_session = new AppSession(optionsForLook(), &m_engine);
+    m_session = new AppSession(optionsForLook(Platform::IOS), &m_engine);
     QQmlComponent component(&m_engine);
-    component.setData("import QtQml\nimport Zelvano\nQtObject { property var ios: TessivaTheme.light; "
-                      "property var mac: MacTypography.light }",
+    component.setData("import QtQml\nimport Zelvano\nQtObject { property var ios: Look.iosTabs.tabLabelStyle; "
+                      "property var mac: Look.typography }",
                       QUrl());
     m_themesShown.reset(component.create());
     QVERIFY2(m_themesShown, qPrintable(component.errorString()));
@@ -181,12 +184,17 @@ void TestAppleThemes::tessivaIsBuiltOnceAndServedToQml()
     QVERIFY(tessivaLight(false) == buildTessivaTheme(false));
     QVERIFY(tessivaLight(true) == buildTessivaTheme(true));
 
-    const TessivaTheme qml(m_session->fonts());
-    QVERIFY(qml.light() == tessivaLight(false));
-    QVERIFY(qml.dark() == tessivaLight(true));
-    QVERIFY(qml.theme(true) == tessivaLight(true));
-    QCOMPARE(qml.textColor(true), tessivaTextColor(true));
-    QCOMPARE(qml.primaryColor(false), tessivaPrimaryColor(false));
+    // The iOS shell's look serves the theme of the brightness shown.
+    for (const bool isDark : {false, true}) {
+        const IosTabsLook tabs =
+            LookValues::build(
+                {.flags = OsFlags::forPlatform(Platform::IOS), .kind = CurrentTheme::Kind::Ios, .isDark = isDark})
+                .iosTabs;
+        QCOMPARE(tabs.tabLabelStyle, tessivaLight(isDark).textTheme.tabLabelTextStyle);
+        QCOMPARE(tabs.activeColor, tessivaPrimaryColor(isDark));
+    }
+    QCOMPARE(m_themesShown->property("ios").value<TextStyle>(), tessivaLight(false).textTheme.tabLabelTextStyle);
+    QCOMPARE(tessivaLight(true).textTheme.tabLabelTextStyle.color, tessivaTextColor(true));
 }
 
 void TestAppleThemes::macAppThemeFollowsTheSystemAndNeverChanges()
@@ -274,11 +282,15 @@ void TestAppleThemes::macTypographyIsBuiltOnceAndServedToQml()
     QVERIFY(macTypography(false) == buildMacTypography(false));
     QVERIFY(macTypography(true) == buildMacTypography(true));
 
-    const MacTypography qml(m_session->fonts());
-    QVERIFY(qml.light() == macTypography(false));
-    QVERIFY(qml.dark() == macTypography(true));
-    QVERIFY(qml.typography(true) == macTypography(true));
-    QVERIFY(qml.typography(false) == macTypography(false));
+    // The look serves the macOS shell's typography in the system's brightness, the light one elsewhere.
+    for (const bool isDark : {false, true}) {
+        m_session->theme().select(CurrentTheme::Kind::Mac, isDark);
+        const LookValues mac = LookValues::build(
+            LookInput::of(OsFlags::forPlatform(Platform::MacOS), m_session->theme(), m_session->responsive()));
+        QVERIFY(mac.typography == macTypography(isDark));
+    }
+    m_session->theme().select(CurrentTheme::Kind::ToolkitDefault, false);
+    QVERIFY(m_themesShown->property("mac").value<MacTextTheme>() == macTypography(false));
 }
 
 void TestAppleThemes::stylesDrawTheFontProvidersTypefaces_data()

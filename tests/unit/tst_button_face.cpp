@@ -1,6 +1,6 @@
 #include "app_session.h"
-#include "current_theme.h"
-#include "design_elements.h"
+#include "theme/current_theme.h"
+#include "theme/look.h"
 
 #include <QTest>
 
@@ -36,10 +36,11 @@ void TestButtonFace::highlightFollowsTheBrightness()
     QFETCH(bool, isDark);
     QFETCH(QRgb, highlight);
     m_session.theme().select(kind, isDark);
-    const DesignElements elements(m_session);
-    QCOMPARE(elements.highlightColor().rgba(), highlight);
+    const ButtonLook button =
+        LookValues::build(LookInput::of(m_session.flags(), m_session.theme(), m_session.responsive())).button;
+    QCOMPARE(button.highlightColor.rgba(), highlight);
     if (kind == CurrentTheme::Kind::Material)
-        QCOMPARE(elements.highlightColor(), m_session.theme().material().highlightColor);
+        QCOMPARE(button.highlightColor, m_session.theme().material().highlightColor);
 }
 
 void TestButtonFace::pressedFill_data()
@@ -65,7 +66,7 @@ void TestButtonFace::pressedFill()
     QFETCH(QRgb, fill);
     QFETCH(QRgb, highlight);
     QFETCH(QRgb, pressed);
-    const QColor shown = DesignElements::pressedFillFor(QColor::fromRgba(fill), QColor::fromRgba(highlight));
+    const QColor shown = ButtonLook::pressedFillFor(QColor::fromRgba(fill), QColor::fromRgba(highlight));
     // Within one step of each channel: the mix is computed in floating point.
     const QColor expected = QColor::fromRgba(pressed);
     QVERIFY2(qAbs(shown.red() - expected.red()) <= 1 && qAbs(shown.green() - expected.green()) <= 1 &&

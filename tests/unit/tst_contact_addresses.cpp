@@ -1,6 +1,5 @@
 #include "build_settings.h"
 #include "theme/button_styling/contact_addresses.h"
-#include "theme/button_styling/contact_button_style.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -85,10 +84,9 @@ void TestContactAddresses::emailSubjectTravelsPercentEncoded()
 
 void TestContactAddresses::buttonsOpenTheirOwnAddress_data()
 {
-    QTest::addColumn<ContactButtonStyle::Contact>("contact");
+    QTest::addColumn<Contact>("contact");
     QTest::addColumn<QUrl>("expected");
 
-    using Contact = ContactButtonStyle::Contact;
     QTest::newRow("call") << Contact::Call << ContactAddresses::call();
     QTest::newRow("email") << Contact::Email << ContactAddresses::email();
     QTest::newRow("whatsapp") << Contact::WhatsApp << ContactAddresses::whatsApp();
@@ -99,9 +97,9 @@ void TestContactAddresses::buttonsOpenTheirOwnAddress_data()
 
 void TestContactAddresses::buttonsOpenTheirOwnAddress()
 {
-    QFETCH(ContactButtonStyle::Contact, contact);
+    QFETCH(Contact, contact);
     QFETCH(QUrl, expected);
-    QCOMPARE(ContactButtonStyle::address(contact), expected);
+    QCOMPARE(ContactAddresses::address(contact), expected);
 }
 
 QTEST_GUILESS_MAIN(TestContactAddresses)

@@ -1,14 +1,14 @@
-#include "about_page_style.h"
+#include "app/screens/app_screen3/components/whatsapp_launcher.h"
+#include "app/screens/app_screen4/components/opening_hours_table.h"
+#include "app/shared/spread_row.h"
+#include "app_info.h"
 #include "app_session.h"
 #include "assets.h"
-#include "constants/responsive.h"
-#include "content_styles.h"
 #include "fake_channel.h"
 #include "locale/translations.h"
-#include "opening_hours_table.h"
 #include "quick_fixture.h"
-#include "spread_row.h"
-#include "whatsapp_launcher.h"
+#include "responsive.h"
+#include "theme/look.h"
 
 #include <QDirIterator>
 #include <QMetaProperty>
@@ -20,7 +20,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Role = ContentStyles::Role;
 
 namespace {
 
@@ -41,6 +40,20 @@ TextStyle expectedStyle(const CurrentTheme &theme, const QString &source, int we
     if (weight > 0)
         style.weight = weight;
     return style;
+}
+
+/// The look a session of `platform` shows with the theme and metrics of `session`.
+LookValues lookFor(Platform platform, const AppSession &session)
+{
+    return LookValues::build(LookInput::of(OsFlags::forPlatform(platform), session.theme(), session.responsive()));
+}
+
+/// A text of the content screens by its name in the look ("introduction").
+ContentText textNamed(const TextLook &text, const QByteArray &name)
+{
+    const QMetaObject &meta = TextLook::staticMetaObject;
+    const int index = meta.indexOfProperty(name.constData());
+    return index < 0 ? ContentText{} : meta.property(index).readOnGadget(&text).value<ContentText>();
 }
 
 } // namespace
@@ -96,13 +109,13 @@ void TestContentScreens::cleanup()
 void TestContentScreens::textStyles_data()
 {
     QTest::addColumn<Platform>("platform");
-    QTest::addColumn<Role>("role");
+    QTest::addColumn<QByteArray>("role");
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("weight");
     QTest::addColumn<bool>("centred");
 
     struct Row {
-        Role role;
+        const char *role;
         const char *material;
         const char *apple;
         int appleWeight;
@@ -111,47 +124,49 @@ void TestContentScreens::textStyles_data()
     };
     // The texts whose style is the same on iOS and macOS.
     const Row rows[] = {
-        {Role::Introduction, "material.bodyLarge", "mac.headline", 0, true, true},
-        {Role::WorkHeading, "material.headlineMedium", "mac.title2", 0, true, true},
-        {Role::WorkText, "material.bodyMedium", "mac.body", 0, false, false},
-        {Role::Option, "material.bodyLarge", "mac.headline", 0, false, true},
-        {Role::Address, "material.bodyMedium", "mac.body", 0, true, true},
-        {Role::HoursHeading, "material.titleSmall", "mac.title3", 700, false, false},
-        {Role::HoursDay, "material.bodySmall", "mac.caption2", 0, false, false},
-        {Role::HoursSeparator, "material.bodySmall", "mac.body", 0, false, false},
-        {Role::HoursText, "material.bodySmall", "mac.caption2", 0, false, false},
-        {Role::OpeningStatus, "material.bodySmall", "mac.caption2", 0, false, false},
-        {Role::AboutLabel, "material.titleSmall", "mac.title3", 0, false, true},
+        {"introduction", "material.bodyLarge", "mac.headline", 0, true, true},
+        {"workHeading", "material.headlineMedium", "mac.title2", 0, true, true},
+        {"workText", "material.bodyMedium", "mac.body", 0, false, false},
+        {"option", "material.bodyLarge", "mac.headline", 0, false, true},
+        {"address", "material.bodyMedium", "mac.body", 0, true, true},
+        {"hoursHeading", "material.titleSmall", "mac.title3", 700, false, false},
+        {"hoursDay", "material.bodySmall", "mac.caption2", 0, false, false},
+        {"hoursSeparator", "material.bodySmall", "mac.body", 0, false, false},
+        {"hoursText", "material.bodySmall", "mac.caption2", 0, false, false},
+        {"openingStatus", "material.bodySmall", "mac.caption2", 0, false, false},
+        {"aboutLabel", "material.titleSmall", "mac.title3", 0, false, true},
     };
-    const QMetaEnum roles = QMetaEnum::fromType<Role>();
     for (const Row &row : rows) {
         for (Platform platform : {Platform::Android, Platform::Web, Platform::Windows, Platform::Linux}) {
-            QTest::addRow("%s %d", roles.valueToKey(int(row.role)), int(platform))
-                << platform << row.role << QString::fromLatin1(row.material) << 0 << row.materialCentred;
+            QTest::addRow("%s %d", row.role, int(platform))
+                << platform << QByteArray(row.role) << QString::fromLatin1(row.material) << 0 << row.materialCentred;
         }
         for (Platform platform : {Platform::IOS, Platform::MacOS}) {
-            QTest::addRow("%s %d", roles.valueToKey(int(row.role)), int(platform))
-                << platform << row.role << QString::fromLatin1(row.apple) << row.appleWeight << row.appleCentred;
+            QTest::addRow("%s %d", row.role, int(platform))
+                << platform << QByteArray(row.role) << QString::fromLatin1(row.apple) << row.appleWeight
+                << row.appleCentred;
         }
     }
     // The Company story gives iOS the Material styles; only macOS takes the macOS-style ones.
     QTest::newRow("story heading on iOS")
-        << Platform::IOS << Role::StoryHeading << u"material.headlineMedium"_s << 0 << true;
-    QTest::newRow("story heading on macOS") << Platform::MacOS << Role::StoryHeading << u"mac.title2"_s << 0 << true;
+        << Platform::IOS << QByteArray("storyHeading") << u"material.headlineMedium"_s << 0 << true;
+    QTest::newRow("story heading on macOS")
+        << Platform::MacOS << QByteArray("storyHeading") << u"mac.title2"_s << 0 << true;
     QTest::newRow("story heading on Windows")
-        << Platform::Windows << Role::StoryHeading << u"material.headlineMedium"_s << 0 << true;
-    QTest::newRow("story text on iOS") << Platform::IOS << Role::StoryText << u"material.bodyMedium"_s << 0 << false;
-    QTest::newRow("story text on macOS") << Platform::MacOS << Role::StoryText << u"mac.body"_s << 0 << false;
+        << Platform::Windows << QByteArray("storyHeading") << u"material.headlineMedium"_s << 0 << true;
+    QTest::newRow("story text on iOS") << Platform::IOS << QByteArray("storyText") << u"material.bodyMedium"_s << 0
+                                       << false;
+    QTest::newRow("story text on macOS") << Platform::MacOS << QByteArray("storyText") << u"mac.body"_s << 0 << false;
 }
 
 void TestContentScreens::textStyles()
 {
     QFETCH(Platform, platform);
-    QFETCH(Role, role);
+    QFETCH(QByteArray, role);
     QFETCH(QString, source);
     QFETCH(int, weight);
     QFETCH(bool, centred);
-    const ContentText text = ContentStyles::textFor(role, OsFlags::forPlatform(platform), m_session.theme());
+    const ContentText text = textNamed(lookFor(platform, m_session).text, role);
     const TextStyle expected = expectedStyle(m_session.theme(), source, weight);
     QVERIFY(expected.pixelSize > 0);
     QCOMPARE(text.style, expected);
@@ -161,13 +176,12 @@ void TestContentScreens::textStyles()
 void TestContentScreens::contactLabelTakesThePrimaryColourOnAppleLooks()
 {
     const CurrentTheme &theme = m_session.theme();
-    const ContentText apple = ContentStyles::textFor(Role::ContactLabel, OsFlags::forPlatform(Platform::IOS), theme);
+    const ContentText apple = lookFor(Platform::IOS, m_session).text.contactLabel;
     TextStyle headline = theme.typography().headline;
     headline.color = theme.material().primaryColor;
     QCOMPARE(apple.style, headline);
     QVERIFY(apple.isCentered);
-    const ContentText windows =
-        ContentStyles::textFor(Role::ContactLabel, OsFlags::forPlatform(Platform::Windows), theme);
+    const ContentText windows = lookFor(Platform::Windows, m_session).text.contactLabel;
     QCOMPARE(windows.style, theme.material().textTheme.bodyLarge);
 }
 
@@ -183,30 +197,30 @@ void TestContentScreens::aboutPageStyles()
     QFETCH(bool, dark);
     CurrentTheme &theme = m_session.theme();
     theme.select(CurrentTheme::Kind::Material, dark);
-    const OsFlags windows = OsFlags::forPlatform(Platform::Windows);
     const QColor canvas = theme.material().canvasColor;
 
-    const TextStyle name = AboutPageStyle::nameStyleFor(windows, theme);
+    const AboutLook windows = lookFor(Platform::Windows, m_session).about;
+    const TextStyle name = windows.nameStyle;
     QCOMPARE(name.pixelSize, 20.0);
     QCOMPARE(name.weight, 400);
     QCOMPARE(name.color, canvas);
-    const TextStyle version = AboutPageStyle::versionStyleFor(windows, theme);
+    const TextStyle version = windows.versionStyle;
     QCOMPARE(version.pixelSize, 14.0);
     QCOMPARE(version.color, theme.material().pageBackgroundColor);
-    QCOMPARE(AboutPageStyle::noticeStyleFor(windows, theme).color, canvas);
-    QCOMPARE(AboutPageStyle::appIdStyleFor(windows, theme).pixelSize, 14.0);
+    QCOMPARE(windows.noticeStyle.color, canvas);
+    QCOMPARE(windows.appIdStyle.pixelSize, 14.0);
 
-    const OsFlags mac = OsFlags::forPlatform(Platform::MacOS);
+    const AboutLook mac = lookFor(Platform::MacOS, m_session).about;
     TextStyle title1 = theme.typography().title1;
     title1.weight = 700;
-    QCOMPARE(AboutPageStyle::nameStyleFor(mac, theme), title1);
-    const TextStyle appleVersion = AboutPageStyle::versionStyleFor(mac, theme);
+    QCOMPARE(mac.nameStyle, title1);
+    const TextStyle appleVersion = mac.versionStyle;
     QCOMPARE(appleVersion.color, QColor::fromRgba(0xFF007AFF));
     QCOMPARE(appleVersion.weight, 700);
     QCOMPARE(appleVersion.pixelSize, theme.typography().title3.pixelSize);
 
     // The version label is not translated.
-    QCOMPARE(AboutPageStyle::versionLabel(), u"Versie: 2.0.0"_s);
+    QCOMPARE(AppInfo::versionLabel(), u"Versie: 2.0.0"_s);
     theme.select(CurrentTheme::Kind::Material, false);
 }
 
@@ -236,11 +250,10 @@ void TestContentScreens::aboutPageColourSuitsItsTexts()
     QFETCH(QRgb, page);
     CurrentTheme &theme = m_session.theme();
     theme.select(kind, dark);
-    const OsFlags flags = OsFlags::forPlatform(platform);
     const QColor expected = page ? QColor::fromRgba(page) : theme.material().pageBackgroundColor;
     QCOMPARE(theme.contentBackgroundColor(), expected);
     // Light texts on a dark page, dark texts on a light one.
-    const bool lightText = AboutPageStyle::nameStyleFor(flags, theme).color.lightnessF() > 0.5;
+    const bool lightText = lookFor(platform, m_session).about.nameStyle.color.lightnessF() > 0.5;
     QCOMPARE(theme.contentBackgroundColor().lightnessF() < 0.5, lightText);
     theme.select(CurrentTheme::Kind::Material, false);
 }
@@ -370,12 +383,12 @@ void TestContentScreens::whatsAppLaunch()
     m_channel.calls.clear();
     m_channel.services = hasLauncher ? QSet<QString>{u"url_launcher"_s} : QSet<QString>{};
     m_channel.failing = fails ? QSet<QString>{u"url_launcher.launch"_s} : QSet<QString>{};
-    // Made as the app makes it: by a QML engine with a session, whose channel it launches through.
+    // Made as the app makes it: by a QML engine with a session, whose link facility its owner hands it.
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     (new AppSession({}, &engine))->setChannel(&m_channel);
     QQmlComponent component(&engine);
-    component.setData("import Zelvano\nWhatsAppLauncher {}", QUrl());
+    component.setData("import Zelvano\nWhatsAppLauncher { links: LinkLauncher }", QUrl());
     const std::unique_ptr<QObject> object(component.create());
     auto *launcher = qobject_cast<WhatsAppLauncher *>(object.get());
     QVERIFY2(launcher, qPrintable(component.errorString()));

@@ -1,7 +1,7 @@
 #include "assets.h"
 #include "build_settings.h"
-#include "desktop_identity.h"
 #include "icon_tile.h"
+#include "services/desktop_identity.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "theme/font_provider.h"
+#include "services/font_provider.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The macOS window utilities' service: what it accepts, what it refuses and what it reports as applied.
 #include "macos_window_utils.h"
-#include "window_startup.h"
+#include "services/window_startup.h"
 
 #include <QTest>
 

@@ -21,7 +21,7 @@ namespace {
 // A shop time ("2026-12-16T10:00") as an instant.
 QDateTime shopTime(const QString &text)
 {
-    const auto instant = OpeningStatus::parseShopTime(text);
+    const auto instant = ShopClock::parseShopTime(text);
     return instant ? *instant : QDateTime();
 }
 
@@ -269,7 +269,7 @@ void TestOpeningStatus::shopTimeText()
 {
     QFETCH(QString, text);
     QFETCH(QDateTime, instant);
-    const auto parsed = OpeningStatus::parseShopTime(text);
+    const auto parsed = ShopClock::parseShopTime(text);
     QCOMPARE(parsed.has_value(), instant.isValid());
     if (parsed)
         QCOMPARE(parsed->toUTC(), instant);

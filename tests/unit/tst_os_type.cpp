@@ -94,25 +94,25 @@ void TestOsType::eachSessionKeepsItsOwnPlatform()
     QQmlEngine windowsEngine;
     new AppSession(optionsForLook(Platform::IOS), &iosEngine);
     new AppSession(optionsForLook(Platform::Windows), &windowsEngine);
-    const auto flagsIn = [](QQmlEngine &engine) {
+    const auto platformIn = [](QQmlEngine &engine) {
         engine.addImportPath(u"qrc:/qt/qml"_s);
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Zelvano\nQtObject { property bool ios: OS.ios; "
-                          "property bool win: OS.win; property bool isApple: OS.isApple }",
+        component.setData("import QtQml\nimport Zelvano\nQtObject { property int platform: StartOptions.platform }",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         if (!object)
             qWarning().noquote() << component.errorString();
-        return object ? std::tuple(object->property("ios").toBool(), object->property("win").toBool(),
-                                   object->property("isApple").toBool())
-                      : std::tuple(false, false, false);
+        return object ? Platform(object->property("platform").toInt()) : Platform::Other;
     };
-    QCOMPARE(flagsIn(iosEngine), std::tuple(true, false, true));
-    QCOMPARE(flagsIn(windowsEngine), std::tuple(false, true, false));
-    // An engine whose maker gave it no session gets one of the platform the program was built for.
+    QCOMPARE(platformIn(iosEngine), Platform::IOS);
+    QCOMPARE(platformIn(windowsEngine), Platform::Windows);
+    const OsFlags ios = OsFlags::forPlatform(AppSession::of(&iosEngine).options().platform);
+    QVERIFY(ios.ios && ios.isApple() && !ios.win);
+    // An engine whose maker gave it no session has none: asking it for one is a wiring mistake that stops the
+    // program (AppSession::of), rather than a session with a look nobody chose.
     QQmlEngine plain;
-    QCOMPARE(AppSession::of(&plain).options().platform, OS::buildPlatform());
-    QCOMPARE(&AppSession::of(&plain), &AppSession::of(&plain));
+    QCOMPARE(AppSession::find(&plain), nullptr);
+    QCOMPARE(&AppSession::of(&iosEngine), AppSession::find(&iosEngine));
 }
 
 QTEST_GUILESS_MAIN(TestOsType)

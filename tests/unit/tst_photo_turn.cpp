@@ -24,9 +24,6 @@ struct Placed {
         item.setParentItem(parent);
         item.setY(y);
         item.setSize({side, side});
-        // What a photograph says while it waits, as `Photo` does.
-        QObject::connect(&turn, &PhotoTurn::waitingChanged, &item,
-                         [this] { item.setProperty("waitingForTurn", turn.waiting()); });
         turn.classBegin();
         turn.setPhoto(&item);
         turn.setWanted(true);

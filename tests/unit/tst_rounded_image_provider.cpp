@@ -1,5 +1,5 @@
+#include "app/shared/rounded_image_provider.h"
 #include "assets.h"
-#include "rounded_image_provider.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,5 +1,5 @@
-#include "constants/responsive.h"
 #include "constants/screen_size.h"
+#include "responsive.h"
 
 #include <QSignalSpy>
 #include <QTest>

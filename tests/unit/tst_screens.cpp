@@ -1,4 +1,6 @@
 #include "app/shared/screens.h"
+#include "app_session.h"
+#include "quick_fixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -83,12 +85,10 @@ void TestScreens::startIndex()
 
 void TestScreens::pagesOutsideTheTable()
 {
-    QQmlEngine engine;
-    Screens screens(&engine);
     for (const int index : {-1, 4}) {
         QVERIFY(Screens::pageTypeName(Screens::Shell::Ios, index).isEmpty());
-        QVERIFY(Screens::pageDocument(Screens::Shell::MacOS, index).isEmpty());
-        QCOMPARE(screens.page(Screens::Shell::Material, index), nullptr);
+        QVERIFY(Screens::pageTypeName(Screens::Shell::MacOS, index).isEmpty());
+        QVERIFY(Screens::pageTypeName(Screens::Shell::Material, index).isEmpty());
     }
 }
 
@@ -103,20 +103,34 @@ void TestScreens::pagesResolveInTheModule_data()
     }
 }
 
-// Every type a page names exists in the app's module, and the page is made once per engine.
+// Every shell's page of a screen is the type the table names, in the table's order, and one page per screen.
 void TestScreens::pagesResolveInTheModule()
 {
     QFETCH(Screens::Shell, shell);
     QFETCH(int, index);
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
-    Screens screens(&engine);
-    QQmlComponent *page = screens.page(shell, index);
+    new AppSession(optionsForLook(), &engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Zelvano\nQtObject {\n"
+                      "    required property string list\n"
+                      "    required property int index\n"
+                      "    readonly property ScreenPages pages: ScreenPages {}\n"
+                      "    readonly property int count: pages[list].length\n"
+                      "    readonly property Component page: pages[list][index]\n"
+                      "}\n",
+                      QUrl(u"qrc:/qt/qml/ZelvanoTests/pages.qml"_s));
+    const std::unique_ptr<QObject> pages(
+        component.createWithInitialProperties({{u"list"_s, Screens::pageListName(shell)}, {u"index"_s, index}}));
+    QVERIFY2(pages, qPrintable(component.errorString()));
+    QCOMPARE(pages->property("count").toInt(), Screens::count());
+    auto *page = pages->property("page").value<QQmlComponent *>();
     QVERIFY(page);
-    QVERIFY2(page->isReady(), qPrintable(page->errorString()));
-    // The page's file name is the type name the scene shows.
-    QCOMPARE(page->url().fileName(), Screens::pageTypeName(shell, index) + u".qml"_s);
-    QCOMPARE(screens.page(shell, index), page);
+    const std::unique_ptr<QObject> made(page->create());
+    QVERIFY2(made, qPrintable(page->errorString()));
+    // The QML type of a file takes the file's name; the scene shows it.
+    const QString type = QString::fromLatin1(made->metaObject()->className());
+    QCOMPARE(type.section(u"_QMLTYPE_"_s, 0, 0), Screens::pageTypeName(shell, index));
 }
 
 void TestScreens::readableFromQml()
@@ -129,8 +143,6 @@ void TestScreens::readableFromQml()
                       "    readonly property int count: Screens.count\n"
                       "    readonly property int asked: Screens.startIndex(2)\n"
                       "    readonly property int unknown: Screens.startIndex(9)\n"
-                      "    readonly property bool page: Screens.page(Screens.Ios, 3) !== null\n"
-                      "    readonly property bool outside: Screens.page(Screens.MacOS, 4) === null\n"
                       "}\n",
                       QUrl(u"qrc:/qt/qml/ZelvanoTests/screens.qml"_s));
     const std::unique_ptr<QObject> object(component.create());
@@ -138,8 +150,6 @@ void TestScreens::readableFromQml()
     QCOMPARE(object->property("count").toInt(), 4);
     QCOMPARE(object->property("asked").toInt(), 2);
     QCOMPARE(object->property("unknown").toInt(), 0);
-    QVERIFY(object->property("page").toBool());
-    QVERIFY(object->property("outside").toBool());
 }
 
 QTEST_MAIN(TestScreens)

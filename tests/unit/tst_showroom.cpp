@@ -1,4 +1,4 @@
-#include "app_screen2_images.h"
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 
 #include <QFile>
 #include <QTest>

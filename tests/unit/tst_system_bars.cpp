@@ -1,5 +1,5 @@
 #include "fake_channel.h"
-#include "system_bars.h"
+#include "services/system_bars.h"
 
 #include <QTest>
 

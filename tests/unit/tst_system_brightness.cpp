@@ -1,5 +1,5 @@
 #include "fake_channel.h"
-#include "theme/system_brightness.h"
+#include "services/system_brightness.h"
 
 #include <QSignalSpy>
 #include <QTest>

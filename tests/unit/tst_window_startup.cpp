@@ -1,5 +1,5 @@
 #include "fake_channel.h"
-#include "window_startup.h"
+#include "services/window_startup.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "quick_fixture.h"
+#include "services/font_provider.h"
+#include "services/system_brightness.h"
 #include "test_display.h"
 #include "theme/current_theme.h"
-#include "theme/font_provider.h"
-#include "theme/system_brightness.h"
 
 #include <QQmlExpression>
 #include <QTest>

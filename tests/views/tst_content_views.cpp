@@ -1,8 +1,8 @@
-#include "about_page_style.h"
-#include "current_theme.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 #include "test_display.h"
+#include "theme/current_theme.h"
+#include "theme/look.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -480,7 +480,7 @@ void TestContentViews::developerLinkSitsOnAFlatCard()
     // The white badge lies on the card, 200 wide.
     QQuickItem *face = QuickFixture::findItem(card, u"developerLinkButton"_s);
     QVERIFY(face);
-    QCOMPARE(face->width(), AboutPageStyle::linkBoxWidth());
+    QCOMPARE(face->width(), AboutLook{}.linkBoxWidth);
 }
 
 void TestContentViews::screensDrawNoRipple_data()

@@ -1,9 +1,9 @@
 #include "assets.h"
-#include "current_theme.h"
-#include "design_elements.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 #include "test_display.h"
+#include "theme/current_theme.h"
+#include "theme/look.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -240,7 +240,7 @@ void TestDesignElements::darkCardBorderShowsAroundFilledContent()
     const double ratio = scene.window().effectiveDevicePixelRatio();
     const auto at = [&](int x, int y) { return shot.pixelColor(qRound(x * ratio), qRound(y * ratio)); };
     const QColor page = QColor::fromRgba(0xFF131313);
-    const QColor red = DesignElements::promoColor();
+    const QColor red = PromoLook{}.color;
 
     const QColor line = over(0x339E9E9E, page.rgba());
     for (const QPoint &onEdge : {QPoint(edge.left(), edge.center().y()), QPoint(edge.right(), edge.center().y()),
@@ -294,7 +294,7 @@ void TestDesignElements::pressShowsTheHighlightWithoutARipple()
     QTest::mousePress(&scene.window(), Qt::LeftButton, {}, centre);
     scene.advance(16);
     const QColor highlight = QColor::fromRgba(dark ? 0xFF1E1E1E : 0xFFEFEFEF);
-    QCOMPARE(face->property("color").value<QColor>(), DesignElements::pressedFillFor(fill, highlight));
+    QCOMPARE(face->property("color").value<QColor>(), ButtonLook::pressedFillFor(fill, highlight));
     QTest::mouseRelease(&scene.window(), Qt::LeftButton, {}, centre);
     scene.advance(16);
     QCOMPARE(face->property("color").value<QColor>(), fill);

@@ -1,11 +1,11 @@
 // The iOS tab shell as it is drawn: tab labels and colours, tab changes and each tab's own page stack.
 #include "constants/os_type.h"
-#include "platform/ios/ios_shell_style.h"
 #include "quick_fixture.h"
+#include "services/system_brightness.h"
 #include "start_options.h"
 #include "test_display.h"
 #include "theme/ios_theme.h"
-#include "theme/system_brightness.h"
+#include "theme/look.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -106,7 +106,7 @@ void TestIosShell::tabChangeAndBack()
     auto scene = startShell();
     QVERIFY(scene);
     const QColor selected = tessivaPrimaryColor(false);
-    const QColor inactive = IosShellStyle::inactiveColor(false);
+    const QColor inactive = QColor::fromRgba(IosTabsLook::inactiveLight);
 
     scene->click(scene->find(u"iosTab2"_s));
     QCOMPARE(currentTab(*scene), 2);
@@ -132,7 +132,7 @@ void TestIosShell::startsOnTheScreenAskedFor()
     QVERIFY(scene->find(u"IOSScreen4"_s)->isVisible());
     QVERIFY(!scene->find(u"IOSScreen1"_s)->isVisible());
     QCOMPARE(labelColour(*scene, 3), tessivaPrimaryColor(false));
-    QCOMPARE(labelColour(*scene, 0), IosShellStyle::inactiveColor(false));
+    QCOMPARE(labelColour(*scene, 0), QColor::fromRgba(IosTabsLook::inactiveLight));
     scene->click(scene->find(u"iosTab0"_s));
     QCOMPARE(currentTab(*scene), 0);
 }

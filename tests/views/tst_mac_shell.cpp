@@ -2,12 +2,12 @@
 // narrow-window rule, the toggle's colours and the order button.
 #include "constants/os_type.h"
 #include "fake_channel.h"
-#include "mac_shell_style.h"
 #include "quick_fixture.h"
 #include "services/platform_services.h"
+#include "services/system_brightness.h"
 #include "start_options.h"
 #include "test_display.h"
-#include "theme/system_brightness.h"
+#include "theme/look.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -274,8 +274,8 @@ void TestMacShell::orderButtonIsAMacPushButton()
     auto *face = button->property("background").value<QQuickItem *>();
     QVERIFY(face);
     QCOMPARE(QRectF(face->position(), face->size()), QRectF(0, 0, button->width(), button->height()));
-    QCOMPARE(face->property("radius").toDouble(), MacShellStyle::pushButtonRadius());
-    QCOMPARE(faceColour(button).rgba(), MacShellStyle::accent);
+    QCOMPARE(face->property("radius").toDouble(), MacSidebarLook{}.pushButtonRadius);
+    QCOMPARE(faceColour(button).rgba(), MacSidebarLook::accent);
     QQuickItem *label = QuickFixture::findItem(button, u"macOrderLabel"_s);
     QVERIFY(label);
     QCOMPARE(label->property("color").value<QColor>(), QColor(Qt::white));
@@ -295,8 +295,8 @@ void TestMacShell::selectionIsRounded()
         QQuickItem *item = scene->find(u"macSidebarItem%1"_s.arg(index));
         auto *face = item->property("background").value<QQuickItem *>();
         QVERIFY(face);
-        QCOMPARE(face->property("radius").toDouble(), MacShellStyle::selectionRadius());
-        QCOMPARE(faceColour(item).rgba(), index == 1 ? MacShellStyle::accent : QRgb(0));
+        QCOMPARE(face->property("radius").toDouble(), MacSidebarLook{}.selectionRadius);
+        QCOMPARE(faceColour(item).rgba(), index == 1 ? MacSidebarLook::accent : QRgb(0));
         const QColor label = QuickFixture::findItem(item, u"macSidebarLabel"_s)->property("color").value<QColor>();
         QCOMPARE(label == QColor(Qt::white), index == 1);
     }
@@ -310,7 +310,7 @@ void TestMacShell::sidebarFollowsWhetherTheWindowIsActive()
     QQuickItem *sidebar = scene->find(u"macSidebar"_s);
     QQuickItem *selected = scene->find(u"macSidebarItem0"_s);
     QQuickItem *order = scene->find(u"macOrderButton"_s);
-    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, true));
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacSidebarLook{}.sidebarColor(true));
 
     // Another window comes to the front: the sidebar and its selection turn to their inactive look.
     QWindow other;
@@ -319,16 +319,16 @@ void TestMacShell::sidebarFollowsWhetherTheWindowIsActive()
     other.requestActivate();
     QTRY_VERIFY(!scene->window().isActive());
     scene->advance(16);
-    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, false));
-    QVERIFY(MacShellStyle::sidebarColor(false, false) != MacShellStyle::sidebarColor(false, true));
-    QCOMPARE(faceColour(selected), MacShellStyle::selectionColor(false, false));
-    QCOMPARE(faceColour(order), MacShellStyle::pushButtonColor(false, false));
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacSidebarLook{}.sidebarColor(false));
+    QVERIFY(MacSidebarLook{}.sidebarColor(false) != MacSidebarLook{}.sidebarColor(true));
+    QCOMPARE(faceColour(selected), MacSidebarLook{}.selectionColor(false));
+    QCOMPARE(faceColour(order), MacSidebarLook{}.pushButtonColor(false));
 
     scene->window().requestActivate();
     QTRY_VERIFY(scene->window().isActive());
     scene->advance(16);
-    QCOMPARE(sidebar->property("color").value<QColor>(), MacShellStyle::sidebarColor(false, true));
-    QCOMPARE(faceColour(selected), MacShellStyle::selectionColor(false, true));
+    QCOMPARE(sidebar->property("color").value<QColor>(), MacSidebarLook{}.sidebarColor(true));
+    QCOMPARE(faceColour(selected), MacSidebarLook{}.selectionColor(true));
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestMacShell)

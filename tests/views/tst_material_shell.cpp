@@ -1,7 +1,7 @@
 #include "quick_fixture.h"
+#include "services/system_brightness.h"
 #include "test_display.h"
 #include "theme/current_theme.h"
-#include "theme/system_brightness.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>

@@ -3,19 +3,19 @@ import Zelvano
 
 // The foundation's logo in the brand tint, as the title of a top bar.
 Item {
-    implicitWidth: AppBarTitleStyle.logoSize.width
-    implicitHeight: AppBarTitleStyle.logoSize.height + AppBarTitleStyle.bottomMargin
+    implicitWidth: Look.appBarTitle.logoSize.width
+    implicitHeight: Look.appBarTitle.logoSize.height + Look.appBarTitle.bottomMargin
 
     Image {
         objectName: "appBarLogo"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: AppBarTitleStyle.logoSize.width
-        height: AppBarTitleStyle.logoSize.height
+        width: Look.appBarTitle.logoSize.width
+        height: Look.appBarTitle.logoSize.height
         sourceSize.width: width * Screen.devicePixelRatio
         sourceSize.height: height * Screen.devicePixelRatio
-        source: AppBarTitleStyle.logoSource
+        source: Look.appBarTitle.logoSource
         cache: true
         Accessible.role: Accessible.Graphic
-        Accessible.name: AppBarTitleStyle.logoName
+        Accessible.name: AppInfo.organizationName
     }
 }

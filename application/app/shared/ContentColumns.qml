@@ -28,6 +28,7 @@ Flickable {
 
         objectName: "mainColumn"
         width: view.isSmall ? view.width : view.width / 2
+        topPadding: Look.layout.gap
     }
     Column {
         id: sideColumn

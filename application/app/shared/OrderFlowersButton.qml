@@ -10,18 +10,18 @@ MaterialCard {
     PromoButton {
         objectName: "orderFlowersPromo"
         radius: card.contentRadius
-        target: OrderFlowersStyle.target
+        target: ContactAddresses.orderPage
         name: qsTrId("orderFlower")
 
-        Text {
+        ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "orderFlowersLabel"
-            padding: OrderFlowersStyle.labelMargin
+            padding: Look.order.labelMargin
             text: qsTrId("orderFlower")
-            font: OrderFlowersStyle.labelStyle.font
-            color: OrderFlowersStyle.labelStyle.color
-            horizontalAlignment: OrderFlowersStyle.isLabelCentered ? Text.AlignHCenter : Text.AlignLeft
+
+            textStyle: Look.order.labelStyle
+            horizontalAlignment: Look.order.isLabelCentered ? Text.AlignHCenter : Text.AlignLeft
         }
     }
 }

@@ -18,7 +18,8 @@ Image {
     // out of the accessibility tree.
     readonly property string descriptionKey: Assets.descriptionKey(path)
 
-    // Its picture is on its way, asked for only after those in view (PhotoTurn); waits for images count it.
+    // Its picture is on its way, asked for only after those in view (PhotoTurn), which counts it as work to come for
+    // whatever waits for the window's images.
     readonly property bool waitingForTurn: turn.waiting
 
     width: Math.max(0, shownSize.width)

@@ -1,14 +1,14 @@
 import QtQuick
 import Zelvano
 
-// A text of the content screens in one of their styles (ContentStyles), wrapping at word boundaries.
-Text {
-    property contentText textStyle
+// A text of the content screens in one of their styles (Look.text): its text style, alignment and what it is to a
+// screen reader; it wraps at word boundaries.
+ThemedText {
+    property contentText contentText
 
-    font: textStyle.style.font
-    color: textStyle.style.color
-    horizontalAlignment: textStyle.isCentered ? Text.AlignHCenter : Text.AlignLeft
+    textStyle: contentText.style
+    horizontalAlignment: contentText.isCentered ? Text.AlignHCenter : Text.AlignLeft
     wrapMode: Text.Wrap
-    Accessible.role: textStyle.isHeading ? Accessible.Heading : Accessible.StaticText
+    Accessible.role: contentText.isHeading ? Accessible.Heading : Accessible.StaticText
     Accessible.name: text
 }

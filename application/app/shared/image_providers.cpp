@@ -1,17 +1,14 @@
-#include "image_providers.h"
+#include "app/shared/image_providers.h"
 
-#include "app_session.h"
-#include "assets.h"
-#include "rounded_image_provider.h"
-#include "tinted_svg_provider.h"
+#include "app/shared/rounded_image_provider.h"
+#include "app/shared/tinted_svg_provider.h"
 
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
-void installImageProviders(QQmlEngine &engine)
+void installImageProviders(QQmlEngine &engine, const QString &assetsRoot)
 {
-    const QString assetsRoot = AppSession::of(&engine).assets().root();
     engine.addImageProvider(QString::fromLatin1(TintedSvgProvider::providerId), new TintedSvgProvider(assetsRoot));
     engine.addImageProvider(QString::fromLatin1(RoundedImageProvider::providerId),
                             new RoundedImageProvider(assetsRoot));

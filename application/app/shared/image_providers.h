@@ -6,8 +6,9 @@
 
 class QQmlEngine;
 
-/// Adds the app's image providers (tinted SVGs, images with rounded corners) to an engine that shows the app.
-void installImageProviders(QQmlEngine &engine);
+/// Adds the app's image providers (tinted SVGs, images with rounded corners) to an engine that shows the app; they
+/// draw the assets of the folder `assetsRoot`.
+void installImageProviders(QQmlEngine &engine, const QString &assetsRoot);
 
 /// What the app's image providers are asked to draw: an asset path and the drawing's settings.
 struct AssetImageRequest {

@@ -1,4 +1,4 @@
-#include "navigator.h"
+#include "app/shared/navigator.h"
 
 #include <QQuickItem>
 #include <algorithm>

@@ -4,20 +4,14 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// Finds the page stack a piece of content belongs to, so that it can push a page onto it or close its own, and
 /// brings content that takes the keyboard focus into view.
 class Navigator : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
-    static Navigator *create(QQmlEngine *, QJSEngine *) { return new Navigator; }
+    using QObject::QObject;
 
     /// The nearest page stack (a StackView) that holds `item`, looking outwards through its parents; null when
     /// there is none.
@@ -33,15 +27,11 @@ public:
     [[nodiscard]] static double revealingContentY(double contentY, double viewHeight, double contentHeight, double top,
                                                   double bottom, double margin);
     static constexpr double revealMargin = 8;
-
-private:
-    using QObject::QObject;
 };
 
 /// Keeps what takes the keyboard focus inside a scrolling view in sight (`FocusFollower { view: flickable }`).
 class FocusFollower : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
 
 public:

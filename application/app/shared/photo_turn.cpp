@@ -1,4 +1,4 @@
-#include "photo_turn.h"
+#include "app/shared/photo_turn.h"
 
 #include <QQuickWindow>
 #include <tavrin/background_work.h>
@@ -6,23 +6,39 @@
 namespace {
 
 /// The photographs of one window waiting for their turn. After each frame the window's images are looked at once
-/// for all of them: with none loading, every one may ask; otherwise those the frame showed in view.
+/// for all of them: with none loading, every one may ask; otherwise those the frame showed in view. Until they have
+/// asked, their pictures count as work to come for whatever waits for the window's images (captures, the memory
+/// release).
 class WaitingPhotos : public QObject {
     Q_OBJECT
 
 public:
     static WaitingPhotos &of(QQuickWindow &window)
     {
-        auto *waiting = window.findChild<WaitingPhotos *>(QString(), Qt::FindDirectChildrenOnly);
+        WaitingPhotos *waiting = find(window);
         return waiting ? *waiting : *new WaitingPhotos(window);
     }
+    /// The window's, if it has one: leaving one never makes one (the window may be on its way out).
+    static WaitingPhotos *find(QQuickWindow &window)
+    {
+        return window.findChild<WaitingPhotos *>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
+    /// The turns that wait for a frame to look at them.
     void add(PhotoTurn *turn)
     {
         if (!m_turns.contains(turn))
             m_turns.append(turn);
     }
     void remove(PhotoTurn *turn) { m_turns.removeAll(turn); }
+
+    /// The turns whose photographs are wanted and have not asked yet, wherever they are in their turn.
+    void setPending(PhotoTurn *turn, bool pending)
+    {
+        m_pending.removeAll(turn);
+        if (pending)
+            m_pending.append(turn);
+    }
 
 private:
     explicit WaitingPhotos(QQuickWindow &window)
@@ -31,6 +47,10 @@ private:
     {
         // Frames are swapped on the render thread where there is one; this object lives on the window's.
         connect(&window, &QQuickWindow::frameSwapped, this, &WaitingPhotos::afterFrame, Qt::QueuedConnection);
+        tavrin::addPendingWork(window, *this, [this] {
+            m_pending.removeAll(nullptr);
+            return !m_pending.isEmpty();
+        });
     }
 
     void afterFrame()
@@ -49,6 +69,7 @@ private:
 
     QQuickWindow &m_window;
     QList<QPointer<PhotoTurn>> m_turns;
+    QList<QPointer<PhotoTurn>> m_pending;
 };
 
 } // namespace
@@ -60,6 +81,10 @@ PhotoTurn::PhotoTurn(QObject *parent)
 PhotoTurn::~PhotoTurn()
 {
     wait(nullptr);
+    if (m_pendingIn) {
+        if (WaitingPhotos *waiting = WaitingPhotos::find(*m_pendingIn))
+            waiting->setPending(this, false);
+    }
 }
 
 void PhotoTurn::setPhoto(QQuickItem *photo)
@@ -70,10 +95,13 @@ void PhotoTurn::setPhoto(QQuickItem *photo)
         disconnect(m_photo, nullptr, this, nullptr);
     m_photo = photo;
     m_sizeWatched = false;
-    if (m_photo)
+    if (m_photo) {
         connect(m_photo, &QQuickItem::windowChanged, this, &PhotoTurn::consider);
+        connect(m_photo, &QQuickItem::windowChanged, this, &PhotoTurn::countPending);
+    }
     emit photoChanged();
     consider();
+    countPending();
 }
 
 void PhotoTurn::setWanted(bool wanted)
@@ -85,6 +113,7 @@ void PhotoTurn::setWanted(bool wanted)
     if (!m_granted)
         emit waitingChanged();
     consider();
+    countPending();
 }
 
 void PhotoTurn::componentComplete()
@@ -153,14 +182,31 @@ void PhotoTurn::grant()
     m_granted = true;
     emit grantedChanged();
     emit waitingChanged();
+    countPending();
+}
+
+void PhotoTurn::countPending()
+{
+    QQuickWindow *window = waiting() && m_photo ? m_photo->window() : nullptr;
+    if (window == m_pendingIn)
+        return;
+    if (m_pendingIn) {
+        if (WaitingPhotos *waiting = WaitingPhotos::find(*m_pendingIn))
+            waiting->setPending(this, false);
+    }
+    m_pendingIn = window;
+    if (window)
+        WaitingPhotos::of(*window).setPending(this, true);
 }
 
 void PhotoTurn::wait(QQuickWindow *window)
 {
     if (m_waitingIn == window)
         return;
-    if (m_waitingIn)
-        WaitingPhotos::of(*m_waitingIn).remove(this);
+    if (m_waitingIn) {
+        if (WaitingPhotos *waiting = WaitingPhotos::find(*m_waitingIn))
+            waiting->remove(this);
+    }
     m_waitingIn = window;
     if (window)
         WaitingPhotos::of(*window).add(this);

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 class QQuickWindow;
 
@@ -19,8 +18,6 @@ class QQuickWindow;
 class PhotoTurn : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
-
     /// The photograph whose turn this is.
     Q_PROPERTY(QQuickItem *photo READ photo WRITE setPhoto NOTIFY photoChanged FINAL)
     /// Whether the photograph would ask for its picture now: it knows the size to decode it at.
@@ -60,10 +57,13 @@ private:
     void consider();
     void place();
     void wait(QQuickWindow *window);
+    /// Counts the photograph as work to come for its window while it waits.
+    void countPending();
 
     QPointer<QQuickItem> m_photo;
     QPointer<QQuickWindow> m_placingIn;
     QPointer<QQuickWindow> m_waitingIn;
+    QPointer<QQuickWindow> m_pendingIn;
     QMetaObject::Connection m_placing;
     bool m_complete = false;
     bool m_sizeWatched = false;

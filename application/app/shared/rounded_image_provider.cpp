@@ -1,7 +1,7 @@
-#include "rounded_image_provider.h"
+#include "app/shared/rounded_image_provider.h"
 
+#include "app/shared/image_providers.h"
 #include "assets.h"
-#include "image_providers.h"
 #include "logging.h"
 
 #include <QImageReader>

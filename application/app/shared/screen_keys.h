@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 class QShortcut;
 
@@ -13,7 +12,6 @@ class QShortcut;
 /// them out.
 class ScreenKeys : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
 
 public:
     explicit ScreenKeys(QQuickItem *parent = nullptr);

@@ -4,12 +4,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <array>
 
-class QQmlComponent;
-class QQmlEngine;
-class QJSEngine;
 
 /// One content screen: its QML type, the translation key of its name, its icon and the pages the Apple shells
 /// wrap it in.
@@ -26,12 +22,10 @@ struct ScreenEntry {
 /// The app's content screens, the one table the three shells, their navigation and `--screen` are built from.
 ///
 /// A screen's index is its place in every shell's navigation and the number `--screen` takes:
-/// 0 Home, 1 Showroom, 2 Work, 3 Company. Each shell instantiates a screen through `page()`, whose root keeps the
-/// type name the scene shows (`AppScreen1`, `IOSScreen1`, `MacScreen1`, …).
+/// 0 Home, 1 Showroom, 2 Work, 3 Company. Each shell shows a screen through its page of `ScreenPages` (QML), whose
+/// root is of the type this table names (`AppScreen1`, `IOSScreen1`, `MacScreen1`, …).
 class Screens : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int count READ count CONSTANT)
 
 public:
@@ -47,8 +41,7 @@ public:
     }};
     static_assert(table.size() == ScreenSelected::count, "one entry per ScreenSelected value");
 
-    explicit Screens(QQmlEngine *engine, QObject *parent = nullptr);
-    static Screens *create(QQmlEngine *engine, QJSEngine *);
+    using QObject::QObject;
 
     [[nodiscard]] static constexpr int count() { return int(table.size()); }
     [[nodiscard]] static constexpr bool contains(int index) { return index >= 0 && index < count(); }
@@ -60,13 +53,6 @@ public:
     [[nodiscard]] static QString iconGlyph(const ScreenEntry &entry);
     /// The type name of the item a shell shows for screen `index`; empty for an index outside the table.
     [[nodiscard]] static QString pageTypeName(Shell shell, int index);
-    /// The QML document of that page: the screen itself, or the shell's page type holding it.
-    [[nodiscard]] static QByteArray pageDocument(Shell shell, int index);
-
-    /// The component of that page, made once per engine; null for an index outside the table.
-    [[nodiscard]] Q_INVOKABLE QQmlComponent *page(Screens::Shell shell, int index);
-
-private:
-    QQmlEngine *m_engine;
-    std::array<std::array<QQmlComponent *, table.size()>, 3> m_pages{};
+    /// The name of a shell's page list in `ScreenPages` ("material", "ios", "mac").
+    [[nodiscard]] static QString pageListName(Shell shell);
 };

@@ -1,4 +1,4 @@
-#include "spread_row.h"
+#include "app/shared/spread_row.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 /// A row that spreads its visible children evenly over its width: the free space is shared equally among the
 /// gaps before, between and after them. Each child keeps its implicit width and is centred vertically.
@@ -9,8 +8,6 @@
 /// the row alone keeps its width on a line of its own, from the start edge.
 class SpreadRow : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
-
 public:
     explicit SpreadRow(QQuickItem *parent = nullptr);
 

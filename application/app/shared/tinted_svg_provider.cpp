@@ -1,7 +1,7 @@
-#include "tinted_svg_provider.h"
+#include "app/shared/tinted_svg_provider.h"
 
+#include "app/shared/image_providers.h"
 #include "assets.h"
-#include "image_providers.h"
 #include "logging.h"
 
 #include <QPainter>

@@ -21,27 +21,29 @@ Item {
     }
 
     Component.onCompleted: {
-        for (const family of MaterialShellStyle.typefaces)
+        for (const family of Look.materialShell.typefaces)
             FontProvider.load(family);
         pendingFontLoads = FontProvider.pendingLoads();
     }
 
     // Until the typefaces are there (or one failed) the shell shows nothing.
-    onFontsReadyChanged: {
-        if (!fontsReady || content.item)
-            return;
-        content.setSource(Qt.resolvedUrl("components/NavigationTransition.qml"), {
-            "appState": shellState,
-            "useLightMode": Qt.binding(() => app.useLightMode),
-            "starter": app.starter
-        });
-        shellState.handleScreenChanged(Screens.startIndex(StartOptions.initialScreen));
-    }
-
     Loader {
-        id: content
-
         objectName: "shellContent"
         anchors.fill: parent
+        active: app.fontsReady
+        sourceComponent: navigation
+        onLoaded: shellState.handleScreenChanged(Screens.startIndex(StartOptions.initialScreen))
+    }
+
+    // Qt 6.4's Loader cannot make components of a bound file, so the shell's page reaches the shell's state through
+    // the file's scope.
+    Component {
+        id: navigation
+
+        NavigationTransition {
+            appState: shellState // qmllint disable unqualified
+            useLightMode: app.useLightMode // qmllint disable unqualified
+            starter: app.starter // qmllint disable unqualified
+        }
     }
 }

@@ -3,14 +3,11 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 /// The four content screens in screen-index order, the same in every shell (C++: `ScreenSelected::Value`).
 namespace ScreenSelected {
 Q_NAMESPACE
-QML_ELEMENT
-
 /// Home, Showroom, Work and Company; the value is the screen index.
 enum class Value { screen1, screen2, screen3, screen4 };
 Q_ENUM_NS(Value)

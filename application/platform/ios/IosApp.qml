@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zelvano
@@ -9,13 +11,19 @@ Item {
     objectName: "IosApp"
 
     Component.onCompleted: {
-        IosShellStyle.startTypefaceLoads();
+        // The shell starts loading its typefaces and does not wait for them.
+        for (const family of Look.iosTabs.typefaces)
+            FontProvider.load(family);
         // A screen asked for at start is chosen as a tap on its tab would.
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
 
     ScreenKeys {
         onChosen: index => tabBar.currentIndex = index
+    }
+
+    ScreenPages {
+        id: pages
     }
 
     ColumnLayout {
@@ -31,7 +39,9 @@ Item {
             Repeater {
                 model: Screens.count
 
-                IosTabView {}
+                IosTabView {
+                    page: pages.ios[index]
+                }
             }
         }
 
@@ -39,7 +49,6 @@ Item {
             id: tabBar
 
             Layout.fillWidth: true
-            isDark: SystemBrightness.isDark
         }
     }
 }

@@ -9,10 +9,9 @@ Rectangle {
     id: bar
 
     property int currentIndex: 0
-    property bool isDark: false
 
     objectName: "iosTabBar"
-    implicitHeight: IosShellStyle.tabBarHeight
+    implicitHeight: Look.iosTabs.tabBarHeight
     color: Material.background
 
     Rectangle {
@@ -20,8 +19,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: IosShellStyle.hairline(Screen.devicePixelRatio)
-        color: IosShellStyle.tabBarBorderColor(bar.isDark)
+        height: Look.iosTabs.hairline(Screen.devicePixelRatio)
+        color: Look.iosTabs.tabBarBorderColor
         z: 1
     }
 
@@ -38,11 +37,11 @@ Rectangle {
 
                 required property var modelData
                 readonly property color tint: bar.currentIndex === modelData.index
-                                              ? TessivaTheme.primaryColor(bar.isDark)
-                                              : IosShellStyle.inactiveColor(bar.isDark)
+                                              ? Look.iosTabs.activeColor
+                                              : Look.iosTabs.inactiveColor
 
                 objectName: "iosTab" + modelData.index
-                width: IosShellStyle.tabWidth(bar.width, tabs.count)
+                width: Look.iosTabs.tabWidth(bar.width, tabs.count)
                 height: bar.height
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
@@ -52,7 +51,7 @@ Rectangle {
 
                 contentItem: Column {
                     spacing: 0
-                    topPadding: IosShellStyle.tabTopPadding
+                    topPadding: Look.iosTabs.tabTopPadding
 
                     Text {
                         // The button carries the name; its face says it again or is an icon glyph.
@@ -61,16 +60,16 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.modelData.iconGlyph
                         font.family: tab.modelData.iconFamily
-                        font.pixelSize: IosShellStyle.tabIconSize
+                        font.pixelSize: Look.iosTabs.tabIconSize
                         color: tab.tint
                     }
-                    Text {
+                    ThemedText {
                         // The button carries the name; its face says it again or is an icon glyph.
                         Accessible.ignored: true
                         objectName: "iosTabLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.text
-                        font: TessivaTheme.theme(bar.isDark).textTheme.tabLabelTextStyle.font
+                        textStyle: Look.iosTabs.tabLabelStyle
                         color: tab.tint
                     }
                 }
@@ -78,7 +77,7 @@ Rectangle {
                 // Inside: the tabs fill the bar.
                 FocusRing {
                     control: tab
-                    offset: -DesignElements.focusRingOffset
+                    offset: -Look.button.focusRingOffset
                 }
             }
         }

@@ -14,6 +14,9 @@ Item {
     // A screen asked for at start is chosen as the sidebar would; the shell's own first screen otherwise.
     Component.onCompleted: macState.pageIndex = Screens.startIndex(StartOptions.initialScreen)
 
+    ScreenPages {
+        id: pages
+    }
     MacAppState {
         id: macState
 
@@ -38,7 +41,6 @@ Item {
             width: macState.sidebarWidth
             visible: macState.isSidebarShown
             pageIndex: macState.pageIndex
-            isDark: SystemBrightness.isDark
             onSelected: index => macState.pageIndex = index
             onDragged: width => macState.dragSidebarTo(width)
         }
@@ -53,14 +55,14 @@ Item {
             anchors.left: sidebar.visible ? sidebar.right : parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: Math.max(MacShellStyle.contentMinWidth, parent.width - x)
+            width: Math.max(Look.macSidebar.contentMinWidth, parent.width - x)
 
             // Entry 0 keeps a page stack of its own; the others are placed directly.
             CupertinoStackView {
                 objectName: "macHomeStack"
                 anchors.fill: parent
                 visible: content.currentIndex === 0
-                Component.onCompleted: push(Screens.page(Screens.MacOS, 0), {"shellState": macState},
+                Component.onCompleted: push(pages.mac[0], {"shellState": macState},
                                             StackView.Immediate)
             }
             Repeater {
@@ -74,7 +76,7 @@ Item {
                     anchors.fill: parent
                     active: page.index > 0
                     visible: page.active && content.currentIndex === page.index
-                    sourceComponent: Screens.page(Screens.MacOS, page.index)
+                    sourceComponent: pages.mac[page.index]
 
                     Binding {
                         target: page.item

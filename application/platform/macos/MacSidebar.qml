@@ -9,23 +9,21 @@ Rectangle {
     id: sidebar
 
     property int pageIndex: 0
-    property bool isDark: false
     readonly property bool isActive: Window.active
-    readonly property color textColor: MacTypography.typography(isDark).body.color
 
     signal selected(int index)
     signal dragged(real width)
 
     objectName: "macSidebar"
-    color: MacShellStyle.sidebarColor(isDark, isActive)
+    color: Look.macSidebar.sidebarColor(isActive)
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: MacShellStyle.sidebarTopGap
-        anchors.leftMargin: MacShellStyle.sidebarInset
-        anchors.rightMargin: MacShellStyle.sidebarInset
+        anchors.topMargin: Look.macSidebar.sidebarTopGap
+        anchors.leftMargin: Look.macSidebar.sidebarInset
+        anchors.rightMargin: Look.macSidebar.sidebarInset
 
         Repeater {
             model: Destinations.appDestinations
@@ -35,22 +33,21 @@ Rectangle {
 
                 required property var modelData
                 readonly property bool highlighted: sidebar.pageIndex === modelData.index
-                readonly property color tint: MacShellStyle.sidebarItemColor(highlighted, sidebar.isActive,
-                                                                             sidebar.textColor)
+                readonly property color tint: Look.macSidebar.itemColor(highlighted, sidebar.isActive)
 
                 objectName: "macSidebarItem" + modelData.index
                 width: parent.width
-                height: MacShellStyle.sidebarItemHeight
-                leftPadding: MacShellStyle.sidebarItemPadding
-                rightPadding: MacShellStyle.sidebarItemPadding
-                radius: MacShellStyle.selectionRadius
-                fill: highlighted ? MacShellStyle.selectionColor(sidebar.isDark, sidebar.isActive) : "transparent"
+                height: Look.macSidebar.sidebarItemHeight
+                leftPadding: Look.macSidebar.sidebarItemPadding
+                rightPadding: Look.macSidebar.sidebarItemPadding
+                radius: Look.macSidebar.selectionRadius
+                fill: highlighted ? Look.macSidebar.selectionColor(sidebar.isActive) : "transparent"
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
                 onClicked: sidebar.selected(modelData.index)
 
                 contentItem: Row {
-                    spacing: MacShellStyle.sidebarItemSpacing
+                    spacing: Look.macSidebar.sidebarItemSpacing
 
                     Text {
                         // The button carries the name; its face says it again or is an icon glyph.
@@ -58,16 +55,16 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.modelData.iconGlyph
                         font.family: item.modelData.iconFamily
-                        font.pixelSize: MacShellStyle.sidebarIconSize
+                        font.pixelSize: Look.macSidebar.sidebarIconSize
                         color: item.tint
                     }
-                    Text {
+                    ThemedText {
                         // The button carries the name; its face says it again or is an icon glyph.
                         Accessible.ignored: true
                         objectName: "macSidebarLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: item.text
-                        font: MacTypography.typography(sidebar.isDark).body.font
+                        textStyle: Look.typography.body
                         color: item.tint
                     }
                 }
@@ -87,23 +84,23 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: MacShellStyle.sidebarInset
-        anchors.rightMargin: MacShellStyle.sidebarInset
-        anchors.bottomMargin: MacShellStyle.orderButtonBottomGap
-        height: MacShellStyle.orderButtonHeight
-        radius: MacShellStyle.pushButtonRadius
-        fill: MacShellStyle.pushButtonColor(sidebar.isDark, sidebar.isActive)
+        anchors.leftMargin: Look.macSidebar.sidebarInset
+        anchors.rightMargin: Look.macSidebar.sidebarInset
+        anchors.bottomMargin: Look.macSidebar.orderButtonBottomGap
+        height: Look.macSidebar.orderButtonHeight
+        radius: Look.macSidebar.pushButtonRadius
+        fill: Look.macSidebar.pushButtonColor(sidebar.isActive)
         text: qsTrId("orderFlower")
         Accessible.name: text
-        onClicked: MacShellStyle.openOrderPage()
+        onClicked: LinkLauncher.open(ContactAddresses.orderPage)
 
-        contentItem: Text {
+        contentItem: ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "macOrderLabel"
             text: orderButton.text
-            font: MacTypography.typography(sidebar.isDark).headline.font
-            color: MacShellStyle.pushButtonLabelColor(sidebar.isDark, sidebar.isActive)
+            textStyle: Look.typography.headline
+            color: Look.macSidebar.pushButtonLabelColor(sidebar.isActive)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -119,7 +116,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        width: MacShellStyle.sidebarDragHandleWidth
+        width: Look.macSidebar.sidebarDragHandleWidth
         cursorShape: Qt.SizeHorCursor
         onPositionChanged: mouse => sidebar.dragged(mapToItem(sidebar, mouse.x, 0).x)
     }

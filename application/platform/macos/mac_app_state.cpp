@@ -1,13 +1,13 @@
-#include "mac_app_state.h"
+#include "platform/macos/mac_app_state.h"
 
 #include "app/shared/screens.h"
-#include "mac_shell_style.h"
+#include "theme/look.h"
 
 #include <algorithm>
 
 MacAppState::MacAppState(QObject *parent)
     : QObject(parent)
-    , m_sidebarWidth(MacShellStyle::minSidebarWidth)
+    , m_sidebarWidth(MacSidebarLook::minSidebarWidth)
 {}
 
 void MacAppState::setPageIndex(int index)
@@ -55,15 +55,15 @@ void MacAppState::dragSidebarTo(double width)
 
 double MacAppState::clampedSidebarWidth(double width)
 {
-    return std::clamp(width, MacShellStyle::minSidebarWidth, MacShellStyle::maxSidebarWidth);
+    return std::clamp(width, MacSidebarLook::minSidebarWidth, MacSidebarLook::maxSidebarWidth);
 }
 
 bool MacAppState::closesSidebar(double width)
 {
-    return width < MacShellStyle::minSidebarWidth - MacShellStyle::closeDragMargin;
+    return width < MacSidebarLook::minSidebarWidth - MacSidebarLook::closeDragMargin;
 }
 
 bool MacAppState::isTooNarrowForSidebar(double width)
 {
-    return width <= MacShellStyle::hideSidebarAtOrBelow;
+    return width <= MacSidebarLook::hideSidebarAtOrBelow;
 }

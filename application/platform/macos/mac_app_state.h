@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 /// State of the macOS shell: the page shown, and whether and how wide the sidebar is shown in a window of a width.
 class MacAppState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY sidebarChanged)
     Q_PROPERTY(bool isSidebarShown READ isSidebarShown NOTIFY sidebarChanged)

@@ -1,4 +1,4 @@
-#include "macos_platform_menu.h"
+#include "platform/macos/macos_platform_menu.h"
 
 MacosPlatformMenu::MacosPlatformMenu(QObject *parent)
     : QObject(parent)

@@ -2,14 +2,10 @@
 
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 /// The menus the macOS shell hands to the platform menu bar: the app has none of its own.
 class MacosPlatformMenu : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
 public:
     explicit MacosPlatformMenu(QObject *parent = nullptr);
 

@@ -3,6 +3,6 @@ import Zelvano
 // A phone call to the business.
 OutlinedContactButton {
     objectName: "CallButton"
-    contact: ContactButtonStyle.Call
+    contact: Contacts.Call
     label: qsTrId("call")
 }

@@ -8,18 +8,18 @@ ButtonFace {
     required property int contact
     property string name
 
-    implicitWidth: ContactButtonStyle.iconButtonSize
-    implicitHeight: ContactButtonStyle.iconButtonSize
-    radius: ContactButtonStyle.iconButtonSize / 2
+    implicitWidth: Look.contact.iconButtonSize
+    implicitHeight: Look.contact.iconButtonSize
+    radius: Look.contact.iconButtonSize / 2
     Accessible.name: control.name
-    onClicked: LinkLauncher.open(ContactButtonStyle.address(control.contact))
+    onClicked: LinkLauncher.open(ContactAddresses.address(control.contact))
 
     contentItem: Text {
         objectName: "contactIcon"
-        text: ContactButtonStyle.glyph(control.contact)
-        font.family: ContactButtonStyle.iconFamily(control.contact)
-        font.pixelSize: ContactButtonStyle.iconSize
-        color: ContactButtonStyle.iconColor(control.contact)
+        text: Look.contact.glyph(control.contact)
+        font.family: Look.contact.iconFamily(control.contact)
+        font.pixelSize: Look.contact.iconSize
+        color: Look.contact.iconColor(control.contact)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -3,6 +3,6 @@ import Zelvano
 // A new e-mail to the business.
 OutlinedContactButton {
     objectName: "EmailButton"
-    contact: ContactButtonStyle.Email
+    contact: Contacts.Email
     label: qsTrId("email")
 }

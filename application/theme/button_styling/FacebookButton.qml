@@ -3,6 +3,6 @@ import Zelvano
 // The business's Facebook page.
 ContactIconButton {
     objectName: "FacebookButton"
-    contact: ContactButtonStyle.Facebook
+    contact: Contacts.Facebook
     name: "Facebook"
 }

@@ -3,6 +3,6 @@ import Zelvano
 // The business's Instagram profile.
 ContactIconButton {
     objectName: "InstagramButton"
-    contact: ContactButtonStyle.Instagram
+    contact: Contacts.Instagram
     name: "Instagram"
 }

@@ -8,23 +8,23 @@ Item {
     required property int contact
     property string label
 
-    readonly property double inset: ContactButtonStyle.innerPadding
+    readonly property double inset: Look.contact.innerPadding
 
     implicitWidth: icon.implicitWidth + row.spacing + label.implicitWidth
-                   + 2 * (ContactButtonStyle.horizontalPadding + control.inset)
-    implicitHeight: row.implicitHeight + 2 * (ContactButtonStyle.verticalPadding + control.inset)
+                   + 2 * (Look.contact.horizontalPadding + control.inset)
+    implicitHeight: row.implicitHeight + 2 * (Look.contact.verticalPadding + control.inset)
 
     ButtonFace {
         objectName: "contactButton"
         anchors.fill: parent
-        fill: ContactButtonStyle.background
-        radius: ContactButtonStyle.radius
-        borderWidth: ContactButtonStyle.borderWidth
-        borderColor: ContactButtonStyle.borderColor
+        fill: Look.contact.background
+        radius: Look.contact.radius
+        borderWidth: Look.contact.borderWidth
+        borderColor: Look.contact.borderColor
         Accessible.name: control.label
-        Accessible.description: ContactButtonStyle.descriptionKey(control.contact) === ""
-                                ? "" : qsTrId(ContactButtonStyle.descriptionKey(control.contact))
-        onClicked: LinkLauncher.open(ContactButtonStyle.address(control.contact))
+        Accessible.description: ContactAddresses.descriptionKey(control.contact) === ""
+                                ? "" : qsTrId(ContactAddresses.descriptionKey(control.contact))
+        onClicked: LinkLauncher.open(ContactAddresses.address(control.contact))
     }
 
     // Above the button; it takes no input, so taps reach the button.
@@ -33,10 +33,10 @@ Item {
 
         // The label gives way (elided where the style says so) when the button is narrower than its content;
         // widths follow from the texts' natural widths only, so the row never measures itself.
-        readonly property double room: control.width - 2 * (ContactButtonStyle.horizontalPadding + control.inset)
+        readonly property double room: control.width - 2 * (Look.contact.horizontalPadding + control.inset)
 
         anchors.centerIn: parent
-        spacing: ContactButtonStyle.iconSpacing
+        spacing: Look.contact.iconSpacing
 
         Text {
             // The button carries the name; its face says it again or is an icon glyph.
@@ -45,12 +45,12 @@ Item {
 
             objectName: "contactIcon"
             anchors.verticalCenter: row.verticalCenter
-            text: ContactButtonStyle.glyph(control.contact)
-            font.family: ContactButtonStyle.iconFamily(control.contact)
-            font.pixelSize: ContactButtonStyle.iconSize
-            color: ContactButtonStyle.iconColor(control.contact)
+            text: Look.contact.glyph(control.contact)
+            font.family: Look.contact.iconFamily(control.contact)
+            font.pixelSize: Look.contact.iconSize
+            color: Look.contact.iconColor(control.contact)
         }
-        Text {
+        ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             id: label
@@ -59,11 +59,10 @@ Item {
             anchors.verticalCenter: row.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, row.room - row.spacing - icon.implicitWidth))
             text: control.label
-            font: ContactButtonStyle.labelStyle.font
-            color: ContactButtonStyle.labelStyle.color
+            textStyle: Look.contact.labelStyle
             maximumLineCount: 1
             wrapMode: Text.NoWrap
-            elide: ContactButtonStyle.isLabelElided ? Text.ElideRight : Text.ElideNone
+            elide: Look.contact.isLabelElided ? Text.ElideRight : Text.ElideNone
         }
     }
 }

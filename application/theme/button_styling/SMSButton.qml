@@ -3,6 +3,6 @@ import Zelvano
 // A text message to the business.
 OutlinedContactButton {
     objectName: "SMSButton"
-    contact: ContactButtonStyle.Sms
+    contact: Contacts.Sms
     label: qsTrId("text")
 }

@@ -3,6 +3,6 @@ import Zelvano
 // A WhatsApp chat with the business; its label is "App" in every language.
 OutlinedContactButton {
     objectName: "WhatsAppButton"
-    contact: ContactButtonStyle.WhatsApp
+    contact: Contacts.WhatsApp
     label: "App"
 }

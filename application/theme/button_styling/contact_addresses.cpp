@@ -1,4 +1,4 @@
-#include "contact_addresses.h"
+#include "theme/button_styling/contact_addresses.h"
 
 #include "build_settings.h"
 
@@ -66,4 +66,35 @@ QUrl ContactAddresses::orderPage()
     url.setHost(QString::fromUtf8(BuildSettings::webDomain));
     url.setPath(u"/webshop/item/bloemen-bestellen"_s);
     return url;
+}
+
+QUrl ContactAddresses::address(Contact contact)
+{
+    switch (contact) {
+    case Contact::Call:
+        return call();
+    case Contact::Email:
+        return email();
+    case Contact::WhatsApp:
+        return whatsApp();
+    case Contact::Sms:
+        return sms();
+    case Contact::Facebook:
+        return facebook();
+    case Contact::Instagram:
+        return instagram();
+    }
+    return {};
+}
+
+QString ContactAddresses::descriptionKey(Contact contact)
+{
+    switch (contact) {
+    case Contact::WhatsApp:
+        return u"whatsappDescription"_s;
+    case Contact::Sms:
+        return u"smsDescription"_s;
+    default:
+        return {};
+    }
 }

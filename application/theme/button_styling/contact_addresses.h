@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+/// The six contact buttons (QML: `Contacts.Call`, ...).
+namespace Contacts {
+Q_NAMESPACE
+
+enum class Contact { Call, Email, WhatsApp, Sms, Facebook, Instagram };
+Q_ENUM_NS(Contact)
+
+} // namespace Contacts
+
+using Contact = Contacts::Contact;
 
 /// Every address the app hands to the system to reach the business, built from the build settings.
 class ContactAddresses : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QUrl call READ call CONSTANT)
     Q_PROPERTY(QUrl email READ email CONSTANT)
     Q_PROPERTY(QUrl whatsApp READ whatsApp CONSTANT)
@@ -21,8 +27,6 @@ class ContactAddresses : public QObject {
     Q_PROPERTY(QUrl orderPage READ orderPage CONSTANT)
 
 public:
-    static ContactAddresses *create(QQmlEngine *, QJSEngine *) { return new ContactAddresses; }
-
     /// "tel:" and the phone number in international form.
     [[nodiscard]] static QUrl call();
     /// "mailto:" with the fixed subject; its spaces travel as %20.
@@ -36,7 +40,9 @@ public:
     /// The web shop's order page.
     [[nodiscard]] static QUrl orderPage();
 
-private:
-    // Private, so that QML takes its instance from create() instead of making its own.
-    ContactAddresses() = default;
+    /// The address a contact button hands to the system.
+    [[nodiscard]] Q_INVOKABLE static QUrl address(Contacts::Contact contact);
+    /// The translation key of what a contact button opens, for assistive technology, where its label does not say
+    /// it ("App", "Text"); empty otherwise.
+    [[nodiscard]] Q_INVOKABLE static QString descriptionKey(Contacts::Contact contact);
 };

@@ -2,6 +2,9 @@
 
 #include "tavrin_engine.h"
 
+#include <functional>
+
+class QObject;
 class QQuickWindow;
 
 namespace tavrin {
@@ -11,11 +14,16 @@ namespace tavrin {
 /// events are processed while waiting. Returns whether everything finished.
 TAVRIN_API bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs);
 
-/// Whether the window's images are loading or waiting for their turn to load, or the global thread pool has work:
-/// what `waitForBackgroundWork` waits for. An item waits for its turn while its `waitingForTurn` property is true.
+/// Whether the window's images are loading, work the application registered for the window is pending, or the global
+/// thread pool has work: what `waitForBackgroundWork` waits for.
 [[nodiscard]] TAVRIN_API bool backgroundWorkPending(const QQuickWindow &window);
 
-/// Whether an image of the window is loading now, leaving out those still waiting for their turn.
+/// Whether an image of the window is loading now (work the application registered left out).
 [[nodiscard]] TAVRIN_API bool imagesLoading(const QQuickWindow &window);
+
+/// Registers work of the application's own for `window` that is not Qt's (pictures waiting for their turn to load,
+/// say): while `isPending` answers true, `backgroundWorkPending` does too, so captures and the memory release wait
+/// for it. The registration ends with `owner`, or with the window.
+TAVRIN_API void addPendingWork(QQuickWindow &window, const QObject &owner, std::function<bool()> isPending);
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #include "desktop_window_sizing_plugin.h"
 
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ public:
 
     void Handle(std::string_view method, const FlatObject &arguments, Reply &reply)
     {
-        if (method != "setMinimumSize" && method != "setMaximumSize") {
+        if (method != plugin_channel::desktop_window_sizing::setMinimumSize &&
+            method != plugin_channel::desktop_window_sizing::setMaximumSize) {
             reply.Failure("unknown method");
             return;
         }
@@ -43,7 +45,8 @@ public:
             reply.Failure("the top-level window is not available");
             return;
         }
-        (method == "setMinimumSize" ? m_minimum : m_maximum) = Limit{width, height};
+        (method == plugin_channel::desktop_window_sizing::setMinimumSize ? m_minimum : m_maximum) =
+            Limit{width, height};
         ApplyToCurrentSize();
         reply.Success();
     }

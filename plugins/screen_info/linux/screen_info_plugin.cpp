@@ -1,5 +1,6 @@
 // Screen information on Linux, from Qt's screens.
 #include "platform_plugins.h"
+#include "plugin_channel.h"
 #include "qt_plugin_support.h"
 
 #include <QCursor>
@@ -32,12 +33,12 @@ void handle(void *, const char *method, const char *, TavrinReplyCallback reply,
 {
     const QString name = QString::fromUtf8(method);
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (name == u"screens"_s) {
+    if (name == QLatin1String(plugin_channel::screen_info::screens)) {
         QJsonArray list;
         for (const QScreen *screen : screens)
             list.append(describe(screen));
         replyOk(reply, replyData, {{u"screens"_s, list}});
-    } else if (name == u"cursorScreen"_s) {
+    } else if (name == QLatin1String(plugin_channel::screen_info::cursorScreen)) {
         QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();

@@ -1,5 +1,6 @@
 #include "screen_info_plugin.h"
 
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <vector>
@@ -64,13 +65,13 @@ public:
 
     void Handle(std::string_view method, const FlatObject &, Reply &reply)
     {
-        if (method == "screens") {
+        if (method == plugin_channel::screen_info::screens) {
             ArrayWriter list;
             for (const Screen &screen : EnumerateScreens()) {
                 list.AddRaw(Describe(screen));
             }
             reply.Success(ObjectWriter().AddRaw("screens", list.Finish()).Finish());
-        } else if (method == "cursorScreen") {
+        } else if (method == plugin_channel::screen_info::cursorScreen) {
             CursorScreen(reply);
         } else {
             reply.Failure("unknown method");

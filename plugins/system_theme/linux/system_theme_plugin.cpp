@@ -2,6 +2,7 @@
 // where the portal has no preference), read without ever blocking the UI thread on the session bus, and followed.
 #include "bus_probe.h"
 #include "platform_plugins.h"
+#include "plugin_channel.h"
 #include "portal_color_scheme.h"
 #include "qt_plugin_support.h"
 
@@ -45,9 +46,9 @@ public:
 
     void handle(const QString &method, const QJsonObject &arguments, TavrinReplyCallback reply, void *replyData)
     {
-        if (method == u"colorScheme"_s) {
+        if (method == QLatin1String(plugin_channel::system_theme::colorScheme)) {
             hold({reply, replyData, std::nullopt});
-        } else if (method == u"colorSchemeChange"_s) {
+        } else if (method == QLatin1String(plugin_channel::system_theme::colorSchemeChange)) {
             const QJsonValue known = arguments.value(u"dark"_s);
             if (!known.isBool()) {
                 replyError(reply, replyData, u"colorSchemeChange needs \"dark\": the scheme the caller knows"_s);

@@ -1,6 +1,7 @@
 #include "system_theme_plugin.h"
 
 #include "app_mode.h"
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <cstdint>
@@ -19,12 +20,12 @@ public:
 
     void Handle(std::string_view method, const FlatObject &, Reply &reply)
     {
-        if (method == "colorScheme") {
+        if (method == plugin_channel::system_theme::colorScheme) {
             // The app mode as the registry holds it; without a value Windows shows apps light.
             reply.Success(ObjectWriter().Add("dark", zelvano::windows::AppsUseDarkTitleBar().value_or(false)).Finish());
             return;
         }
-        if (method == "colorSchemeChange") {
+        if (method == plugin_channel::system_theme::colorSchemeChange) {
             // The host follows the setting for its title bar; the app keeps the scheme it was started with.
             reply.Failure("changes of the colour scheme are not reported on Windows");
             return;

@@ -1,6 +1,7 @@
 // URL launcher on Linux: asks GIO for the default handler of the address's scheme and starts it directly,
 // without a shell. No handler is a failure, reported as such.
 #include "platform_plugins.h"
+#include "plugin_channel.h"
 #include "qt_plugin_support.h"
 
 #include <QUrl>
@@ -47,7 +48,7 @@ QString launch(const QByteArray &address)
 void handle(void *, const char *method, const char *json, TavrinReplyCallback reply, void *replyData)
 {
     const QString name = QString::fromUtf8(method);
-    if (name != u"launch"_s) {
+    if (name != QLatin1String(plugin_channel::url_launcher::launch)) {
         replyError(reply, replyData, u"unknown method "_s + name);
         return;
     }

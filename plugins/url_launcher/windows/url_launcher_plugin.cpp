@@ -1,5 +1,6 @@
 #include "url_launcher_plugin.h"
 
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <cstdint>
@@ -135,7 +136,7 @@ public:
     // "newWindow" has no meaning here: the handler decides where the address opens.
     void Handle(std::string_view method, const FlatObject &arguments, Reply &reply)
     {
-        if (method != "launch") {
+        if (method != plugin_channel::url_launcher::launch) {
             reply.Failure("unknown method");
             return;
         }

@@ -1,6 +1,7 @@
 #include "window_effects_plugin.h"
 
 #include "app_mode.h"
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <cstdint>
@@ -52,9 +53,9 @@ public:
 
     void Handle(std::string_view method, const FlatObject &arguments, Reply &reply)
     {
-        if (method == "initialize") {
+        if (method == plugin_channel::window_effects::initialize) {
             Initialize(reply);
-        } else if (method == "setEffect") {
+        } else if (method == plugin_channel::window_effects::setEffect) {
             SetEffect(arguments, reply);
         } else {
             reply.Failure("unknown method");

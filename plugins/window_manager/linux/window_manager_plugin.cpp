@@ -1,5 +1,6 @@
 // Window manager on Linux: sizes, centres, shows and focuses the view's Qt window.
 #include "platform_plugins.h"
+#include "plugin_channel.h"
 #include "qt_plugin_support.h"
 
 #include <QCursor>
@@ -57,9 +58,9 @@ void handle(void *data, const char *method, const char *json, TavrinReplyCallbac
         replyError(reply, replyData, u"no window"_s);
         return;
     }
-    if (name == u"ensureInitialized"_s) {
+    if (name == QLatin1String(plugin_channel::window_manager::ensureInitialized)) {
         replyOk(reply, replyData);
-    } else if (name == u"waitUntilReadyToShow"_s) {
+    } else if (name == QLatin1String(plugin_channel::window_manager::waitUntilReadyToShow)) {
         const QJsonObject options = arguments(json);
         auto ready = [window = QPointer<QQuickWindow>(window), options,
                       fixedSize = tavrin::fixedWindowSize(manager->registrar), reply, replyData] {
@@ -79,16 +80,16 @@ void handle(void *data, const char *method, const char *json, TavrinReplyCallbac
                 }
             });
         }
-    } else if (name == u"show"_s) {
+    } else if (name == QLatin1String(plugin_channel::window_manager::show)) {
         if (window->windowStates() & Qt::WindowMinimized)
             window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->show();
         window->requestActivate();
         replyOk(reply, replyData);
-    } else if (name == u"focus"_s) {
+    } else if (name == QLatin1String(plugin_channel::window_manager::focus)) {
         window->requestActivate();
         replyOk(reply, replyData);
-    } else if (name == u"getBounds"_s) {
+    } else if (name == QLatin1String(plugin_channel::window_manager::getBounds)) {
         const QRect frame = window->frameGeometry();
         replyOk(reply, replyData,
                 {{u"x"_s, frame.x()}, {u"y"_s, frame.y()}, {u"width"_s, frame.width()}, {u"height"_s, frame.height()}});

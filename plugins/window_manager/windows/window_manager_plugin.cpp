@@ -1,5 +1,6 @@
 #include "window_manager_plugin.h"
 
+#include "plugin_channel.h"
 #include "plugin_support.h"
 
 #include <commctrl.h>
@@ -121,17 +122,17 @@ public:
             reply.Failure("the top-level window is not available");
             return;
         }
-        if (method == "ensureInitialized") {
+        if (method == plugin_channel::window_manager::ensureInitialized) {
             reply.Success();
-        } else if (method == "waitUntilReadyToShow") {
+        } else if (method == plugin_channel::window_manager::waitUntilReadyToShow) {
             WaitUntilReadyToShow(window, arguments, reply);
-        } else if (method == "show") {
+        } else if (method == plugin_channel::window_manager::show) {
             Show(window);
             reply.Success();
-        } else if (method == "focus") {
+        } else if (method == plugin_channel::window_manager::focus) {
             Focus(window);
             reply.Success();
-        } else if (method == "getBounds") {
+        } else if (method == plugin_channel::window_manager::getBounds) {
             const RECT bounds = BoundsOf(window);
             const double scale = zelvano::plugins::WindowScale(window);
             reply.Success(ObjectWriter()

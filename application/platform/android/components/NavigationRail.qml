@@ -18,8 +18,8 @@ Rectangle {
     signal destinationSelected(int index)
 
     objectName: extended ? "extendedNavigationRail" : "navigationRail"
-    implicitWidth: extended ? MaterialShellStyle.extendedRailWidth : MaterialShellStyle.railWidth
-    color: CurrentTheme.material.navigationRail.background
+    implicitWidth: extended ? Look.materialShell.extendedRailWidth : Look.materialShell.railWidth
+    color: Look.material.navigationRail.background
 
     // In a window too short for the destinations and the light/dark control together, the rail scrolls, so that
     // the control stays reachable and never covers a destination.
@@ -28,7 +28,7 @@ Rectangle {
 
         objectName: "railScrollArea"
         anchors.fill: parent
-        anchors.bottomMargin: MaterialShellStyle.trailingBottomGap
+        anchors.bottomMargin: Look.materialShell.trailingBottomGap
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight)
         interactive: contentHeight > height
@@ -52,12 +52,12 @@ Rectangle {
 
                     required property var modelData
                     readonly property bool selected: modelData.index === rail.selectedIndex
-                    readonly property color tint: selected ? CurrentTheme.material.navigationRail.selectedIconColor
-                                                           : CurrentTheme.material.navigationRail.unselectedIconColor
+                    readonly property color tint: selected ? Look.material.navigationRail.selectedIconColor
+                                                           : Look.material.navigationRail.unselectedIconColor
 
                     objectName: "railDestination" + modelData.index
                     Layout.fillWidth: true
-                    Layout.preferredHeight: MaterialShellStyle.railDestinationHeight
+                    Layout.preferredHeight: Look.materialShell.railDestinationHeight
                     text: modelData.label
                     // The Material item delegate's padding, which the icon and label positions assume.
                     padding: 16
@@ -73,12 +73,12 @@ Rectangle {
                     // Inside: the destinations fill the rail.
                     FocusRing {
                         control: destination
-                        offset: -DesignElements.focusRingOffset
+                        offset: -Look.button.focusRingOffset
                     }
 
                     contentItem: Row {
                         spacing: 12
-                        leftPadding: rail.extended ? 8 : (destination.availableWidth - MaterialShellStyle.iconSize) / 2
+                        leftPadding: rail.extended ? 8 : (destination.availableWidth - Look.materialShell.iconSize) / 2
 
                         RailIcon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -93,9 +93,9 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: rail.extended
                             text: destination.modelData.label
-                            font.pixelSize: MaterialShellStyle.railLabelSize
-                            color: destination.selected ? CurrentTheme.material.navigationRail.selectedLabelColor
-                                                        : CurrentTheme.material.navigationRail.unselectedLabelColor
+                            font.pixelSize: Look.materialShell.railLabelSize
+                            color: destination.selected ? Look.material.navigationRail.selectedLabelColor
+                                                        : Look.material.navigationRail.unselectedLabelColor
                         }
                     }
                 }

@@ -4,7 +4,7 @@ import Zelvano
 
 // The Material shell's page: app bar on top, the rail beside the body, the bottom bar below; the shell's
 // layout controller decides how much of rail and bar shows.
-Page {
+PlainPage {
     id: frame
 
     required property AndroidAppState appState
@@ -17,24 +17,21 @@ Page {
     }
 
     objectName: "NavigationTransition"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
 
     background: Rectangle {
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
     }
 
     header: ToolBar {
         objectName: "appBar"
-        height: MaterialShellStyle.appBarHeight
-        Material.background: CurrentTheme.material.appBar.background
-        Material.elevation: CurrentTheme.material.appBar.elevation
-        Material.foreground: CurrentTheme.material.appBar.iconColor
+        height: Look.materialShell.appBarHeight
+        Material.background: Look.material.appBar.background
+        Material.elevation: Look.material.appBar.elevation
+        Material.foreground: Look.material.appBar.iconColor
 
         AppBarTitle {
             anchors.left: parent.left
-            anchors.leftMargin: MaterialShellStyle.appBarTitleSpacing
+            anchors.leftMargin: Look.materialShell.appBarTitleSpacing
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -51,7 +48,7 @@ Page {
 
     footer: BarTransition {
         appState: frame.appState
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
 
         NavBar {
             shellIndex: frame.appState.selectedScreen
@@ -66,7 +63,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         appState: frame.appState
-        color: CurrentTheme.material.colorScheme.background
+        color: Look.material.colorScheme.background
 
         NavigationRail {
             extended: frame.appState.extendedRailLayout
@@ -81,12 +78,16 @@ Page {
         onChosen: index => frame.chooseScreen(index)
     }
 
+    ScreenPages {
+        id: pages
+    }
+
     Loader {
         objectName: "shellBody"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: railTransition.right
         anchors.right: parent.right
-        sourceComponent: Screens.page(Screens.Material, frame.appState.selectedScreen)
+        sourceComponent: pages.material[frame.appState.selectedScreen]
     }
 }

@@ -11,7 +11,7 @@ Label {
     objectName: "railIcon"
     // The destination carries the label; the glyph means nothing spoken.
     Accessible.ignored: true
-    font.pixelSize: MaterialShellStyle.iconSize
+    font.pixelSize: Look.materialShell.iconSize
 
     HoverHandler {
         id: hover

@@ -1,7 +1,7 @@
-#include "android_app_state.h"
+#include "platform/android/components/android_app_state.h"
 
-#include "screen_selected.h"
-#include "screen_size.h"
+#include "constants/screen_size.h"
+#include "platform/android/screen_selected.h"
 
 #include <cmath>
 

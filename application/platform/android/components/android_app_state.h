@@ -1,10 +1,9 @@
 #pragma once
 
-#include "animations.h"
+#include "platform/android/components/animations.h"
 
 #include <QObject>
 #include <QVariantAnimation>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 /// The Material shell's state: the navigation layout the view width calls for, the 1000 ms layout controller
@@ -12,8 +11,6 @@
 /// rail derived from it, and the selected screen.
 class AndroidAppState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-
     // Inputs.
     Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewWidthChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)

@@ -1,4 +1,4 @@
-#include "animations.h"
+#include "platform/android/components/animations.h"
 
 #include <algorithm>
 #include <cmath>

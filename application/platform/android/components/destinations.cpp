@@ -1,4 +1,4 @@
-#include "destinations.h"
+#include "platform/android/components/destinations.h"
 
 #include "app/shared/screens.h"
 

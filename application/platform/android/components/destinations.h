@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 /// The navigation destinations of every shell (the bottom bar and the rail, the iOS tabs, the macOS sidebar), made
 /// from the screen table (`Screens`) once per process on first use: their labels keep the language in force then.
@@ -11,8 +10,6 @@
 /// `iconGlyph` (one character of the icon font) and `iconFamily`; rail entries also carry `tooltip`.
 class Destinations : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QVariantList appDestinations READ appDestinations CONSTANT)
     Q_PROPERTY(QVariantList navRailDestinations READ navRailDestinations CONSTANT)
 

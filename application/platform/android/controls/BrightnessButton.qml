@@ -8,21 +8,21 @@ Row {
 
     required property AppStarterState starter
     property bool tooltipBelow: true
-    readonly property bool isBright: !CurrentTheme.isDark
+    readonly property bool isBright: !Look.isDark
 
     objectName: "BrightnessButton"
-    spacing: MaterialShellStyle.brightnessButtonSpacing
-    rightPadding: MaterialShellStyle.brightnessButtonSpacing
+    spacing: Look.materialShell.brightnessButtonSpacing
+    rightPadding: Look.materialShell.brightnessButtonSpacing
 
     ToolButton {
         id: button
 
         objectName: "brightnessIconButton"
-        text: MaterialShellStyle.brightnessIcon(!control.isBright)
-        font.family: MaterialShellStyle.iconFamily
-        font.pixelSize: MaterialShellStyle.iconSize
+        text: Look.materialShell.brightnessIcon
+        font.family: Look.materialShell.iconFamily
+        font.pixelSize: Look.materialShell.iconSize
         Accessible.name: qsTrId("darkMode")
-        Accessible.description: qsTrId(MaterialShellStyle.brightnessDescriptionKey(!control.isBright))
+        Accessible.description: qsTrId(Look.materialShell.brightnessDescriptionKey)
         Accessible.checkable: true
         Accessible.checked: !control.isBright
         hoverEnabled: true

@@ -11,7 +11,7 @@ Item {
 
     required property bool useLightMode
     required property AppStarterState starter
-    readonly property bool scrolls: MaterialShellStyle.trailingScrolls(Window.height)
+    readonly property bool scrolls: Look.materialShell.trailingScrolls(Window.height)
 
     objectName: "ExpandedTrailingActions"
     implicitHeight: box.implicitHeight
@@ -32,8 +32,8 @@ Item {
             id: box
 
             objectName: "trailingBox"
-            x: MaterialShellStyle.trailingSidePadding
-            width: MaterialShellStyle.trailingBoxWidth
+            x: Look.materialShell.trailingSidePadding
+            width: Look.materialShell.trailingBoxWidth
             height: area.contentHeight
             implicitHeight: row.implicitHeight
 
@@ -46,7 +46,7 @@ Item {
                 anchors.bottom: parent.bottom
 
                 Label {
-                    text: MaterialShellStyle.darkModeSwitchLabel
+                    text: Look.materialShell.darkModeSwitchLabel
                 }
                 Item {
                     Layout.fillWidth: true
@@ -56,7 +56,7 @@ Item {
 
                     objectName: "darkModeSwitch"
                     checked: actions.useLightMode
-                    Accessible.name: MaterialShellStyle.darkModeSwitchLabel
+                    Accessible.name: Look.materialShell.darkModeSwitchLabel
                     onToggled: actions.starter.handleBrightnessChange(checked)
 
                     // The Material switch without its ripple: the press highlight sits behind the handle.

@@ -15,13 +15,13 @@ FocusScope {
     signal destinationSelected(int index)
 
     objectName: "NavBar"
-    implicitHeight: MaterialShellStyle.navBarHeight
+    implicitHeight: Look.materialShell.navBarHeight
     Component.onCompleted: forceActiveFocus()
     onShellIndexChanged: selectedIndex = shellIndex
 
     Rectangle {
         anchors.fill: parent
-        color: CurrentTheme.material.navigationBar.background
+        color: Look.material.navigationBar.background
     }
 
     Row {
@@ -35,7 +35,7 @@ FocusScope {
 
                 required property var modelData
                 readonly property bool selected: modelData.index === bar.selectedIndex
-                readonly property var labelStyle: CurrentTheme.material.navigationBar.labelStyle(selected)
+                readonly property var labelStyle: Look.material.navigationBar.labelStyle(selected)
 
                 objectName: "barDestination" + modelData.index
                 width: bar.width / 4
@@ -54,26 +54,26 @@ FocusScope {
                     objectName: "barIndicator"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 6
-                    width: MaterialShellStyle.navBarIndicatorWidth
-                    height: MaterialShellStyle.navBarIndicatorHeight
+                    width: Look.materialShell.navBarIndicatorWidth
+                    height: Look.materialShell.navBarIndicatorHeight
                     radius: height / 2
                     visible: destination.selected
-                    color: CurrentTheme.material.navigationBar.indicatorColor
+                    color: Look.material.navigationBar.indicatorColor
                 }
                 // Inside: the destinations fill the bar.
                 FocusRing {
                     control: destination
-                    offset: -DesignElements.focusRingOffset
+                    offset: -Look.button.focusRingOffset
                 }
                 Label {
                     objectName: "barIcon"
                     Accessible.ignored: true
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6 + (MaterialShellStyle.navBarIndicatorHeight - height) / 2
+                    y: 6 + (Look.materialShell.navBarIndicatorHeight - height) / 2
                     text: destination.modelData.iconGlyph
                     font.family: destination.modelData.iconFamily
-                    font.pixelSize: MaterialShellStyle.iconSize
-                    color: CurrentTheme.material.navigationBar.labelStyle(destination.selected).color
+                    font.pixelSize: Look.materialShell.iconSize
+                    color: Look.material.navigationBar.labelStyle(destination.selected).color
                 }
                 Label {
                     objectName: "barLabel"

@@ -8,5 +8,5 @@ Rectangle {
     required property T.AbstractButton control
 
     objectName: "pressHighlight"
-    color: control.down ? CurrentTheme.material.highlightColor : "transparent"
+    color: control.down ? Look.material.highlightColor : "transparent"
 }

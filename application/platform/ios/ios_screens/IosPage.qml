@@ -3,25 +3,19 @@ import QtQuick.Controls.Material
 import Zelvano
 
 // An iOS-style page: a navigation bar with the logo 10 px below its top edge and a hairline under it, above the body.
-Page {
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
+PlainPage {
 
     header: Item {
         objectName: "iosNavigationBar"
-        implicitHeight: Math.max(IosShellStyle.navigationBarHeight,
-                                 IosShellStyle.navigationBarTitleGap + logo.implicitHeight)
+        implicitHeight: Math.max(Look.iosTabs.navigationBarHeight,
+                                 Look.iosTabs.navigationBarTitleGap + logo.implicitHeight)
 
         Column {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.leftMargin: 8
+            topPadding: Look.iosTabs.navigationBarTitleGap
 
-            Item {
-                width: 1
-                height: IosShellStyle.navigationBarTitleGap
-            }
             AppBarTitle {
                 id: logo
 
@@ -34,8 +28,8 @@ Page {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: IosShellStyle.hairline(Screen.devicePixelRatio)
-            color: IosShellStyle.navigationBarBorderColor
+            height: Look.iosTabs.hairline(Screen.devicePixelRatio)
+            color: Look.iosTabs.navigationBarBorderColor
         }
     }
 }

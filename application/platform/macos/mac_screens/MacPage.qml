@@ -11,7 +11,7 @@ Item {
     property string titleKey
     default property alias content: body.data
 
-    implicitWidth: MacShellStyle.contentMinWidth
+    implicitWidth: Look.macSidebar.contentMinWidth
 
     Flickable {
         id: scroller
@@ -27,10 +27,10 @@ Item {
         Item {
             id: body
 
-            x: MacShellStyle.contentPadding
-            y: MacShellStyle.toolbarHeight + MacShellStyle.contentPadding
-            width: scroller.width - 2 * MacShellStyle.contentPadding
-            height: scroller.height - MacShellStyle.toolbarHeight - 2 * MacShellStyle.contentPadding
+            x: Look.macSidebar.contentPadding
+            y: Look.macSidebar.toolbarHeight + Look.macSidebar.contentPadding
+            width: scroller.width - 2 * Look.macSidebar.contentPadding
+            height: scroller.height - Look.macSidebar.toolbarHeight - 2 * Look.macSidebar.contentPadding
         }
     }
 
@@ -39,28 +39,27 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: MacShellStyle.toolbarHeight
-        opacity: MacShellStyle.toolbarOpacity
+        height: Look.macSidebar.toolbarHeight
+        opacity: Look.macSidebar.toolbarOpacity
         color: page.Material.background
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.leftMargin: MacShellStyle.toolbarInset
-            spacing: MacShellStyle.toolbarSpacing
+            anchors.leftMargin: Look.macSidebar.toolbarInset
+            spacing: Look.macSidebar.toolbarSpacing
 
             SidebarToggle {
                 anchors.verticalCenter: parent.verticalCenter
-                isDark: SystemBrightness.isDark
                 onClicked: if (page.shellState) page.shellState.toggleSidebar()
             }
-            Text {
+            ThemedText {
                 objectName: "macToolbarTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                width: MacShellStyle.toolbarTitleWidth
+                width: Look.macSidebar.toolbarTitleWidth
                 elide: Text.ElideRight
                 text: qsTrId(page.titleKey)
-                font: MacTypography.typography(SystemBrightness.isDark).headline.font
+                textStyle: Look.typography.headline
                 color: page.Material.foreground
             }
         }

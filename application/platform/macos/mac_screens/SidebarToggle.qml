@@ -6,16 +6,10 @@ import Zelvano
 AbstractButton {
     id: toggle
 
-    property bool isDark: false
-
     objectName: "macSidebarToggle"
-    implicitWidth: Math.min(MacShellStyle.toggleMaxWidth, Math.max(MacShellStyle.toggleMinWidth,
-                                                                    MacShellStyle.toggleIconSize
-                                                                    + 2 * MacShellStyle.togglePadding))
-    implicitHeight: Math.min(MacShellStyle.toggleMaxHeight, Math.max(MacShellStyle.toggleMinHeight,
-                                                                      MacShellStyle.toggleIconSize
-                                                                      + 2 * MacShellStyle.togglePadding))
-    opacity: pressed ? MacShellStyle.pressedOpacity : 1
+    implicitWidth: Look.macSidebar.toggleWidth
+    implicitHeight: Look.macSidebar.toggleHeight
+    opacity: pressed ? Look.macSidebar.pressedOpacity : 1
     hoverEnabled: true
     Accessible.name: qsTrId("sideBarToggle")
     ToolTip.text: qsTrId("sideBarToggle")
@@ -25,9 +19,9 @@ AbstractButton {
         SidebarLeftIcon {
             objectName: "macSidebarToggleIcon"
             anchors.centerIn: parent
-            width: MacShellStyle.toggleIconSize
-            height: MacShellStyle.toggleIconSize
-            color: MacShellStyle.toggleIconColor(toggle.isDark)
+            width: Look.macSidebar.toggleIconSize
+            height: Look.macSidebar.toggleIconSize
+            color: Look.macSidebar.toggleIconColor
         }
     }
 

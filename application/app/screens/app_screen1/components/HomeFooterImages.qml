@@ -6,11 +6,11 @@ ItemContainerCard {
     objectName: "HomeFooterImages"
 
     Column {
-        x: ContentLayout.photoInset
-        width: parent.width - 2 * ContentLayout.photoInset
-        topPadding: ContentLayout.photoInset
-        bottomPadding: ContentLayout.photoInset
-        spacing: ContentLayout.photoGap
+        x: Look.layout.photoInset
+        width: parent.width - 2 * Look.layout.photoInset
+        topPadding: Look.layout.photoInset
+        bottomPadding: Look.layout.photoInset
+        spacing: Look.layout.photoGap
 
         Photo {
             objectName: "shopPhoto1"

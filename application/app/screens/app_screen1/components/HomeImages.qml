@@ -19,16 +19,16 @@ ItemContainerCard {
                 required property string modelData
 
                 objectName: "homeImageCell"
-                width: parent.width * ContentLayout.homeImageSpan / ContentLayout.gridSegments
-                height: photo.height + 2 * ContentLayout.photoInset
+                width: parent.width * Look.layout.homeImageSpan / Look.layout.gridSegments
+                height: photo.height + 2 * Look.layout.photoInset
 
                 Photo {
                     id: photo
 
                     objectName: "homeImage"
-                    x: ContentLayout.photoInset
-                    y: ContentLayout.photoInset
-                    maxWidth: cell.width - 2 * ContentLayout.photoInset
+                    x: Look.layout.photoInset
+                    y: Look.layout.photoInset
+                    maxWidth: cell.width - 2 * Look.layout.photoInset
                     path: cell.modelData
                 }
             }

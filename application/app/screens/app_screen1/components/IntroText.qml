@@ -5,5 +5,5 @@ import Zelvano
 StyledText {
     objectName: "IntroText"
     text: qsTrId("specialist")
-    textStyle: ContentStyles.introduction
+    contentText: Look.text.introduction
 }

@@ -6,10 +6,6 @@ import Zelvano
 ContentColumns {
     objectName: "Screen1Content"
 
-    Item {
-        width: 1
-        height: ContentLayout.gap
-    }
     Photo {
         objectName: "homeHeader"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -17,7 +13,7 @@ ContentColumns {
     }
     Item {
         width: 1
-        height: ContentLayout.headerGap
+        height: Look.layout.headerGap
     }
     MainContainerCard {
         objectName: "introCard"
@@ -31,17 +27,10 @@ ContentColumns {
     ItemContainerCard {
         objectName: "orderCard"
         width: parent.width
+        verticalPadding: Look.layout.gap
 
-        Item {
-            width: 1
-            height: ContentLayout.gap
-        }
         OrderFlowersButton {
             anchors.horizontalCenter: parent.horizontalCenter
-        }
-        Item {
-            width: 1
-            height: ContentLayout.gap
         }
     }
     ItemContainerCard {

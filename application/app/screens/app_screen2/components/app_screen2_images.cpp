@@ -1,6 +1,5 @@
-#include "app_screen2_images.h"
+#include "app/screens/app_screen2/components/app_screen2_images.h"
 
-#include "app_session.h"
 #include "assets.h"
 #include "constants/screen_size.h"
 
@@ -9,11 +8,6 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-
-AppScreen2Images *AppScreen2Images::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new AppScreen2Images(AppSession::of(engine).assets());
-}
 
 QList<AppScreen2Image> AppScreen2Images::allImages()
 {

@@ -4,16 +4,12 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class Assets;
-class QQmlEngine;
-class QJSEngine;
 
 /// One photograph of the showroom gallery.
 struct AppScreen2Image {
     Q_GADGET
-    QML_VALUE_TYPE(appScreen2Image)
     Q_PROPERTY(QString imagePath MEMBER imagePath CONSTANT)
 
 public:
@@ -26,13 +22,14 @@ public:
 /// cells of a fixed width-to-height ratio, no spacing, and a margin under each photograph.
 class AppScreen2Images : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double photoBottomMargin READ photoBottomMargin CONSTANT)
 
 public:
-    /// The gallery of the engine's session, whose photographs lie in its asset folder.
-    static AppScreen2Images *create(QQmlEngine *engine, QJSEngine *);
+    /// The gallery whose photographs lie in the asset folder of `assets`.
+    explicit AppScreen2Images(Assets &assets, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_assets(assets)
+    {}
 
     /// The twenty bouquets, "assets/images/flowers/Zelvano_Boeket_01.jpg" to "_20.jpg", as a new list.
     [[nodiscard]] static QList<AppScreen2Image> allImages();
@@ -61,9 +58,5 @@ public:
     [[nodiscard]] Q_INVOKABLE static int reachBeyondView(double viewHeight);
 
 private:
-    explicit AppScreen2Images(Assets &assets)
-        : m_assets(assets)
-    {}
-
     Assets &m_assets;
 };

@@ -6,14 +6,14 @@ import Zelvano
 // as it is and the button stays usable.
 ButtonFace {
     objectName: "ContactButton"
-    fill: CurrentTheme.material.elevatedButton.background
-    radius: CurrentTheme.material.elevatedButton.radius
-    horizontalPadding: CurrentTheme.material.elevatedButton.horizontalPadding
-    verticalPadding: CurrentTheme.material.elevatedButton.verticalPadding
+    fill: Look.material.elevatedButton.background
+    radius: Look.material.elevatedButton.radius
+    horizontalPadding: Look.material.elevatedButton.horizontalPadding
+    verticalPadding: Look.material.elevatedButton.verticalPadding
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: qsTrId("contactUs")
-    Accessible.description: qsTrId(ContactButtonStyle.descriptionKey(ContactButtonStyle.WhatsApp))
+    Accessible.description: qsTrId(ContactAddresses.descriptionKey(Contacts.WhatsApp))
     onClicked: launcher.launchWhatsAppURL()
 
     // No ids inside: the control builds its content item late. The row is its only child.
@@ -23,23 +23,23 @@ ButtonFace {
 
         Row {
             anchors.centerIn: parent
-            spacing: ContentLayout.gap
+            spacing: Look.layout.gap
 
             Text {
                 // The button carries the name; its face says it again or is an icon glyph.
                 Accessible.ignored: true
                 objectName: "contactIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                text: ContactButtonStyle.glyph(ContactButtonStyle.WhatsApp)
-                font.family: ContactButtonStyle.iconFamily(ContactButtonStyle.WhatsApp)
-                font.pixelSize: ContentLayout.contactIconSize
-                color: ContentLayout.contactIconColor
+                text: Look.contact.glyph(Contacts.WhatsApp)
+                font.family: Look.contact.iconFamily(Contacts.WhatsApp)
+                font.pixelSize: Look.contact.workIconSize
+                color: Look.contact.workIconColor
             }
             StyledText {
                 objectName: "contactLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("contactUs")
-                textStyle: ContentStyles.contactLabel
+                contentText: Look.text.contactLabel
                 wrapMode: Text.NoWrap
             }
         }
@@ -48,6 +48,7 @@ ButtonFace {
     WhatsAppLauncher {
         id: launcher
 
+        links: LinkLauncher
         onFailed: message => {
             throw new Error(message);
         }

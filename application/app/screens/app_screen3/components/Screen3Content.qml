@@ -6,10 +6,6 @@ import Zelvano
 ContentColumns {
     objectName: "Screen3Content"
 
-    Item {
-        width: 1
-        height: ContentLayout.gap
-    }
     Photo {
         objectName: "workHeader"
         anchors.horizontalCenter: parent.horizontalCenter

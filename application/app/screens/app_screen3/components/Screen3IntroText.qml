@@ -4,24 +4,24 @@ import Zelvano
 // The Work screen's heading and its two introductory texts.
 Column {
     objectName: "Screen3IntroText"
-    spacing: ContentLayout.gap
+    spacing: Look.layout.gap
 
     StyledText {
         objectName: "workHeading"
         width: parent.width
         text: qsTrId("workHeader")
-        textStyle: ContentStyles.workHeading
+        contentText: Look.text.workHeading
     }
     StyledText {
         objectName: "headerText"
         width: parent.width
         text: qsTrId("headerText")
-        textStyle: ContentStyles.workText
+        contentText: Look.text.workText
     }
     StyledText {
         objectName: "subHeader"
         width: parent.width
         text: qsTrId("subHeader")
-        textStyle: ContentStyles.workText
+        contentText: Look.text.workText
     }
 }

@@ -8,15 +8,13 @@ Column {
     property alias text: label.text
     property bool isLast: false
 
+    bottomPadding: isLast ? Look.layout.optionGapBelowLast : 0
+
     StyledText {
         id: label
 
         objectName: "optionText"
         width: option.width
-        textStyle: ContentStyles.option
-    }
-    Item {
-        width: 1
-        height: option.isLast ? ContentStyles.optionGapBelowLast : 0
+        contentText: Look.text.option
     }
 }

@@ -1,10 +1,7 @@
-#include "whatsapp_launcher.h"
+#include "app/screens/app_screen3/components/whatsapp_launcher.h"
 
-#include "app_session.h"
 #include "services/link_launcher.h"
 #include "theme/button_styling/contact_addresses.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +11,14 @@ QUrl WhatsAppLauncher::whatsAppURL()
     return url;
 }
 
+void WhatsAppLauncher::setLinks(LinkLauncher *links)
+{
+    if (links == m_links)
+        return;
+    m_links = links;
+    emit linksChanged();
+}
+
 void WhatsAppLauncher::launchWhatsAppURL()
 {
     const QUrl url = whatsAppURL();
@@ -21,9 +26,8 @@ void WhatsAppLauncher::launchWhatsAppURL()
         if (!opened && self)
             emit self->failed(u"Could not launch "_s + url.toString());
     };
-    // Made outside the app's QML engine, it has no launcher to hand the address to.
-    if (const AppSession *session = AppSession::of(this))
-        session->links().launch(url, LinkLauncher::Target::Default, done);
+    if (m_links)
+        m_links->launch(url, LinkLauncher::Target::Default, done);
     else
         done(false);
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "services/link_launcher.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 /// Opens a WhatsApp conversation with the business. A failure is not handled here: it is announced through
 /// `failed`, whose QML handler raises it as an error the app does not catch, so the QML engine reports it.
 class WhatsAppLauncher : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    /// The link facility it launches through, set by its owner; without one every launch fails.
+    Q_PROPERTY(LinkLauncher *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
 
 public:
     using QObject::QObject;
+
+    [[nodiscard]] LinkLauncher *links() const { return m_links; }
+    void setLinks(LinkLauncher *links);
 
     /// The business's WhatsApp address, parsed on first use and kept for the life of the process.
     [[nodiscard]] static QUrl whatsAppURL();
@@ -22,4 +28,8 @@ public:
 signals:
     /// The address could not be opened: "Could not launch " and the address.
     void failed(const QString &message);
+    void linksChanged();
+
+private:
+    QPointer<LinkLauncher> m_links;
 };

@@ -10,17 +10,17 @@ Column {
     MaterialCard {
         width: layout.width
 
-        Item {
-            width: 1
-            height: AboutPageStyle.topGap
-        }
-        Leading {
-            focus: true
-        }
-        Item {
-            objectName: "spaceAboveDetails"
-            width: 1
-            height: layout.Window.height * AboutPageStyle.spaceRatio
+        Column {
+            topPadding: Look.about.topGap
+
+            Leading {
+                focus: true
+            }
+            Item {
+                objectName: "spaceAboveDetails"
+                width: 1
+                height: layout.Window.height * Look.about.spaceRatio
+            }
         }
     }
     AboutDetails {

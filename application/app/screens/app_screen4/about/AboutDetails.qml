@@ -5,91 +5,69 @@ import Zelvano
 Column {
     id: details
 
-    readonly property double gap: AboutPageStyle.gap
+    spacing: Look.about.gap
+    bottomPadding: Look.about.bottomGap
 
     Image {
         objectName: "aboutLogo"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: AboutPageStyle.logoWidth
+        width: Look.about.logoWidth
         height: width * (implicitWidth > 0 ? implicitHeight / implicitWidth : 1)
-        source: AboutPageStyle.logoSource
+        source: Look.about.logoSource
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
     }
-    Item {
-        width: 1
-        height: details.gap
-    }
-    Text {
-        objectName: "aboutName"
+    // The name and the identifier, with no gap between them.
+    Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTrId("appName")
-        font: AboutPageStyle.nameStyle.font
-        color: AboutPageStyle.nameStyle.color
-    }
-    Text {
-        objectName: "aboutAppId"
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: AppInfo.appId
-        font: AboutPageStyle.appIdStyle.font
-        color: AboutPageStyle.appIdStyle.color
-    }
-    Item {
-        width: 1
-        height: details.gap
+
+        ThemedText {
+            objectName: "aboutName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("appName")
+            textStyle: Look.about.nameStyle
+        }
+        ThemedText {
+            objectName: "aboutAppId"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: AppInfo.appId
+            textStyle: Look.about.appIdStyle
+        }
     }
     // Shows the version; pressing it gives touch feedback and does nothing else.
     ButtonFace {
         objectName: "versionButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: AboutPageStyle.versionButtonWidth
-        implicitHeight: contentItem.implicitHeight + 2 * AboutPageStyle.versionButtonPadding
+        width: Look.about.versionButtonWidth
+        implicitHeight: contentItem.implicitHeight + 2 * Look.about.versionButtonPadding
         radius: height / 2
-        fill: AboutPageStyle.versionButtonColor
-        Accessible.name: AboutPageStyle.versionLabel
+        fill: Look.about.versionButtonColor
+        Accessible.name: AppInfo.versionLabel
 
-        contentItem: Text {
+        contentItem: ThemedText {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             objectName: "versionLabel"
-            text: AboutPageStyle.versionLabel
-            font: AboutPageStyle.versionStyle.font
-            color: AboutPageStyle.versionStyle.color
+            text: AppInfo.versionLabel
+            textStyle: Look.about.versionStyle
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
     }
-    Item {
-        width: 1
-        height: details.gap
-    }
-    Text {
+    ThemedText {
         objectName: "aboutNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         text: AppInfo.notice
-        font: AboutPageStyle.noticeStyle.font
-        color: AboutPageStyle.noticeStyle.color
-    }
-    Item {
-        width: 1
-        height: details.gap
+        textStyle: Look.about.noticeStyle
     }
     Rectangle {
         objectName: "aboutDivider"
-        x: AboutPageStyle.dividerInset
-        width: details.width - 2 * AboutPageStyle.dividerInset
+        x: Look.about.dividerInset
+        width: details.width - 2 * Look.about.dividerInset
         height: 1
-        color: AboutPageStyle.dividerColor
-    }
-    Item {
-        width: 1
-        height: details.gap
+        color: Look.about.dividerColor
     }
     DeveloperLink {
         anchors.horizontalCenter: parent.horizontalCenter
-    }
-    Item {
-        width: 1
-        height: AboutPageStyle.bottomGap
     }
 }

@@ -6,28 +6,22 @@ Column {
     id: layout
 
     objectName: "aboutMaterialLayout"
+    topPadding: Look.about.topGap
 
-    Item {
-        width: 1
-        height: AboutPageStyle.topGap
-    }
     Leading {
         focus: true
     }
     Item {
         objectName: "spaceAboveDetails"
         width: 1
-        height: layout.Window.height * AboutPageStyle.spaceRatio
+        height: layout.Window.height * Look.about.spaceRatio
     }
     ItemContainerCard {
         width: layout.width
 
-        Item {
-            width: 1
-            height: AboutPageStyle.cardTopGap
-        }
         AboutDetails {
-            width: layout.width - 2 * (DesignElements.cardMargin + DesignElements.cardPadding)
+            topPadding: Look.about.cardTopGap
+            width: layout.width - 2 * (Look.card.margin + Look.card.padding)
         }
     }
 }

@@ -19,9 +19,9 @@ MaterialCard {
         StyledText {
             objectName: "aboutLabel"
             Accessible.ignored: true // the link carries the name
-            padding: ContentStyles.aboutLabelMargin
+            padding: Look.layout.aboutLabelMargin
             text: qsTrId("thisApp")
-            textStyle: ContentStyles.aboutLabel
+            contentText: Look.text.aboutLabel
             wrapMode: Text.NoWrap
         }
     }

@@ -7,7 +7,7 @@ MaterialCard {
     objectName: "DeveloperLink"
 
     Item {
-        implicitWidth: AboutPageStyle.linkBoxWidth
+        implicitWidth: Look.about.linkBoxWidth
         implicitHeight: face.implicitHeight
 
         ButtonFace {
@@ -15,9 +15,9 @@ MaterialCard {
 
             objectName: "developerLinkButton"
             width: parent.width
-            implicitHeight: badge.height + 2 * AboutPageStyle.linkVerticalPadding
-            fill: AboutPageStyle.linkColor
-            radius: AboutPageStyle.linkRadius
+            implicitHeight: badge.height + 2 * Look.about.linkVerticalPadding
+            fill: Look.about.linkColor
+            radius: Look.about.linkRadius
             Accessible.name: String(AppInfo.developerUrl)
             onClicked: LinkLauncher.open(AppInfo.developerUrl)
 
@@ -25,9 +25,9 @@ MaterialCard {
                 id: badge
 
                 objectName: "poweredBy"
-                x: AboutPageStyle.linkHorizontalPadding
-                y: AboutPageStyle.linkVerticalPadding
-                maxWidth: face.width - 2 * AboutPageStyle.linkHorizontalPadding
+                x: Look.about.linkHorizontalPadding
+                y: Look.about.linkVerticalPadding
+                maxWidth: face.width - 2 * Look.about.linkHorizontalPadding
                 path: "assets/images/splash/powered_by.png"
                 fillMode: Image.PreserveAspectFit
             }

@@ -6,11 +6,11 @@ ButtonFace {
     id: back
 
     objectName: "Leading"
-    implicitWidth: AboutPageStyle.backSize + 2 * AboutPageStyle.backMargin
-    implicitHeight: AboutPageStyle.backSize + 2 * AboutPageStyle.backMargin
-    faceMargin: AboutPageStyle.backMargin
-    radius: Math.min(AboutPageStyle.backRadius, AboutPageStyle.backSize / 2)
-    fill: AboutPageStyle.backColor
+    implicitWidth: Look.about.backSize + 2 * Look.about.backMargin
+    implicitHeight: Look.about.backSize + 2 * Look.about.backMargin
+    faceMargin: Look.about.backMargin
+    radius: Look.about.backRadius
+    fill: Look.about.backColor
     Accessible.name: qsTrId("back")
     onClicked: {
         const stack = Navigator.nearestStack(back);
@@ -21,10 +21,10 @@ ButtonFace {
     contentItem: Text {
         // The button carries the name; its face says it again or is an icon glyph.
         Accessible.ignored: true
-        text: AboutPageStyle.backGlyph
-        font.family: AboutPageStyle.backIconFamily
-        font.pixelSize: AboutPageStyle.backIconSize
-        color: AboutPageStyle.backIconColor
+        text: Look.about.backGlyph
+        font.family: Look.about.backIconFamily
+        font.pixelSize: Look.about.backIconSize
+        color: Look.about.backIconColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -5,15 +5,12 @@ import Zelvano
 // The About page: the app's logo, name, identifier, version and notice, and a link to its developer. On
 // Material looks a page with the details in a card; on Apple looks the details straight on the window. It
 // scrolls where the window is too low to show it whole.
-Page {
+PlainPage {
     id: page
 
     objectName: "ThisApp"
-    // A page is no tab, whatever Qt 6.4 calls it: left out of the tree, its content takes its place.
-    Accessible.ignored: true
-    padding: 0
     background: Rectangle {
-        color: AboutPageStyle.pageColor
+        color: Look.about.pageColor
     }
 
     Flickable {
@@ -33,11 +30,22 @@ Page {
 
             width: page.width
             focus: true
-            source: AboutPageStyle.usesMaterialPage ? "AboutMaterialLayout.qml" : "AboutAppleLayout.qml"
+            sourceComponent: Look.about.usesMaterialPage ? materialLayout : appleLayout
         }
 
         FocusFollower {
             view: scroller
         }
+    }
+
+    Component {
+        id: materialLayout
+
+        AboutMaterialLayout {}
+    }
+    Component {
+        id: appleLayout
+
+        AboutAppleLayout {}
     }
 }

@@ -7,15 +7,15 @@ Grid {
     id: hours
 
     // The widest day name of the language in effect, drawn as today's (bold) row draws it, sets the day box.
-    readonly property double dayBoxWidth: OpeningHoursTable.dayBoxWidth(ContentStyles.dayBoxWidth,
-        ContentStyles.hoursDayToday.style.font, [qsTrId("monday"), qsTrId("tuesday"), qsTrId("wednesday"),
+    readonly property double dayBoxWidth: OpeningHoursTable.dayBoxWidth(Look.layout.dayBoxWidth,
+        Look.text.hoursDayToday.style.font, [qsTrId("monday"), qsTrId("tuesday"), qsTrId("wednesday"),
         qsTrId("thursday"), qsTrId("friday"), qsTrId("saturday"), qsTrId("sunday")])
 
     objectName: "OpeningHours"
-    columns: OpeningHoursTable.columnCount(width, OpeningHoursTable.widestBranchWidth(ContentStyles.dayBoxWidth,
-        ContentStyles.hoursDayToday.style.font, ContentStyles.hoursSeparator.style.font,
-        ContentStyles.hoursTextToday.style.font, DesignElements.menuLinkPadding))
-    rowSpacing: ContentLayout.gap
+    columns: OpeningHoursTable.columnCount(width, OpeningHoursTable.widestBranchWidth(Look.layout.dayBoxWidth,
+        Look.text.hoursDayToday.style.font, Look.text.hoursSeparator.style.font,
+        Look.text.hoursTextToday.style.font, Look.menuLink.padding))
+    rowSpacing: Look.layout.gap
 
     OpeningHoursElsward {
         width: hours.width / hours.columns

@@ -10,21 +10,18 @@ Column {
 
     required property int branchId
     // The width of the day names' box, the same in both branches.
-    property double dayBoxWidth: ContentStyles.dayBoxWidth
+    property double dayBoxWidth: Look.layout.dayBoxWidth
     readonly property openingState openingState: OpeningStatus.states[branchId]
 
     // Screen readers tell the two weeks apart by the branch they belong to.
     Accessible.role: Accessible.Grouping
     Accessible.name: OpeningHoursTable.heading(branchId)
+    topPadding: Look.layout.gap
 
-    Item {
-        width: 1
-        height: ContentLayout.gap
-    }
     StyledText {
         objectName: "branchHeading"
         text: OpeningHoursTable.heading(branch.branchId)
-        textStyle: ContentStyles.hoursHeading
+        contentText: Look.text.hoursHeading
         wrapMode: Text.NoWrap
     }
     StyledText {
@@ -32,15 +29,12 @@ Column {
         width: branch.width
         text: OpeningStatus.line(branch.openingState, qsTrId(branch.openingState.textKey),
                                  qsTrId(branch.openingState.dayKey), qsTrId("openingTimeFormat"))
-        textStyle: ContentStyles.openingStatus
-        color: branch.openingState.isOpen ? OpeningStatus.openColor : textStyle.style.color
-    }
-    Item {
-        width: 1
-        height: ContentLayout.gap
+        contentText: Look.text.openingStatus
+        color: branch.openingState.isOpen ? OpeningStatus.openColor : contentText.style.color
     }
     Column {
-        spacing: ContentLayout.gap
+        topPadding: Look.layout.gap
+        spacing: Look.layout.gap
 
         Repeater {
             model: OpeningHoursTable.weekList(branch.branchId)
@@ -63,14 +57,14 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: branch.dayBoxWidth
                         text: qsTrId(day.modelData.dayKey)
-                        textStyle: day.isToday ? ContentStyles.hoursDayToday : ContentStyles.hoursDay
+                        contentText: day.isToday ? Look.text.hoursDayToday : Look.text.hoursDay
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: OpeningHoursTable.separator
-                        textStyle: ContentStyles.hoursSeparator
+                        contentText: Look.text.hoursSeparator
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
@@ -78,7 +72,7 @@ Column {
                         objectName: "dayHours"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(day.modelData.hoursKey)
-                        textStyle: day.isToday ? ContentStyles.hoursTextToday : ContentStyles.hoursText
+                        contentText: day.isToday ? Look.text.hoursTextToday : Look.text.hoursText
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }

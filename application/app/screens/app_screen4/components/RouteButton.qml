@@ -9,30 +9,30 @@ ButtonFace {
     required property string branchName
 
     objectName: "routeButton"
-    radius: ContactButtonStyle.radius
-    horizontalPadding: ContactButtonStyle.horizontalPadding
-    verticalPadding: ContactButtonStyle.verticalPadding
+    radius: Look.contact.radius
+    horizontalPadding: Look.contact.horizontalPadding
+    verticalPadding: Look.contact.verticalPadding
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: qsTrId("routeTo").arg(branchName)
     onClicked: RouteLink.open(address)
 
     contentItem: Row {
-        spacing: ContentLayout.smallGap
+        spacing: Look.layout.smallGap
 
         Text {
             // The button carries the name; its face says it again or is an icon glyph.
             Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
-            text: RouteLink.iconGlyph
-            font.family: RouteLink.iconFamily
-            font.pixelSize: RouteLink.iconSize
-            color: ContentStyles.address.style.color
+            text: Look.route.iconGlyph
+            font.family: Look.route.iconFamily
+            font.pixelSize: Look.route.iconSize
+            color: Look.text.address.style.color
         }
         StyledText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("route")
-            textStyle: ContentStyles.address
+            contentText: Look.text.address
             wrapMode: Text.NoWrap
         }
     }

@@ -8,10 +8,6 @@ ContentColumns {
 
     objectName: "Screen4Content"
 
-    Item {
-        width: 1
-        height: ContentLayout.gap
-    }
     Photo {
         objectName: "companyHeader"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -19,7 +15,7 @@ ContentColumns {
     }
     Item {
         width: 1
-        height: ContentLayout.headerGap
+        height: Look.layout.headerGap
     }
     ItemContainerCard {
         objectName: "storyCard"
@@ -51,7 +47,7 @@ ContentColumns {
         },
         Item {
             width: 1
-            height: ContentLayout.smallGap
+            height: Look.layout.smallGap
         },
         AboutThisAppButton {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,7 +55,7 @@ ContentColumns {
         Item {
             objectName: "gapUnderAbout"
             width: 1
-            height: ContentLayout.smallGap
+            height: Look.layout.smallGap
             visible: content.isSmall
         }
     ]

@@ -1,4 +1,4 @@
-#include "opening_hours_table.h"
+#include "app/screens/app_screen4/components/opening_hours_table.h"
 
 #include "locale/translations.h"
 

@@ -4,15 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /// One day of a branch's week: the translation keys of the day's name and of its hours.
 struct OpeningHoursDay {
     Q_GADGET
-    QML_VALUE_TYPE(openingHoursDay)
     Q_PROPERTY(QString dayKey MEMBER dayKey CONSTANT)
     Q_PROPERTY(QString hoursKey MEMBER hoursKey CONSTANT)
 
@@ -27,15 +22,13 @@ public:
 /// translation table, so changing them means changing the table.
 class OpeningHoursTable : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString separator READ separator CONSTANT)
 
 public:
+    using QObject::QObject;
+
     enum class Branch { Elsward, Moorvliet };
     Q_ENUM(Branch)
-
-    static OpeningHoursTable *create(QQmlEngine *, QJSEngine *) { return new OpeningHoursTable; }
 
     /// The branch's town, the same in every language.
     [[nodiscard]] Q_INVOKABLE static QString heading(Branch branch);
@@ -65,7 +58,4 @@ public:
     /// to 6:00 pm", then `todayWord` when it is today's row (empty otherwise).
     [[nodiscard]] Q_INVOKABLE static QString rowName(const QString &dayName, const QString &hours,
                                                      const QString &todayWord);
-
-private:
-    using QObject::QObject;
 };

@@ -1,13 +1,11 @@
-#include "opening_status.h"
+#include "app/screens/app_screen4/components/opening_status.h"
 
-#include "app_session.h"
-#include "opening_week.h"
+#include "app/screens/app_screen4/components/opening_week.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
-#include "theme/design_elements.h"
+#include "theme/look.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -34,17 +32,6 @@ double luminance(const QColor &color)
 }
 
 } // namespace
-
-StartedShopClock::StartedShopClock(QDateTime start, std::function<qint64()> elapsedMs)
-    : m_start(std::move(start))
-    , m_elapsedMs(std::move(elapsedMs))
-    , m_elapsedAtStart(m_elapsedMs())
-{}
-
-QDateTime StartedShopClock::now() const
-{
-    return m_start.addMSecs(m_elapsedMs() - m_elapsedAtStart);
-}
 
 QString OpeningState::textKey() const
 {
@@ -91,26 +78,9 @@ OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const Curre
     refresh();
 }
 
-OpeningStatus *OpeningStatus::create(QQmlEngine *engine, QJSEngine *)
-{
-    const AppSession &session = AppSession::of(engine);
-    return new OpeningStatus(session.clock(), session.theme());
-}
-
-std::optional<QDateTime> OpeningStatus::parseShopTime(const QString &text)
-{
-    if (text.size() != 16)
-        return std::nullopt;
-    const QDateTime local(QDate::fromString(text.left(10), u"yyyy-MM-dd"_s),
-                          QTime::fromString(text.mid(11), u"HH:mm"_s), OpeningWeek::timeZone());
-    if (text.at(10) != u'T' || !local.isValid())
-        return std::nullopt;
-    return local;
-}
-
 OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)
 {
-    const QDateTime local = instant.toTimeZone(OpeningWeek::timeZone());
+    const QDateTime local = instant.toTimeZone(ShopClock::timeZone());
     const QDate today = local.date();
     const QTime time = local.time();
     for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today)) {
@@ -140,7 +110,7 @@ OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)
 
 QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant)
 {
-    const QTimeZone zone = OpeningWeek::timeZone();
+    const QTimeZone zone = ShopClock::timeZone();
     const QDateTime local = instant.toTimeZone(zone);
     const QDate today = local.date();
     QDateTime next(today.addDays(1), QTime(0, 0), zone);
@@ -180,7 +150,7 @@ double OpeningStatus::contrastRatio(const QColor &a, const QColor &b)
 
 QColor OpeningStatus::cardOver(const QColor &page)
 {
-    const QColor fill = DesignElements::cardFill();
+    const QColor fill = CardLook{}.fill;
     const double alpha = fill.alphaF();
     const auto blend = [alpha](int over, int under) { return int(std::lround(over * alpha + under * (1 - alpha))); };
     return QColor(blend(fill.red(), page.red()), blend(fill.green(), page.green()), blend(fill.blue(), page.blue()));
@@ -218,7 +188,7 @@ void OpeningStatus::refresh()
     const QDateTime now = m_clock->now();
     const OpeningState elsward = stateAt(Branch::Elsward, now);
     const OpeningState moorvliet = stateAt(Branch::Moorvliet, now);
-    const int today = now.toTimeZone(OpeningWeek::timeZone()).date().dayOfWeek();
+    const int today = now.toTimeZone(ShopClock::timeZone()).date().dayOfWeek();
     const bool isChanged = elsward != m_states[0] || moorvliet != m_states[1] || today != m_today;
     m_states[0] = elsward;
     m_states[1] = moorvliet;

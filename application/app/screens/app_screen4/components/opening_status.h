@@ -1,52 +1,22 @@
 #pragma once
 
-#include "opening_hours_table.h"
+#include "app/screens/app_screen4/components/opening_hours_table.h"
+#include "services/shop_clock.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QPauseAnimation>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class CurrentTheme;
-class QQmlEngine;
-class QJSEngine;
-
-/// Where the present instant comes from; injectable so that previews and tests see a chosen, repeatable time.
-class ShopClock {
-public:
-    virtual ~ShopClock() = default;
-    /// The present instant (any time spec; it is converted to the shop's zone).
-    [[nodiscard]] virtual QDateTime now() const = 0;
-};
-
-/// The system's clock.
-class SystemShopClock final : public ShopClock {
-public:
-    [[nodiscard]] QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-};
-
-/// A clock that starts at a chosen instant and runs on by a source of elapsed milliseconds (the start option
-/// `--now`; in tests the virtual animation clock).
-class StartedShopClock final : public ShopClock {
-public:
-    StartedShopClock(QDateTime start, std::function<qint64()> elapsedMs);
-    [[nodiscard]] QDateTime now() const override;
-
-private:
-    QDateTime m_start;
-    std::function<qint64()> m_elapsedMs;
-    qint64 m_elapsedAtStart = 0;
-};
 
 /// Whether a branch is open at an instant and when it next opens, as the status line under its heading says it.
 struct OpeningState {
     Q_GADGET
-    QML_VALUE_TYPE(openingState)
     Q_PROPERTY(bool isOpen READ isOpen CONSTANT)
     Q_PROPERTY(QString textKey READ textKey CONSTANT)
     Q_PROPERTY(QString dayKey READ dayKey CONSTANT)
@@ -80,8 +50,6 @@ public:
 /// again.
 class OpeningStatus : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// One `openingState` per branch, indexed by `OpeningHoursTable.Branch`.
     Q_PROPERTY(QVariantList states READ states NOTIFY changed)
     /// Today's weekday in the shop's zone, Qt::Monday (1) to Qt::Sunday (7).
@@ -93,11 +61,7 @@ public:
 
     /// The status by `clock`, its colours for the look `theme` is in.
     OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent = nullptr);
-    /// The status of the engine's session, by its clock.
-    static OpeningStatus *create(QQmlEngine *engine, QJSEngine *);
 
-    /// The instant of a shop-time text "YYYY-MM-DDTHH:MM" (the start option `--now`); nullopt when malformed.
-    [[nodiscard]] static std::optional<QDateTime> parseShopTime(const QString &text);
     /// The branch's state at an instant.
     [[nodiscard]] static OpeningState stateAt(Branch branch, const QDateTime &instant);
     /// The first instant after `instant` at which either branch's state or the weekday can change: an opening,

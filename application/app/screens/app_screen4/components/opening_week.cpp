@@ -1,4 +1,4 @@
-#include "opening_week.h"
+#include "app/screens/app_screen4/components/opening_week.h"
 
 QList<OpeningInterval> OpeningWeek::regularHours(Branch branch, int dayOfWeek)
 {
@@ -73,9 +73,4 @@ QDate OpeningWeek::easterSunday(int year)
     const int month = (h + l - 7 * m + 114) / 31;
     const int day = (h + l - 7 * m + 114) % 31 + 1;
     return QDate(year, month, day);
-}
-
-QTimeZone OpeningWeek::timeZone()
-{
-    return QTimeZone("Europe/Amsterdam");
 }

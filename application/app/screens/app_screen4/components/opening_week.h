@@ -1,11 +1,10 @@
 #pragma once
 
-#include "opening_hours_table.h"
+#include "app/screens/app_screen4/components/opening_hours_table.h"
 
 #include <QDate>
 #include <QList>
 #include <QTime>
-#include <QTimeZone>
 
 /// One stretch of a day in which a branch is open: from `opens` up to, not including, `closes` (shop time).
 struct OpeningInterval {
@@ -33,6 +32,4 @@ public:
     [[nodiscard]] static QList<OpeningInterval> hoursOn(Branch branch, QDate date);
     /// Easter Sunday of a year of the Gregorian calendar.
     [[nodiscard]] static QDate easterSunday(int year);
-    /// The branches' time zone, whatever the device's zone is.
-    [[nodiscard]] static QTimeZone timeZone();
 };

@@ -1,6 +1,5 @@
-#include "route_link.h"
+#include "app/screens/app_screen4/components/route_link.h"
 
-#include "app_session.h"
 #include "services/link_launcher.h"
 
 using namespace Qt::StringLiterals;
@@ -16,17 +15,12 @@ QUrl RouteLink::urlFor(const QString &address, const OsFlags &flags)
     return QUrl(u"https://www.openstreetmap.org/search?query="_s + encoded, QUrl::StrictMode);
 }
 
-RouteLink *RouteLink::create(QQmlEngine *engine, QJSEngine *)
-{
-    return new RouteLink(AppSession::of(engine));
-}
-
 QUrl RouteLink::url(const QString &address) const
 {
-    return urlFor(address, m_session.flags());
+    return urlFor(address, m_flags);
 }
 
 void RouteLink::open(const QString &address) const
 {
-    m_session.links().open(url(address));
+    m_links.open(url(address));
 }
