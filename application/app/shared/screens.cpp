@@ -1,6 +1,5 @@
 #include "app/shared/screens.h"
 
-
 using namespace Qt::StringLiterals;
 
 int Screens::startIndex(int requested)

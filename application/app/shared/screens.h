@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 
-
 /// One content screen: its QML type, the translation key of its name, its icon and the pages the Apple shells
 /// wrap it in.
 struct ScreenEntry {
