@@ -91,7 +91,7 @@ std::string liveWaylandSocket()
     return listening ? path : std::string();
 }
 
-/// The window systems to try, as Qt's platform list (empty: none could be chosen, and the reason is said).
+// The window systems chosen, as Qt's platform list, or the reason why no window can be opened.
 struct PlatformChoice {
     std::string platforms;
     std::string problem; // one line's reason when no window can be opened
@@ -120,9 +120,8 @@ PlatformChoice choosePlatform(bool captures)
                          zelvano::printable(std::getenv("DISPLAY")).c_str(), named.c_str());
             platforms = "xcb";
         } else {
-            choice.problem = "cannot open " + named +
-                             ": Qt's Wayland platform is not installed (the package "
-                             "qt6-wayland)";
+            choice.problem =
+                "cannot open " + named + ": Qt's Wayland platform is not installed (the package qt6-wayland)";
             return choice;
         }
     } else if (isSet("DISPLAY")) {

@@ -26,8 +26,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -829,12 +831,31 @@ void TestStartupInputs::startWithoutDisplay_data()
         << QByteArray("'nowhere-77'");
     QTest::newRow("unknown platform") << QStringList{u"QT_QPA_PLATFORM=bogus"_s} << QByteArray("'bogus'");
     QTest::newRow("no display at all") << noDisplay << QByteArray("DISPLAY");
+    // A compositor that has gone leaves its socket behind: nothing listens there, and no session type says more.
+    QTest::newRow("Wayland socket nobody listens on")
+        << noDisplay + QStringList{u"WAYLAND_DISPLAY=@stale-socket"_s, u"-XDG_SESSION_TYPE"_s}
+        << QByteArray("stale-socket' (WAYLAND_DISPLAY)");
 }
 
 void TestStartupInputs::startWithoutDisplay()
 {
     QFETCH(QStringList, environment);
     QFETCH(QByteArray, named);
+    // "@NAME" is a socket of that name in the row's folder, bound and closed again.
+    for (QString &change : environment) {
+        if (!change.contains(u"=@"_s))
+            continue;
+        const QString path = rowPath(change.mid(change.indexOf(u"=@"_s) + 2));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(fd >= 0 && name.size() < qsizetype(sizeof address.sun_path));
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        QVERIFY(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        ::close(fd);
+        change = change.left(change.indexOf(u"=@"_s) + 1) + path;
+    }
     const Run run = zelvano({}, changedEnvironment(QProcessEnvironment::systemEnvironment(), environment));
     QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
     QCOMPARE(run.exitCode, 1);
