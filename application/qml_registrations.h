@@ -11,6 +11,7 @@
 #include "app/screens/app_screen4/components/route_link.h"
 #include "app/shared/navigator.h"
 #include "app/shared/photo_turn.h"
+#include "app/shared/screen_keys.h"
 #include "app/shared/screens.h"
 #include "app/shared/spread_row.h"
 #include "app_info.h"
@@ -323,6 +324,12 @@ struct SpreadRowForeign {
     Q_GADGET
     QML_FOREIGN(SpreadRow)
     QML_NAMED_ELEMENT(SpreadRow)
+};
+
+struct ScreenKeysForeign {
+    Q_GADGET
+    QML_FOREIGN(ScreenKeys)
+    QML_NAMED_ELEMENT(ScreenKeys)
 };
 
 struct PhotoTurnForeign {
