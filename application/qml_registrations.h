@@ -20,7 +20,6 @@
 #include "assets.h"
 #include "constants/os_type.h"
 #include "constants/screen_size.h"
-#include "page_transition.h"
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
@@ -117,16 +116,6 @@ public:
     {
         return QmlWiring::handOut(AppSession::of(engine).assets());
     }
-};
-
-struct PageTransitionForeign {
-    Q_GADGET
-    QML_FOREIGN(PageTransition)
-    QML_NAMED_ELEMENT(PageTransition)
-    QML_SINGLETON
-
-public:
-    static PageTransition *create(QQmlEngine *, QJSEngine *) { return new PageTransition; }
 };
 
 struct SystemBrightnessForeign {
@@ -616,6 +605,13 @@ struct IosTabsLookForeign {
     Q_GADGET
     QML_FOREIGN(IosTabsLook)
     QML_VALUE_TYPE(iosTabsLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct PageTransitionLookForeign {
+    Q_GADGET
+    QML_FOREIGN(PageTransitionLook)
+    QML_VALUE_TYPE(pageTransitionLook)
     QML_UNCREATABLE("Grouped property")
 };
 
