@@ -392,16 +392,26 @@ QColor MacSidebarLook::pushButtonLabelColor(bool isActive) const
 
 LookInput LookInput::of(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive)
 {
-    return {.flags = flags,
-            .kind = theme.kind(),
-            .isDark = theme.isDark(),
-            .material = theme.material(),
-            .typography = theme.typography(),
-            .pageBackground = theme.pageBackgroundColor(),
-            .contentBackground = theme.contentBackgroundColor(),
-            .outline = theme.outlineColor(),
-            .contactLabelSize = responsive.fontSize(ContactLook::labelNominalSize),
-            .orderLabelSize = responsive.fontSize(OrderLook::labelNominalSize)};
+    LookInput input{.flags = flags,
+                    .kind = theme.kind(),
+                    .isDark = theme.isDark(),
+                    .typography = theme.typography(),
+                    .contactLabelSize = responsive.fontSize(ContactLook::labelNominalSize),
+                    .orderLabelSize = responsive.fontSize(OrderLook::labelNominalSize)};
+    if (!responsive.hasLayout()) {
+        // The Material themes take their text sizes from the window of their first read: before the first layout
+        // (the splash's page stack reads the page transition) the look goes without them, with the toolkit's light
+        // surfaces, and the layout, which the look follows, brings them.
+        input.pageBackground = QColor::fromRgba(CurrentTheme::toolkitLightBackground);
+        input.contentBackground = input.pageBackground;
+        input.outline = QColor::fromRgba(CurrentTheme::toolkitLightOutline);
+        return input;
+    }
+    input.material = theme.material();
+    input.pageBackground = theme.pageBackgroundColor();
+    input.contentBackground = theme.contentBackgroundColor();
+    input.outline = theme.outlineColor();
+    return input;
 }
 
 LookValues LookValues::build(const LookInput &input)

@@ -697,7 +697,8 @@ struct LookInput {
     OsFlags flags;
     CurrentTheme::Kind kind = CurrentTheme::Kind::ToolkitDefault;
     bool isDark = false;
-    /// The Material theme in effect (part way to it while a change runs); the light one where none is.
+    /// The Material theme in effect (part way to it while a change runs); the light one where none is; an empty one
+    /// before the first layout.
     MaterialTheme material{};
     /// The macOS-style typography in effect.
     MacTextTheme typography{};
