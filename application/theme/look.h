@@ -270,6 +270,7 @@ struct ContactLook {
     Q_PROPERTY(double iconSpacing MEMBER iconSpacing CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
     Q_PROPERTY(double iconButtonSize MEMBER iconButtonSize CONSTANT)
+    Q_PROPERTY(double iconButtonPadding READ iconButtonPadding CONSTANT)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor borderColor MEMBER borderColor CONSTANT)
     Q_PROPERTY(TextStyle labelStyle MEMBER labelStyle CONSTANT)
@@ -299,6 +300,9 @@ public:
     /// The WhatsApp icon of the Work screen's contact button: 25 px in Material Green 500.
     double workIconSize = 25;
     QColor workIconColor = QColor::fromRgba(CustomColors::green500);
+
+    /// The icon button's padding: its icon, in a box of the icon's size, in the middle of the touch target.
+    [[nodiscard]] double iconButtonPadding() const { return std::max(0.0, (iconButtonSize - iconSize) / 2); }
 
     [[nodiscard]] Q_INVOKABLE static QString glyph(Contacts::Contact contact);
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contacts::Contact contact);

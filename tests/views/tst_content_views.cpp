@@ -63,6 +63,10 @@ private slots:
     void developerLinkSitsOnAFlatCard();
     void screensDrawNoRipple_data();
     void screensDrawNoRipple();
+    void contactRowBreaksTwoByTwo_data();
+    void contactRowBreaksTwoByTwo();
+    void contactIconsAreSquare_data();
+    void contactIconsAreSquare();
 
 private:
     FakeChannel m_channel;
@@ -93,6 +97,28 @@ QList<int> boldRows(QQuickItem *branch)
             rows.append(i);
     }
     return rows;
+}
+
+/// The Material shell's theme, or the Apple shells' toolkit default, as the app starter selects it for the look.
+CurrentTheme::Kind kindOf(Platform platform)
+{
+    switch (platform) {
+    case Platform::IOS:
+        return CurrentTheme::Kind::Ios;
+    case Platform::MacOS:
+        return CurrentTheme::Kind::Mac;
+    default:
+        return CurrentTheme::Kind::Material;
+    }
+}
+
+/// A scene in `platform`'s look, with the theme its shell would select.
+std::unique_ptr<QuickFixture> sceneInLook(Platform platform, QSize size, bool dark = false,
+                                          const QString &locale = u"en_GB"_s)
+{
+    auto scene = std::make_unique<QuickFixture>(size, locale, optionsForLook(platform));
+    scene->session().theme().select(kindOf(platform), dark);
+    return scene;
 }
 
 } // namespace
@@ -497,6 +523,90 @@ void TestContentViews::screensDrawNoRipple()
     QuickFixture scene(QSize(1280, 900));
     QVERIFY(scene.load(screen));
     QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
+}
+
+void TestContentViews::contactRowBreaksTwoByTwo_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("ios en") << Platform::IOS << u"en_GB"_s;
+    QTest::newRow("ios nl") << Platform::IOS << u"nl_NL"_s;
+    QTest::newRow("macos en") << Platform::MacOS << u"en_GB"_s;
+    QTest::newRow("macos nl") << Platform::MacOS << u"nl_NL"_s;
+    QTest::newRow("material en") << Platform::Linux << u"en_GB"_s;
+}
+
+void TestContentViews::contactRowBreaksTwoByTwo()
+{
+    // Across every width from two buttons to four side by side, the four contact buttons stand on one line or two
+    // lines of two, never three and one.
+    QFETCH(Platform, platform);
+    QFETCH(QString, locale);
+    auto scene = sceneInLook(platform, QSize(1280, 900), false, locale);
+    QQuickItem *block = scene->load(u"AddressSocials"_s);
+    QVERIFY(block);
+    QQuickItem *row = scene->find(u"contactRow"_s);
+    QList<QQuickItem *> buttons;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s})
+        buttons << QuickFixture::findItem(row, name);
+    QVERIFY(!buttons.contains(nullptr));
+    double widest = 0;
+    for (QQuickItem *button : buttons)
+        widest = std::max(widest, button->implicitWidth());
+
+    QStringList problems;
+    QSet<int> seen;
+    for (double width = 2 * widest; width <= row->implicitWidth() + 4; width += 1) {
+        block->setWidth(width);
+        scene->settle();
+        // Buttons of one line share their vertical centre.
+        QMap<int, int> lines;
+        for (QQuickItem *button : buttons)
+            ++lines[qRound(button->y() + button->height() / 2)];
+        const QList<int> counts = lines.values();
+        seen.insert(counts.size());
+        if (counts != QList<int>{4} && counts != QList<int>{2, 2} && problems.size() < 5) {
+            QStringList split;
+            for (int count : counts)
+                split << QString::number(count);
+            problems << u"%1 at %2"_s.arg(split.join(u'+')).arg(width);
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
+    // The scan saw both arrangements, or it proves nothing.
+    QCOMPARE(seen, (QSet<int>{1, 2}));
+}
+
+void TestContentViews::contactIconsAreSquare_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::newRow("material") << Platform::Linux;
+    QTest::newRow("ios") << Platform::IOS;
+    QTest::newRow("macos") << Platform::MacOS;
+}
+
+void TestContentViews::contactIconsAreSquare()
+{
+    // Every contact icon has a box of 25 x 25, whatever its glyph's own measures (the WhatsApp brand glyph is
+    // narrower and taller), so the four outlined buttons are equally high and stand in one line.
+    QFETCH(Platform, platform);
+    auto scene = sceneInLook(platform, QSize(1280, 900));
+    QVERIFY(scene->load(u"AppScreen3"_s));
+    const QList<QQuickItem *> icons = QuickFixture::findItems(scene->window().contentItem(), u"contactIcon"_s);
+    // Six in the address block, one on the Work screen's own button.
+    QCOMPARE(icons.size(), 7);
+    for (QQuickItem *icon : icons)
+        QCOMPARE(icon->size(), QSizeF(25, 25));
+
+    QQuickItem *row = scene->find(u"contactRow"_s);
+    QList<QQuickItem *> buttons;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s})
+        buttons << QuickFixture::findItem(row, name);
+    QVERIFY(!buttons.contains(nullptr));
+    for (QQuickItem *button : buttons) {
+        QCOMPARE(button->height(), buttons.first()->height());
+        QCOMPARE(button->y(), buttons.first()->y());
+    }
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestContentViews)
