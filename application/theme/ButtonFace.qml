@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 import Zelvano
 
@@ -16,6 +17,8 @@ T.AbstractButton {
     property real faceMargin: 0
     /// How far the focus ring lies outside the control's edge; negative draws it inside.
     property real focusRingOffset: Look.button.focusRingOffset
+    /// A Material elevation: the box casts the shadow of that level (none at 0).
+    property int elevation: 0
 
     // A link-like button is pressed with Return or Enter as in a browser, as well as with Space.
     Keys.onReturnPressed: face.clicked()
@@ -33,6 +36,10 @@ T.AbstractButton {
         color: face.down ? Look.button.pressedFill(face.fill) : face.fill
         border.width: face.borderWidth
         border.color: face.borderColor
+        layer.enabled: face.elevation > 0
+        layer.effect: ElevationEffect {
+            elevation: face.elevation // qmllint disable unqualified
+        }
     }
 
     FocusRing {

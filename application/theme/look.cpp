@@ -98,7 +98,9 @@ LookValues shared(const LookInput &in)
         RoundedImageProvider::url(u"assets/images/logo.png"_s, AboutLook::logoRadius, look.about.logoWidth);
     look.about.pageColor = in.contentBackground;
     look.about.backRadius = std::min(look.about.backRadius, look.about.backSize / 2);
-    look.about.versionButtonColor = in.material.canvasColor;
+    look.about.versionButtonColor = in.canvas;
+    look.about.versionButtonElevation =
+        hasMaterialTheme ? int(in.material.elevatedButton.elevation) : AboutLook::toolkitElevatedButtonElevation;
 
     look.materialShell.typefaces = {u"Work Sans"_s, u"Ubuntu"_s, u"Oswald"_s, u"Lato"_s, u"Montserrat"_s};
     look.materialShell.extendedRailWidth =
@@ -398,6 +400,7 @@ LookInput LookInput::of(const OsFlags &flags, const CurrentTheme &theme, const R
             .material = theme.material(),
             .typography = theme.typography(),
             .pageBackground = theme.pageBackgroundColor(),
+            .canvas = theme.canvasColor(),
             .contentBackground = theme.contentBackgroundColor(),
             .outline = theme.outlineColor(),
             .contactLabelSize = responsive.fontSize(ContactLook::labelNominalSize),

@@ -402,6 +402,7 @@ struct AboutLook {
     Q_PROPERTY(double versionButtonWidth MEMBER versionButtonWidth CONSTANT)
     Q_PROPERTY(double versionButtonPadding MEMBER versionButtonPadding CONSTANT)
     Q_PROPERTY(QColor versionButtonColor MEMBER versionButtonColor CONSTANT)
+    Q_PROPERTY(int versionButtonElevation MEMBER versionButtonElevation CONSTANT)
     Q_PROPERTY(QColor dividerColor MEMBER dividerColor CONSTANT)
     Q_PROPERTY(double dividerInset MEMBER dividerInset CONSTANT)
     Q_PROPERTY(double linkBoxWidth MEMBER linkBoxWidth CONSTANT)
@@ -440,8 +441,13 @@ public:
     double versionButtonWidth = 200;
     /// The toolkit's elevated-button padding above and below the label.
     double versionButtonPadding = 10;
-    /// The canvas colour of the theme in effect.
+    /// The canvas colour of the theme in effect: the Material theme's, or where there is none (the Apple looks) the
+    /// toolkit's default light theme's, which the contact buttons take their fill from too.
     QColor versionButtonColor{};
+    /// The elevation of the elevated-button style in effect: none in the Material themes' style, the toolkit
+    /// default's resting elevation where there is no Material theme. Its shadow shows the pill's edge where the fill
+    /// is the page's own colour.
+    int versionButtonElevation = 0;
     /// Material Red 500.
     QColor dividerColor = QColor::fromRgba(CustomColors::red500);
     double dividerInset = 50;
@@ -463,6 +469,8 @@ public:
     QColor backIconColor = QColor::fromRgba(CustomColors::black);
 
     static constexpr double logoRadius = 100;
+    /// The resting elevation of the toolkit's default elevated button.
+    static constexpr int toolkitElevatedButtonElevation = 2;
 
     friend bool operator==(const AboutLook &, const AboutLook &) = default;
 };
@@ -687,6 +695,7 @@ struct LookInput {
     /// The macOS-style typography in effect.
     MacTextTheme typography{};
     QColor pageBackground{};
+    QColor canvas{};
     QColor contentBackground{};
     QColor outline{};
     /// The scalable font sizes of the contact buttons' and the order button's labels at the present layout.

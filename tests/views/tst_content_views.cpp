@@ -67,6 +67,8 @@ private slots:
     void contactRowBreaksTwoByTwo();
     void contactIconsAreSquare_data();
     void contactIconsAreSquare();
+    void versionButtonTakesTheThemeOfTheContactButtons_data();
+    void versionButtonTakesTheThemeOfTheContactButtons();
 
 private:
     FakeChannel m_channel;
@@ -119,6 +121,11 @@ std::unique_ptr<QuickFixture> sceneInLook(Platform platform, QSize size, bool da
     auto scene = std::make_unique<QuickFixture>(size, locale, optionsForLook(platform));
     scene->session().theme().select(kindOf(platform), dark);
     return scene;
+}
+
+QRectF sceneRectOf(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
 }
 
 } // namespace
@@ -607,6 +614,54 @@ void TestContentViews::contactIconsAreSquare()
         QCOMPARE(button->height(), buttons.first()->height());
         QCOMPARE(button->y(), buttons.first()->y());
     }
+}
+
+void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QRgb>("fill");
+    // The canvas of the Material theme in effect; the Apple shells have none and take the toolkit's default light
+    // theme, as their contact buttons do: its canvas is grey 50.
+    QTest::newRow("material light") << Platform::Linux << false << QRgb(0xFF1A1C1E);
+    QTest::newRow("material dark") << Platform::Linux << true << QRgb(0xFFE2E2E5);
+    QTest::newRow("ios light") << Platform::IOS << false << QRgb(0xFFFAFAFA);
+    QTest::newRow("ios dark") << Platform::IOS << true << QRgb(0xFFFAFAFA);
+    QTest::newRow("macos light") << Platform::MacOS << false << QRgb(0xFFFAFAFA);
+    QTest::newRow("macos dark") << Platform::MacOS << true << QRgb(0xFFFAFAFA);
+}
+
+void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons()
+{
+    QFETCH(Platform, platform);
+    QFETCH(bool, dark);
+    QFETCH(QRgb, fill);
+    auto scene = sceneInLook(platform, QSize(900, 1000), dark);
+    QVERIFY(scene->load(u"ThisApp"_s));
+    QQuickItem *button = scene->find(u"versionButton"_s);
+    QVERIFY(button);
+    auto *face = button->property("background").value<QQuickItem *>();
+    QCOMPARE(face->property("color").value<QColor>().rgba(), fill);
+    if (platform != Platform::Linux) {
+        // The same theme as the contact buttons of the look: the toolkit's default light page is grey 50 too.
+        QCOMPARE(scene->session().look().contact().background.rgba(), QRgb(0xFFFAFAFA));
+        QCOMPARE(scene->session().look().about().versionButtonElevation, 2);
+    }
+
+    // The pill stands out from the page it lies on: by its fill, or by the elevated button's shadow where the
+    // fill is the page's own colour.
+    QVERIFY(scene->finishBackgroundWork());
+    scene->settle();
+    scene->advance(16);
+    const QImage shot = scene->window().grabWindow();
+    const double ratio = scene->window().effectiveDevicePixelRatio();
+    const QRectF pill = sceneRectOf(button);
+    const auto at = [&](QPointF point) { return shot.pixelColor((point * ratio).toPoint()); };
+    const QColor page = at(QPointF(pill.left() - 40, pill.center().y()));
+    const QColor inside = at(QPointF(pill.left() + pill.height() / 2, pill.center().y()));
+    const QColor below = at(QPointF(pill.center().x(), pill.bottom() + 1));
+    QVERIFY2(!QuickFixture::isNear(inside, page, 40) || !QuickFixture::isNear(below, page, 8),
+             qPrintable(u"page %1, pill %2, below %3"_s.arg(page.name(), inside.name(), below.name())));
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestContentViews)
