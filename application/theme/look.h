@@ -492,6 +492,8 @@ struct MaterialShellLook {
     Q_PROPERTY(double trailingBoxWidth MEMBER trailingBoxWidth CONSTANT)
     Q_PROPERTY(double trailingSidePadding MEMBER trailingSidePadding CONSTANT)
     Q_PROPERTY(double brightnessButtonSpacing MEMBER brightnessButtonSpacing CONSTANT)
+    Q_PROPERTY(double railToolTipGap MEMBER railToolTipGap CONSTANT)
+    Q_PROPERTY(double railFadeHeight MEMBER railFadeHeight CONSTANT)
     Q_PROPERTY(QString iconFamily MEMBER iconFamily CONSTANT)
     Q_PROPERTY(QString darkModeSwitchLabel MEMBER darkModeSwitchLabel CONSTANT)
     Q_PROPERTY(QStringList typefaces MEMBER typefaces CONSTANT)
@@ -516,6 +518,10 @@ public:
     double trailingSidePadding = 30;
     /// Space after the brightness button.
     double brightnessButtonSpacing = 4;
+    /// Space between the rail's edge and a destination's tooltip beside it.
+    double railToolTipGap = 8;
+    /// The fade over the rail's edge beyond which more of it lies, in a window too short to show it whole.
+    double railFadeHeight = 32;
     /// The outlined Material Icons, which hold the brightness icons.
     QString iconFamily = QStringLiteral("Material Icons Outlined");
     /// The switch's label: the same in every language.
