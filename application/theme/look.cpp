@@ -170,6 +170,7 @@ void applyMaterial(LookValues &look, const LookInput &in)
 
     AboutLook &about = look.about;
     about.usesMaterialPage = true;
+    about.edgeCardMargin = look.card.margin;
     about.nameStyle = plain(in.material, 20, in.material.canvasColor);
     about.appIdStyle = plain(in.material, 14, in.material.canvasColor);
     about.versionStyle = plain(in.material, 14, in.material.pageBackgroundColor);
@@ -216,6 +217,7 @@ void applyApple(LookValues &look, const LookInput &in)
 
     AboutLook &about = look.about;
     about.usesMaterialPage = false;
+    about.edgeCardMargin = look.materialCard.margin;
     about.nameStyle = withWeight(mac.title1, 700);
     about.appIdStyle = withWeight(mac.body, 700);
     about.versionStyle = withColor(withWeight(mac.title3, 700), argb(CustomColors::appleAccent));
@@ -344,6 +346,11 @@ QColor ContactLook::iconColor(Contact contact)
 QString AppBarTitleLook::logoAsset()
 {
     return u"assets/images/stichtingzelvano.svg"_s;
+}
+
+double LayoutLook::scrollBarGutter(double barWidth, double cardMargin)
+{
+    return std::max(0.0, barWidth - cardMargin);
 }
 
 bool MaterialShellLook::trailingScrolls(double viewHeight)

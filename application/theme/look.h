@@ -136,6 +136,10 @@ public:
     /// The margin around the About button's label.
     double aboutLabelMargin = 0;
 
+    /// The room a scrolling page keeps free along its right edge for its scroll bar, `barWidth` wide, so that no
+    /// card, standing `cardMargin` in from the page's edge, lies under the bar.
+    [[nodiscard]] Q_INVOKABLE static double scrollBarGutter(double barWidth, double cardMargin);
+
     friend bool operator==(const LayoutLook &, const LayoutLook &) = default;
 };
 
@@ -403,6 +407,7 @@ struct AboutLook {
     Q_PROPERTY(double versionButtonPadding MEMBER versionButtonPadding CONSTANT)
     Q_PROPERTY(QColor versionButtonColor MEMBER versionButtonColor CONSTANT)
     Q_PROPERTY(int versionButtonElevation MEMBER versionButtonElevation CONSTANT)
+    Q_PROPERTY(double edgeCardMargin MEMBER edgeCardMargin CONSTANT)
     Q_PROPERTY(QColor dividerColor MEMBER dividerColor CONSTANT)
     Q_PROPERTY(double dividerInset MEMBER dividerInset CONSTANT)
     Q_PROPERTY(double linkBoxWidth MEMBER linkBoxWidth CONSTANT)
@@ -448,6 +453,9 @@ public:
     /// default's resting elevation where there is no Material theme. Its shadow shows the pill's edge where the fill
     /// is the page's own colour.
     int versionButtonElevation = 0;
+    /// The margin of the card along the page's edges: the Material layout's details card, the Apple layout's card
+    /// around the back control.
+    double edgeCardMargin = 0;
     /// Material Red 500.
     QColor dividerColor = QColor::fromRgba(CustomColors::red500);
     double dividerInset = 50;

@@ -69,6 +69,8 @@ private slots:
     void contactIconsAreSquare();
     void versionButtonTakesTheThemeOfTheContactButtons_data();
     void versionButtonTakesTheThemeOfTheContactButtons();
+    void cardsClearTheScrollBar_data();
+    void cardsClearTheScrollBar();
 
 private:
     FakeChannel m_channel;
@@ -128,6 +130,16 @@ QRectF sceneRectOf(const QQuickItem *item)
     return item->mapRectToScene(item->boundingRect());
 }
 
+/// The vertical scroll bar of a scroll view.
+QQuickItem *scrollBarOf(QQuickItem *view)
+{
+    for (QQuickItem *child : view->childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TestContentViews::columnsFollowTheWidth_data()
@@ -170,17 +182,21 @@ void TestContentViews::columnsFollowTheWidth()
     QVERIFY(mainColumn && sideColumn);
     QCOMPARE(piecesOf(mainColumn), main);
     QCOMPARE(piecesOf(sideColumn), side);
+    // The columns fill the page but for the room kept for its scroll bar.
+    QQuickItem *bar = scrollBarOf(mainColumn->parentItem()->parentItem());
+    QVERIFY(bar);
+    const double inside = width - LayoutLook::scrollBarGutter(bar->width(), CardLook{}.margin);
     if (sideBelow) {
         // One column: the side pieces follow the last main piece.
         QCOMPARE(sideColumn->x(), 0.0);
         QCOMPARE(sideColumn->y(), mainColumn->height());
-        QCOMPARE(mainColumn->width(), double(width));
+        QCOMPARE(mainColumn->width(), inside);
     } else {
         // Two equally wide columns, both starting at the top.
         QCOMPARE(sideColumn->y(), 0.0);
         QCOMPARE(sideColumn->x(), mainColumn->width());
-        QCOMPARE(mainColumn->width(), width / 2.0);
-        QCOMPARE(sideColumn->width(), width / 2.0);
+        QCOMPARE(mainColumn->width(), inside / 2);
+        QCOMPARE(sideColumn->width(), inside / 2);
     }
     // Every piece is shown once, whichever the width.
     for (const QString &name : main + side)
@@ -662,6 +678,54 @@ void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons()
     const QColor below = at(QPointF(pill.center().x(), pill.bottom() + 1));
     QVERIFY2(!QuickFixture::isNear(inside, page, 40) || !QuickFixture::isNear(below, page, 8),
              qPrintable(u"page %1, pill %2, below %3"_s.arg(page.name(), inside.name(), below.name())));
+}
+
+void TestContentViews::cardsClearTheScrollBar_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("material company") << Platform::Linux << u"AppScreen4"_s << u"Screen4Content"_s << QSize(900, 600);
+    QTest::newRow("material home wide") << Platform::Linux << u"AppScreen1"_s << u"Screen1Content"_s
+                                        << QSize(1280, 600);
+    QTest::newRow("macos work") << Platform::MacOS << u"AppScreen3"_s << u"Screen3Content"_s << QSize(900, 600);
+    QTest::newRow("ios company") << Platform::IOS << u"AppScreen4"_s << u"Screen4Content"_s << QSize(460, 600);
+    QTest::newRow("material about") << Platform::Linux << u"ThisApp"_s << u"aboutScrollView"_s << QSize(900, 400);
+    QTest::newRow("macos about") << Platform::MacOS << u"ThisApp"_s << u"aboutScrollView"_s << QSize(900, 400);
+}
+
+void TestContentViews::cardsClearTheScrollBar()
+{
+    // While a page scrolls, its scroll bar shows at its right edge: no card's border lies under it.
+    QFETCH(Platform, platform);
+    QFETCH(QString, screen);
+    QFETCH(QString, view);
+    QFETCH(QSize, size);
+    auto scene = sceneInLook(platform, size);
+    QVERIFY(scene->load(screen));
+    QQuickItem *scroller = scene->find(view);
+    QVERIFY(scroller);
+    QQuickItem *bar = scrollBarOf(scroller);
+    QVERIFY(bar);
+    QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+    scroller->setProperty("contentY", 60);
+    bar->setProperty("active", true);
+    scene->advance(500);
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->property("contentItem").value<QQuickItem *>()->opacity() > 0);
+    const QRectF barRect = sceneRectOf(bar);
+    QCOMPARE(barRect.right(), sceneRectOf(scroller).right());
+
+    QList<QQuickItem *> frames = QuickFixture::findItems(scroller, u"cardFrame"_s);
+    QVERIFY(!frames.isEmpty());
+    for (QQuickItem *frame : frames) {
+        if (!frame->isVisible())
+            continue;
+        const QRectF card = sceneRectOf(frame);
+        QVERIFY2(card.right() <= barRect.left(),
+                 qPrintable(u"a card reaches %1, the bar starts at %2"_s.arg(card.right()).arg(barRect.left())));
+    }
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestContentViews)
