@@ -11,6 +11,7 @@
 #include "app/screens/app_screen4/components/route_link.h"
 #include "app/shared/navigator.h"
 #include "app/shared/photo_turn.h"
+#include "app/shared/screen_keys.h"
 #include "app/shared/screens.h"
 #include "app/shared/spread_row.h"
 #include "app_info.h"
@@ -19,7 +20,6 @@
 #include "assets.h"
 #include "constants/os_type.h"
 #include "constants/screen_size.h"
-#include "page_transition.h"
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
@@ -116,16 +116,6 @@ public:
     {
         return QmlWiring::handOut(AppSession::of(engine).assets());
     }
-};
-
-struct PageTransitionForeign {
-    Q_GADGET
-    QML_FOREIGN(PageTransition)
-    QML_NAMED_ELEMENT(PageTransition)
-    QML_SINGLETON
-
-public:
-    static PageTransition *create(QQmlEngine *, QJSEngine *) { return new PageTransition; }
 };
 
 struct SystemBrightnessForeign {
@@ -323,6 +313,12 @@ struct SpreadRowForeign {
     Q_GADGET
     QML_FOREIGN(SpreadRow)
     QML_NAMED_ELEMENT(SpreadRow)
+};
+
+struct ScreenKeysForeign {
+    Q_GADGET
+    QML_FOREIGN(ScreenKeys)
+    QML_NAMED_ELEMENT(ScreenKeys)
 };
 
 struct PhotoTurnForeign {
@@ -609,6 +605,13 @@ struct IosTabsLookForeign {
     Q_GADGET
     QML_FOREIGN(IosTabsLook)
     QML_VALUE_TYPE(iosTabsLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct PageTransitionLookForeign {
+    Q_GADGET
+    QML_FOREIGN(PageTransitionLook)
+    QML_VALUE_TYPE(pageTransitionLook)
     QML_UNCREATABLE("Grouped property")
 };
 
