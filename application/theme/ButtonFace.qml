@@ -36,9 +36,20 @@ T.AbstractButton {
         color: face.down ? Look.button.pressedFill(face.fill) : face.fill
         border.width: face.borderWidth
         border.color: face.borderColor
-        layer.enabled: face.elevation > 0
-        layer.effect: ElevationEffect {
-            elevation: face.elevation // qmllint disable unqualified
+
+        // The shadow of the elevation, cast by a box of the face's shape below the face: a renderer that draws no
+        // effects (Qt's software one) leaves out the shadow but still draws the face.
+        Rectangle {
+            objectName: "buttonShadow"
+            z: -1
+            anchors.fill: parent
+            visible: face.elevation > 0
+            radius: face.radius
+            color: face.fill
+            layer.enabled: visible
+            layer.effect: ElevationEffect {
+                elevation: face.elevation // qmllint disable unqualified
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -676,6 +677,11 @@ void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons()
     const QColor page = at(QPointF(pill.left() - 40, pill.center().y()));
     const QColor inside = at(QPointF(pill.left() + pill.height() / 2, pill.center().y()));
     const QColor below = at(QPointF(pill.center().x(), pill.bottom() + 1));
+    // The face is drawn by every renderer; the shadow only where effects are (not by Qt's software renderer, which
+    // the sanitizer build draws with).
+    QVERIFY2(QuickFixture::isNear(inside, QColor::fromRgba(fill), 2), qPrintable(inside.name()));
+    if (scene->window().rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
     QVERIFY2(!QuickFixture::isNear(inside, page, 40) || !QuickFixture::isNear(below, page, 8),
              qPrintable(u"page %1, pill %2, below %3"_s.arg(page.name(), inside.name(), below.name())));
 }
