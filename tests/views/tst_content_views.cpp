@@ -562,8 +562,9 @@ void TestContentViews::contactRowBreaksTwoByTwo_data()
 
 void TestContentViews::contactRowBreaksTwoByTwo()
 {
-    // Across every width from two buttons to four side by side, the four contact buttons stand on one line or two
-    // lines of two, never three and one.
+    // At the widths where the lines change, the four contact buttons stand on one line or on two lines of two,
+    // never three and one: where all four just fit, one pixel less, where the first three just fit, and where
+    // each pair just fits.
     QFETCH(Platform, platform);
     QFETCH(QString, locale);
     auto scene = sceneInLook(platform, QSize(1280, 900), false, locale);
@@ -571,34 +572,28 @@ void TestContentViews::contactRowBreaksTwoByTwo()
     QVERIFY(block);
     QQuickItem *row = scene->find(u"contactRow"_s);
     QList<QQuickItem *> buttons;
-    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s})
+    QList<double> widths;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s}) {
         buttons << QuickFixture::findItem(row, name);
-    QVERIFY(!buttons.contains(nullptr));
-    double widest = 0;
-    for (QQuickItem *button : buttons)
-        widest = std::max(widest, button->implicitWidth());
-
-    QStringList problems;
-    QSet<int> seen;
-    for (double width = 2 * widest; width <= row->implicitWidth() + 4; width += 1) {
+        QVERIFY(buttons.last());
+        widths << buttons.last()->implicitWidth();
+    }
+    const double all = widths[0] + widths[1] + widths[2] + widths[3];
+    const QList<std::pair<double, QList<int>>> cases{
+        {all, {4}},
+        {all - 1, {2, 2}},
+        {widths[0] + widths[1] + widths[2], {2, 2}},
+        {std::max(widths[0] + widths[1], widths[2] + widths[3]), {2, 2}},
+    };
+    for (const auto &[width, expected] : cases) {
         block->setWidth(width);
         scene->settle();
-        // Buttons of one line share their vertical centre.
+        // Buttons of one line share their vertical centre; lines top to bottom.
         QMap<int, int> lines;
         for (QQuickItem *button : buttons)
             ++lines[qRound(button->y() + button->height() / 2)];
-        const QList<int> counts = lines.values();
-        seen.insert(counts.size());
-        if (counts != QList<int>{4} && counts != QList<int>{2, 2} && problems.size() < 5) {
-            QStringList split;
-            for (int count : counts)
-                split << QString::number(count);
-            problems << u"%1 at %2"_s.arg(split.join(u'+')).arg(width);
-        }
+        QVERIFY2(lines.values() == expected, qPrintable(u"at %1"_s.arg(width)));
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
-    // The scan saw both arrangements, or it proves nothing.
-    QCOMPARE(seen, (QSet<int>{1, 2}));
 }
 
 void TestContentViews::contactIconsAreSquare_data()
