@@ -9,6 +9,7 @@
 #include "theme/text_style.h"
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -135,6 +136,10 @@ public:
     double dayBoxWidth = 0;
     /// The margin around the About button's label.
     double aboutLabelMargin = 0;
+
+    /// The room a scrolling page keeps free along its right edge for its scroll bar, `barWidth` wide, so that no
+    /// card, standing `cardMargin` in from the page's edge, lies under the bar.
+    [[nodiscard]] Q_INVOKABLE static double scrollBarGutter(double barWidth, double cardMargin);
 
     friend bool operator==(const LayoutLook &, const LayoutLook &) = default;
 };
@@ -270,6 +275,7 @@ struct ContactLook {
     Q_PROPERTY(double iconSpacing MEMBER iconSpacing CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
     Q_PROPERTY(double iconButtonSize MEMBER iconButtonSize CONSTANT)
+    Q_PROPERTY(double iconButtonPadding READ iconButtonPadding CONSTANT)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor borderColor MEMBER borderColor CONSTANT)
     Q_PROPERTY(TextStyle labelStyle MEMBER labelStyle CONSTANT)
@@ -299,6 +305,9 @@ public:
     /// The WhatsApp icon of the Work screen's contact button: 25 px in Material Green 500.
     double workIconSize = 25;
     QColor workIconColor = QColor::fromRgba(CustomColors::green500);
+
+    /// The icon button's padding: its icon, in a box of the icon's size, in the middle of the touch target.
+    [[nodiscard]] double iconButtonPadding() const { return std::max(0.0, (iconButtonSize - iconSize) / 2); }
 
     [[nodiscard]] Q_INVOKABLE static QString glyph(Contacts::Contact contact);
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contacts::Contact contact);
@@ -398,6 +407,8 @@ struct AboutLook {
     Q_PROPERTY(double versionButtonWidth MEMBER versionButtonWidth CONSTANT)
     Q_PROPERTY(double versionButtonPadding MEMBER versionButtonPadding CONSTANT)
     Q_PROPERTY(QColor versionButtonColor MEMBER versionButtonColor CONSTANT)
+    Q_PROPERTY(int versionButtonElevation MEMBER versionButtonElevation CONSTANT)
+    Q_PROPERTY(double edgeCardMargin MEMBER edgeCardMargin CONSTANT)
     Q_PROPERTY(QColor dividerColor MEMBER dividerColor CONSTANT)
     Q_PROPERTY(double dividerInset MEMBER dividerInset CONSTANT)
     Q_PROPERTY(double linkBoxWidth MEMBER linkBoxWidth CONSTANT)
@@ -436,8 +447,16 @@ public:
     double versionButtonWidth = 200;
     /// The toolkit's elevated-button padding above and below the label.
     double versionButtonPadding = 10;
-    /// The canvas colour of the theme in effect.
+    /// The canvas colour of the theme in effect: the Material theme's, or where there is none (the Apple looks) the
+    /// toolkit's default light theme's, which the contact buttons take their fill from too.
     QColor versionButtonColor{};
+    /// The elevation of the elevated-button style in effect: none in the Material themes' style, the toolkit
+    /// default's resting elevation where there is no Material theme. Its shadow shows the pill's edge where the fill
+    /// is the page's own colour.
+    int versionButtonElevation = 0;
+    /// The margin of the card along the page's edges: the Material layout's details card, the Apple layout's card
+    /// around the back control.
+    double edgeCardMargin = 0;
     /// Material Red 500.
     QColor dividerColor = QColor::fromRgba(CustomColors::red500);
     double dividerInset = 50;
@@ -459,6 +478,8 @@ public:
     QColor backIconColor = QColor::fromRgba(CustomColors::black);
 
     static constexpr double logoRadius = 100;
+    /// The resting elevation of the toolkit's default elevated button.
+    static constexpr int toolkitElevatedButtonElevation = 2;
 
     friend bool operator==(const AboutLook &, const AboutLook &) = default;
 };
@@ -480,6 +501,8 @@ struct MaterialShellLook {
     Q_PROPERTY(double trailingBoxWidth MEMBER trailingBoxWidth CONSTANT)
     Q_PROPERTY(double trailingSidePadding MEMBER trailingSidePadding CONSTANT)
     Q_PROPERTY(double brightnessButtonSpacing MEMBER brightnessButtonSpacing CONSTANT)
+    Q_PROPERTY(double railToolTipGap MEMBER railToolTipGap CONSTANT)
+    Q_PROPERTY(double railFadeHeight MEMBER railFadeHeight CONSTANT)
     Q_PROPERTY(QString iconFamily MEMBER iconFamily CONSTANT)
     Q_PROPERTY(QString darkModeSwitchLabel MEMBER darkModeSwitchLabel CONSTANT)
     Q_PROPERTY(QStringList typefaces MEMBER typefaces CONSTANT)
@@ -504,6 +527,10 @@ public:
     double trailingSidePadding = 30;
     /// Space after the brightness button.
     double brightnessButtonSpacing = 4;
+    /// Space between the rail's edge and a destination's tooltip beside it.
+    double railToolTipGap = 8;
+    /// The fade over the rail's edge beyond which more of it lies, in a window too short to show it whole.
+    double railFadeHeight = 32;
     /// The outlined Material Icons, which hold the brightness icons.
     QString iconFamily = QStringLiteral("Material Icons Outlined");
     /// The switch's label: the same in every language.
@@ -672,17 +699,37 @@ public:
     friend bool operator==(const MacSidebarLook &, const MacSidebarLook &) = default;
 };
 
+/// `Look.pageTransition`: the iOS-style page transition: the new page slides in from the right edge while the old one
+/// moves a third of the way out to the left.
+struct PageTransitionLook {
+    Q_GADGET
+    Q_PROPERTY(int duration MEMBER duration CONSTANT)
+    Q_PROPERTY(double parallax MEMBER parallax CONSTANT)
+    Q_PROPERTY(int easingType MEMBER easingType CONSTANT)
+
+public:
+    int duration = 400;
+    /// How far the page underneath moves, as a fraction of the page width.
+    double parallax = 1.0 / 3.0;
+    /// A QEasingCurve::Type (QML: Easing.OutCubic).
+    int easingType = QEasingCurve::OutCubic;
+
+    friend bool operator==(const PageTransitionLook &, const PageTransitionLook &) = default;
+};
+
 /// Everything a look is built from: the session's platform, the look of the theme in effect and the view's
 /// scalable font sizes.
 struct LookInput {
     OsFlags flags;
     CurrentTheme::Kind kind = CurrentTheme::Kind::ToolkitDefault;
     bool isDark = false;
-    /// The Material theme in effect (part way to it while a change runs); the light one where none is.
+    /// The Material theme in effect (part way to it while a change runs); the light one where none is; an empty one
+    /// before the first layout.
     MaterialTheme material{};
     /// The macOS-style typography in effect.
     MacTextTheme typography{};
     QColor pageBackground{};
+    QColor canvas{};
     QColor contentBackground{};
     QColor outline{};
     /// The scalable font sizes of the contact buttons' and the order button's labels at the present layout.
@@ -714,6 +761,7 @@ struct LookValues {
     MaterialShellLook materialShell{};
     IosTabsLook iosTabs{};
     MacSidebarLook macSidebar{};
+    PageTransitionLook pageTransition{};
 
     /// The look of `input`: the Material look on Android, the web, Windows, Linux and any other platform, the Apple
     /// look on iOS and macOS, each in the brightness shown.
@@ -745,6 +793,7 @@ class Look : public QObject {
     Q_PROPERTY(MaterialShellLook materialShell READ materialShell NOTIFY changed FINAL)
     Q_PROPERTY(IosTabsLook iosTabs READ iosTabs NOTIFY changed FINAL)
     Q_PROPERTY(MacSidebarLook macSidebar READ macSidebar NOTIFY changed FINAL)
+    Q_PROPERTY(PageTransitionLook pageTransition READ pageTransition NOTIFY changed FINAL)
     Q_PROPERTY(CustomColors *palette READ palette CONSTANT FINAL)
 
 public:
@@ -773,6 +822,7 @@ public:
     [[nodiscard]] MaterialShellLook materialShell() const { return values().materialShell; }
     [[nodiscard]] IosTabsLook iosTabs() const { return values().iosTabs; }
     [[nodiscard]] MacSidebarLook macSidebar() const { return values().macSidebar; }
+    [[nodiscard]] PageTransitionLook pageTransition() const { return values().pageTransition; }
     /// The named palette, for the colours QML names itself.
     [[nodiscard]] CustomColors *palette() { return &m_palette; }
 

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,9 +63,12 @@ private slots:
     void openingStatus();
     void appleShells_data();
     void appleShells();
-    void macWindowConfigured();
+    void appleAndWindowsStartUpsOnLinux();
     void contactButtonFace_data();
     void contactButtonFace();
+    void contactRowInNarrowWindows_data();
+    void contactRowInNarrowWindows();
+    void shortRailShowsItScrolls();
     void capturesRepeatByteForByte();
     void softwareFallbackSaysSo_data();
     void softwareFallbackSaysSo();
@@ -83,10 +88,29 @@ void TestZelvano::helpAndVersion()
 {
     const Run help = zelvano({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("--dump-scene"));
+    // Every option has its description after a gap of two spaces or more, on its line or indented on the next:
+    // help2man takes a single space for part of the option.
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    static const QRegularExpression described(u"^  (-\\S.*?)\\s{2,}\\S"_s);
+    static const QRegularExpression alone(u"^  (-\\S.*\\S)$"_s);
+    QString options;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const QRegularExpressionMatch match = described.match(lines[i]); match.hasMatch()) {
+            options += match.captured(1) + u' ';
+        } else if (const QRegularExpressionMatch option = alone.match(lines[i]); option.hasMatch()) {
+            QVERIFY2(i + 1 < lines.size() && lines[i + 1].startsWith(u"          "_s) &&
+                         !lines[i + 1].trimmed().isEmpty(),
+                     qPrintable(lines[i]));
+            options += option.captured(1) + u' ';
+        }
+    }
+    for (const QString &option :
+         {u"--look "_s, u"--locale "_s, u"--theme "_s, u"--size "_s, u"--screen "_s, u"--now "_s, u"--screenshot "_s,
+          u"--dump-scene "_s, u"--at "_s, u"--self-test "_s, u"--help "_s, u"--version "_s})
+        QVERIFY2(options.contains(option), qPrintable(option + u"is not described: "_s + options));
     const Run version = zelvano({u"--version"_s});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out.trimmed(), QByteArray("zelvano 2.0.0"));
+    QCOMPARE(version.out, QByteArray("zelvano 2.0.0\nQt ").append(qVersion()).append('\n'));
 }
 
 void TestZelvano::splashAtOneSecond()
@@ -377,29 +401,20 @@ void TestZelvano::appleShells()
     }
 }
 
-void TestZelvano::macWindowConfigured()
+void TestZelvano::appleAndWindowsStartUpsOnLinux()
 {
-    // The macOS start-up sequence hands its window configuration to the window utilities, which record it here.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_LOGGING_RULES"_s, u"zelvano.plugins.macos_window_utils.debug=true"_s);
-    const Run run = zelvano({u"--look"_s, u"macos"_s, u"--self-test"_s}, environment);
-    QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QList<QByteArray> lines = run.err.split('\n');
-    QByteArray recorded;
-    for (const QByteArray &line : lines) {
-        if (line.contains("window configuration: "))
-            recorded = line.mid(line.indexOf('{'));
+    // The macOS and Windows start-up sequences run on Linux too: a Linux desktop has neither window effects nor the
+    // macOS window utilities, so those steps are passed over without a word, and the window manager still gives
+    // the window the platform's start size.
+    for (const auto &[look, size] :
+         {std::pair(u"macos"_s, QSize(1280, 860)), std::pair(u"windows"_s, QSize(1180, 760))}) {
+        const QString path = m_dir.filePath(look + u"-start.json"_s);
+        const Run run = zelvano({u"--look"_s, look, u"--dump-scene"_s, path});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject scene = scene_dump::read(path);
+        QCOMPARE(QSize(scene.value(u"width"_s).toInt(), scene.value(u"height"_s).toInt()), size);
     }
-    QVERIFY2(!recorded.isEmpty(), run.err.constData());
-    const QJsonObject configuration = QJsonDocument::fromJson(recorded).object();
-    QCOMPARE(configuration.value(u"toolbarStyle"_s).toString(), u"unified"_s);
-    QCOMPARE(configuration.value(u"titleHidden"_s).toBool(), true);
-    QCOMPARE(configuration.value(u"fullSizeContentView"_s).toBool(), true);
-
-    // Other looks do not touch them.
-    const Run windows = zelvano({u"--look"_s, u"windows"_s, u"--self-test"_s}, environment);
-    QVERIFY2(windows.exitCode == 0, windows.err.constData());
-    QVERIFY2(!windows.err.contains("window configuration"), windows.err.constData());
 }
 
 // The Work screen's contact button shows its face in the capture as on a desktop: Qt Quick's OpenGL renderer draws
@@ -430,6 +445,73 @@ void TestZelvano::contactButtonFace()
     QVERIFY2(image.rect().contains(button),
              qPrintable(u"%1,%2 %3x%4"_s.arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height())));
     QCOMPARE(dominantColour(image, button), face);
+}
+
+void TestZelvano::contactRowInNarrowWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("lines");
+    // Widths at which the Apple looks' row used to break three and one.
+    QTest::newRow("macos 580") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"580x900"_s} << 2;
+    QTest::newRow("macos 960") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"960x900"_s} << 2;
+    QTest::newRow("macos 570 nl") << QStringList{u"--look"_s,  u"macos"_s,    u"--size"_s,
+                                                 u"570x900"_s, u"--locale"_s, u"nl_NL"_s}
+                                  << 2;
+    QTest::newRow("ios 366") << QStringList{u"--look"_s, u"ios"_s, u"--size"_s, u"366x900"_s} << 2;
+    QTest::newRow("macos 620") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"620x900"_s} << 1;
+}
+
+void TestZelvano::contactRowInNarrowWindows()
+{
+    // The Company screen's four contact buttons: on one line, or two lines of two, all of one height.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, lines);
+    const QString path = m_dir.filePath(u"contacts.json"_s);
+    const Run run = zelvano(arguments + QStringList{u"--screen"_s, u"3"_s, u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject row = findNamed(scene_dump::read(path), u"contactRow"_s).value(0);
+    QMap<double, QStringList> byLine;
+    double height = -1;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s}) {
+        const QList<QJsonObject> found = itemsWhere(row, u"objectName"_s, name);
+        QCOMPARE(found.size(), 1);
+        const QRect button = rectOf(found.first());
+        byLine[button.y()] << name;
+        if (height >= 0)
+            QCOMPARE(button.height(), height);
+        height = button.height();
+    }
+    QCOMPARE(byLine.size(), lines);
+    for (const QStringList &line : byLine)
+        QCOMPARE(line.size(), 4 / lines);
+}
+
+void TestZelvano::shortRailShowsItScrolls()
+{
+    // In a window too short for the rail, its scroll indicator is drawn along the rail's edge and a fade lies over
+    // its foot, where the light/dark button is out of sight.
+    const QString shot = m_dir.filePath(u"rail.png"_s);
+    const QString dump = m_dir.filePath(u"rail.json"_s);
+    const Run run = zelvano(
+        {u"--look"_s, u"linux"_s, u"--size"_s, u"1180x300"_s, u"--screenshot"_s, shot, u"--dump-scene"_s, dump});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = scene_dump::read(dump);
+    const QJsonObject indicator = findNamed(scene, u"railScrollIndicator"_s).value(0);
+    const QJsonArray handle = indicator.value(u"children"_s).toArray();
+    QCOMPARE(handle.size(), 1);
+    const QRect drawn = rectOf(handle.first().toObject());
+    const auto shownNamed = [&scene](const QString &name) {
+        qsizetype shown = 0;
+        for (const QJsonObject &item : findNamed(scene, name))
+            shown += item.value(u"visible"_s).toBool() ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(shownNamed(u"railBottomFade"_s), 1);
+    QCOMPARE(shownNamed(u"railTopFade"_s), 0);
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    const QRect beside = drawn.translated(-12, 0);
+    QVERIFY(dominantColour(image, drawn) != dominantColour(image, beside));
 }
 
 // The same options give the same file, run after run, on the OpenGL renderer as on the engine's clock.
