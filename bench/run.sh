@@ -74,11 +74,12 @@ memory() { # the harness's resident size in KiB, one run
 }
 
 resident() { # the resident memory a program prints at rest ("resident-kib N"), one run
-    "$@" 2>/dev/null | awk '$1 == "resident-kib" {print $2; found = 1} END {if (!found) print "-"}'
+    "$@" 2>/dev/null | awk '$1 == "resident-kib" {print $2; found = 1} END {if (!found) print "-"}' || true
 }
 
-# The shell's own navigation in each look at zelvano's window size (1280 × 720): the item shown once the shell is
-# there, then the destinations of Showroom, Work and Company.
+# The shell's own navigation in each look at the floor's window size (1280 × 720, given, since the window starts within
+# the screen's room: the offscreen screen's 800 × 600 shows the Material shell's bottom bar rather than its rail): the
+# item shown once the shell is there, then the destinations of Showroom, Work and Company.
 shell_item() {
     case $1 in
     linux) echo NavigationTransition ;;
@@ -173,15 +174,16 @@ rows() {
         pids=()
         for ((i = 0; i < 3; i++)); do
             for n in 0 1 2 3; do
-                TAVRIN_BENCH_REST_MEMORY=$shell resident "$bin/zelvano" --look "$look" --screen "$n" \
-                    >"$scratch/rest_${look}_${i}_$n" &
+                TAVRIN_BENCH_REST_MEMORY=$shell resident "$bin/zelvano" --look "$look" --size 1280x720 \
+                    --screen "$n" >"$scratch/rest_${look}_${i}_$n" &
                 pids+=($!)
             done
             TAVRIN_BENCH_REST_MEMORY=$shell,$(destinations "$look") resident "$bin/zelvano" --look "$look" \
-                >"$scratch/rest_${look}_${i}_all" &
+                --size 1280x720 >"$scratch/rest_${look}_${i}_all" &
             pids+=($!)
         done
-        wait "${pids[@]}" # not the X server, which runs beside them
+        # Not the X server, which runs beside them; a run that failed printed "-" and leaves its pair out.
+        wait "${pids[@]}" || true
         # Per run: Home, Showroom, Work and Company each alone, then all four in turn.
         for ((i = 0; i < 3; i++)); do
             cat "$scratch/rest_${look}_${i}_"{0,1,2,3,all} | xargs
