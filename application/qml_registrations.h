@@ -8,6 +8,7 @@
 #include "app/screens/app_screen3/components/whatsapp_launcher.h"
 #include "app/screens/app_screen4/components/opening_hours_table.h"
 #include "app/screens/app_screen4/components/opening_status.h"
+#include "app/screens/app_screen4/components/opening_week.h"
 #include "app/screens/app_screen4/components/route_link.h"
 #include "app/shared/navigator.h"
 #include "app/shared/photo_turn.h"
@@ -503,6 +504,12 @@ struct OpeningStateForeign {
     Q_GADGET
     QML_FOREIGN(OpeningState)
     QML_VALUE_TYPE(openingState)
+};
+
+struct OpeningDayForeign {
+    Q_GADGET
+    QML_FOREIGN(OpeningDay)
+    QML_VALUE_TYPE(openingDay)
 };
 
 // The groups of the look (Look.card, Look.text, ...): values read from the look, never made in QML.

@@ -111,6 +111,7 @@ struct LayoutLook {
     Q_PROPERTY(int homeImageSpan MEMBER homeImageSpan CONSTANT)
     Q_PROPERTY(double optionGapBelowLast MEMBER optionGapBelowLast CONSTANT)
     Q_PROPERTY(double dayBoxWidth MEMBER dayBoxWidth CONSTANT)
+    Q_PROPERTY(double branchGap MEMBER branchGap CONSTANT)
     Q_PROPERTY(double aboutLabelMargin MEMBER aboutLabelMargin CONSTANT)
 
 public:
@@ -133,6 +134,8 @@ public:
     double optionGapBelowLast = 0;
     /// The least width of the day name in an opening-hours row.
     double dayBoxWidth = 0;
+    /// The least room between the two branches' opening hours side by side; with less they stack.
+    double branchGap = 16;
     /// The margin around the About button's label.
     double aboutLabelMargin = 0;
 

@@ -293,15 +293,15 @@ void TestZelvano::openingStatus_data()
     QTest::addColumn<QString>("elsward");
     QTest::addColumn<QString>("moorvliet");
     QTest::newRow("Wednesday morning") << u"en_GB"_s << u"2026-12-16T10:00"_s << u"4000"_s
-                                       << u"Open now · until 6:00 pm"_s << u"Open now · until 6:00 pm"_s;
+                                       << u"Open now · until 6:00\u00A0pm"_s << u"Open now · until 6:00\u00A0pm"_s;
     QTest::newRow("Monday morning") << u"nl_NL"_s << u"2026-12-14T10:00"_s << u"4000"_s
                                     << u"Gesloten · opent vandaag om 13:00"_s
                                     << u"Gesloten · opent woensdag om 09:30"_s;
     // The shop's clock runs on the capture's own clock: ten minutes after 17:59 both branches have closed, however
     // long the capture took.
     QTest::newRow("ten minutes after a minute to closing")
-        << u"en_GB"_s << u"2026-12-16T17:59"_s << u"600000"_s << u"Closed · opens tomorrow at 9:00 am"_s
-        << u"Closed · opens tomorrow at 9:30 am"_s;
+        << u"en_GB"_s << u"2026-12-16T17:59"_s << u"600000"_s << u"Closed · opens tomorrow at 9:00\u00A0am"_s
+        << u"Closed · opens tomorrow at 9:30\u00A0am"_s;
 }
 
 void TestZelvano::openingStatus()

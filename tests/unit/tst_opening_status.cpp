@@ -30,6 +30,13 @@ QDateTime utc(const QString &text)
     return QDateTime::fromString(text, Qt::ISODate).toUTC();
 }
 
+/// A text as the app writes its times: a no-break space before "am" and "pm", so that no line ends between them.
+QString keptWhole(QString text)
+{
+    static const QRegularExpression beforeHalf(uR"((\d) ([ap]m)\b)"_s);
+    return text.replace(beforeHalf, u"\\1\u00A0\\2"_s);
+}
+
 QString lineIn(const QString &locale, const OpeningState &state)
 {
     const TranslationLookup lookup(Languages::keys(), LocaleId::parse(u"en_GB"_s));
@@ -69,6 +76,10 @@ private slots:
     void shownHoursAgreeWithTheData();
     void lines_data();
     void lines();
+    void timesStayWhole();
+    void closedDayTexts_data();
+    void closedDayTexts();
+    void daysWriteTheirHoursAsTheWeekDoes();
     void nextChange_data();
     void nextChange();
     void deviceZoneDoesNotMatter();
@@ -211,9 +222,67 @@ void TestOpeningStatus::lines()
     QFETCH(QString, dutch);
     QVERIFY(instant.isValid());
     const OpeningState state = OpeningStatus::stateAt(branch, instant);
-    QCOMPARE(lineIn(u"en_GB"_s, state), english);
+    QCOMPARE(lineIn(u"en_GB"_s, state), keptWhole(english));
     QCOMPARE(lineIn(u"nl_NL"_s, state), dutch);
     QCOMPARE(state.isOpen(), english.startsWith(u"Open now"_s));
+}
+
+void TestOpeningStatus::timesStayWhole()
+{
+    // A no-break space between a time and its "am"/"pm", so that a wrapping line keeps them together.
+    QCOMPARE(OpeningStatus::timeText(QTime(13, 0), u"h:mm ap"_s), u"1:00\u00A0pm"_s);
+    QCOMPARE(OpeningStatus::timeText(QTime(9, 30), u"HH:mm"_s), u"09:30"_s);
+    const OpeningState state = OpeningStatus::stateAt(Branch::Elsward, shopTime(u"2026-12-19T17:00"_s));
+    QCOMPARE(lineIn(u"en_GB"_s, state), u"Closed · opens Monday at 1:00\u00A0pm"_s);
+}
+
+void TestOpeningStatus::closedDayTexts_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("dutch");
+    QTest::newRow("New Year's Day") << QDate(2027, 1, 1) << u"CLOSED · New Year's Day"_s
+                                    << u"GESLOTEN · Nieuwjaarsdag"_s;
+    QTest::newRow("Easter Monday") << QDate(2026, 4, 6) << u"CLOSED · Easter Monday"_s
+                                   << u"GESLOTEN · Tweede paasdag"_s;
+    QTest::newRow("King's Day on the 26th")
+        << QDate(2025, 4, 26) << u"CLOSED · King's Day"_s << u"GESLOTEN · Koningsdag"_s;
+    QTest::newRow("Christmas Day") << QDate(2026, 12, 25) << u"CLOSED · Christmas Day"_s
+                                   << u"GESLOTEN · Eerste kerstdag"_s;
+    QTest::newRow("Boxing Day") << QDate(2026, 12, 26) << u"CLOSED · Boxing Day"_s << u"GESLOTEN · Tweede kerstdag"_s;
+}
+
+void TestOpeningStatus::closedDayTexts()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, english);
+    QFETCH(QString, dutch);
+    for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+        const OpeningDay day = OpeningWeek::dayOn(branch, date);
+        QVERIFY(!day.isRegular);
+        QVERIFY(day.isClosed());
+        QCOMPARE(OpeningStatus::dayText(day, u"en_GB"_s), english);
+        QCOMPARE(OpeningStatus::dayText(day, u"nl_NL"_s), dutch);
+    }
+}
+
+void TestOpeningStatus::daysWriteTheirHoursAsTheWeekDoes()
+{
+    // A day's hours written by the app read as the week's rows read in the table, in both languages, so that a
+    // day of its own looks like the rows around it.
+    for (const LocaleTexts &language : Languages::keys()) {
+        for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+            const QList<OpeningHoursDay> rows = OpeningHoursTable::week(branch);
+            for (int offset = 0; offset < 7; ++offset) {
+                // 14 December 2026 is a Monday.
+                const OpeningDay day = OpeningWeek::dayOn(branch, QDate(2026, 12, 14).addDays(offset));
+                QVERIFY(day.isRegular);
+                QString written = OpeningStatus::dayText(day, language.localeName);
+                written.replace(QChar(0x00A0), u' ');
+                QCOMPARE(written, language.texts.value(rows.at(offset).hoursKey));
+            }
+        }
+    }
 }
 
 void TestOpeningStatus::nextChange_data()
@@ -249,7 +318,7 @@ void TestOpeningStatus::deviceZoneDoesNotMatter()
     const QDateTime parsed = shopTime(u"2026-12-14T14:30"_s);
     qputenv("TZ", zone);
     tzset();
-    QCOMPARE(lineIn(u"en_GB"_s, elsward), u"Open now · until 6:00 pm"_s);
+    QCOMPARE(lineIn(u"en_GB"_s, elsward), u"Open now · until 6:00\u00A0pm"_s);
     QCOMPARE(parsed.toUTC(), instant);
 }
 

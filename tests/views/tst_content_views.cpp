@@ -51,6 +51,9 @@ private slots:
     void dayNamesClearTheSeparator_data();
     void dayNamesClearTheSeparator();
     void branchesStackAlikeInEveryLanguage();
+    void rowsLineUpSideBySide_data();
+    void rowsLineUpSideBySide();
+    void closedDayReadsAsClosed();
     void statusFollowsTheClock();
     void todayMovesAtMidnight();
     void routeOpensTheMap();
@@ -268,6 +271,96 @@ void TestContentViews::branchesStackAlikeInEveryLanguage()
     QCOMPARE(english.last(), 2);
 }
 
+void TestContentViews::rowsLineUpSideBySide_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("locale");
+    for (const auto &[name, platform] : {std::pair{"material", Platform::Linux}, std::pair{"ios", Platform::IOS},
+                                         std::pair{"macos", Platform::MacOS}}) {
+        for (const QString &locale : {u"en_GB"_s, u"nl_NL"_s})
+            QTest::addRow("%s %s", name, qPrintable(locale)) << platform << locale;
+    }
+}
+
+void TestContentViews::rowsLineUpSideBySide()
+{
+    // Christmas Day: Elsward's status line is shorter than Moorvliet's, which wraps at some widths.
+    QFETCH(Platform, platform);
+    QFETCH(QString, locale);
+    QuickFixture scene(QSize(1280, 900), locale, optionsForLook(platform));
+    QVERIFY(scene.startShopClockAt(u"2026-12-25T08:00"_s));
+    QQuickItem *hours = scene.load(u"OpeningHours"_s);
+    QVERIFY(hours);
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const double gap = scene.session().look().layout().branchGap;
+    QCOMPARE(gap, 16.0);
+    QStringList problems;
+    int sideBySide = 0;
+    int unevenStatus = 0;
+    for (int width = 300; width <= 900; width += 4) {
+        scene.resize(QSize(width, 900));
+        if (hours->property("columns").toInt() != 2)
+            continue;
+        ++sideBySide;
+        const QList<QQuickItem *> left = QuickFixture::findItems(elsward, u"dayRow"_s);
+        const QList<QQuickItem *> right = QuickFixture::findItems(moorvliet, u"dayRow"_s);
+        double widest = 0;
+        for (int row = 0; row < 7; ++row) {
+            const QRectF a = left.at(row)->mapRectToItem(hours, QRectF(0, 0, left.at(row)->width(), 1));
+            const QRectF b = right.at(row)->mapRectToItem(hours, QRectF(0, 0, right.at(row)->width(), 1));
+            widest = std::max(widest, a.right());
+            if (a.top() != b.top())
+                problems.append(u"row %1 at %2: %3 against %4"_s.arg(row).arg(width).arg(a.top()).arg(b.top()));
+        }
+        if (moorvliet->x() - widest < gap)
+            problems.append(u"%1 apart at %2"_s.arg(moorvliet->x() - widest).arg(width));
+        const auto lines = [](QQuickItem *branch) {
+            return QuickFixture::findItem(branch, u"openingStatus"_s)->property("lineCount").toInt();
+        };
+        if (lines(elsward) != lines(moorvliet))
+            ++unevenStatus;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+    QVERIFY(sideBySide > 0);
+    QVERIFY(unevenStatus > 0);
+    // The time and its "pm" stay together.
+    QVERIFY(QuickFixture::findItem(moorvliet, u"openingStatus"_s)
+                ->property("text")
+                .toString()
+                .contains(locale == u"en_GB"_s ? u"9:30\u00A0am"_s : u"09:30"_s));
+}
+
+void TestContentViews::closedDayReadsAsClosed()
+{
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-25T23:59"_s, 50));
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const auto row = [](QQuickItem *branch, int day) { return QuickFixture::findItems(branch, u"dayRow"_s).at(day); };
+    const auto hoursOf = [](QQuickItem *dayRow) {
+        return QuickFixture::findItem(dayRow, u"dayHours"_s)->property("text").toString();
+    };
+    // Christmas Day, a Friday: today's row, bold, says the day is closed and what day it is.
+    for (QQuickItem *branch : {elsward, moorvliet}) {
+        QCOMPARE(boldRows(branch), QList<int>{4});
+        QCOMPARE(hoursOf(row(branch, 4)), u"CLOSED · Christmas Day"_s);
+        QCOMPARE(row(branch, 4)->property("name").toString(), u"Friday: CLOSED · Christmas Day, today"_s);
+        QCOMPARE(hoursOf(row(branch, 3)), u"09:%1 am to 6:00 pm"_s.arg(branch == elsward ? u"00"_s : u"30"_s));
+    }
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(hoursOf(row(elsward, 4)), u"GESLOTEN · Eerste kerstdag"_s);
+    QCOMPARE(row(moorvliet, 4)->property("name").toString(), u"Vrijdag: GESLOTEN · Eerste kerstdag, vandaag"_s);
+    QCOMPARE(hoursOf(row(elsward, 5)), u"10:00 tot 17:00"_s);
+
+    // Past midnight Boxing Day takes today's row; Friday's says its week's hours again.
+    scene.advance(10000);
+    QCOMPARE(boldRows(elsward), QList<int>{5});
+    QCOMPARE(hoursOf(row(elsward, 5)), u"GESLOTEN · Tweede kerstdag"_s);
+    QCOMPARE(hoursOf(row(elsward, 4)), u"09:00 tot 18:00"_s);
+}
+
 void TestContentViews::statusFollowsTheClock()
 {
     QuickFixture scene(QSize(1280, 900));
@@ -275,8 +368,8 @@ void TestContentViews::statusFollowsTheClock()
     QVERIFY(scene.load(u"OpeningHours"_s));
     QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
     QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
-    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
-    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00\u00A0pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30\u00A0am"_s);
     QQuickItem *line = QuickFixture::findItem(elsward, u"openingStatus"_s);
     const QColor closedColour = line->property("color").value<QColor>();
     // Monday's rows are today's: bold, and named so to a screen reader.
@@ -288,11 +381,11 @@ void TestContentViews::statusFollowsTheClock()
              u"Tuesday: 09:00 am to 6:00 pm"_s);
 
     scene.advance(29000);
-    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00\u00A0pm"_s);
     // At the minute Elsward opens, without a restart.
     scene.advance(1000);
-    QCOMPARE(statusOf(elsward), u"Open now · until 6:00 pm"_s);
-    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QCOMPARE(statusOf(elsward), u"Open now · until 6:00\u00A0pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30\u00A0am"_s);
     QVERIFY(line->property("color").value<QColor>() != closedColour);
 
     // A language change shows at once.

@@ -1,6 +1,6 @@
 #include "app/screens/app_screen4/components/opening_status.h"
 
-#include "app/screens/app_screen4/components/opening_week.h"
+#include "locale/translation_lookup.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 #include "theme/look.h"
@@ -129,9 +129,37 @@ QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant)
 QString OpeningStatus::line(const OpeningState &state, const QString &pattern, const QString &dayName,
                             const QString &timeFormat)
 {
-    // QTime::toString with a format writes "am"/"pm" in the C locale, the same in every language.
-    const QString time = state.time.toString(timeFormat);
+    const QString time = timeText(state.time, timeFormat);
     return state.dayKey().isEmpty() ? pattern.arg(time) : pattern.arg(dayName, time);
+}
+
+QString OpeningStatus::timeText(QTime time, const QString &format)
+{
+    // QTime::toString with a format writes "am"/"pm" in the C locale, the same in every language. A no-break space
+    // keeps "1:00 pm" on one line where the text wraps.
+    return time.toString(format).replace(u' ', QChar(0x00A0));
+}
+
+QString OpeningStatus::dayText(const OpeningDay &day, const QString &localeName)
+{
+    const std::optional<LocaleId> locale = LocaleId::parse(localeName);
+    return dayText(day, [&locale](const QString &key) { return appTranslations().text(locale, key); });
+}
+
+QString OpeningStatus::dayText(const OpeningDay &day, const std::function<QString(const QString &)> &text)
+{
+    QStringList stretches;
+    for (const OpeningInterval &interval : day.hours) {
+        // The rows write the morning's hours with two digits ("09:00 am"), as the week's rows do.
+        const auto time = [&text](QTime at) {
+            return timeText(at, text(at.hour() < 12 ? u"hoursTimeFormatMorning"_s : u"hoursTimeFormat"_s));
+        };
+        stretches.append(text(u"hoursRange"_s).arg(time(interval.opens), time(interval.closes)));
+    }
+    QString said = day.isClosed() ? text(u"closed"_s) : stretches.join(u", "_s);
+    if (!day.nameKey.isEmpty())
+        said += u" · "_s + text(day.nameKey);
+    return said;
 }
 
 QString OpeningStatus::line(const OpeningState &state, const std::function<QString(const QString &)> &text)
@@ -183,15 +211,26 @@ QVariantList OpeningStatus::states() const
     return {QVariant::fromValue(m_states[0]), QVariant::fromValue(m_states[1])};
 }
 
+QVariantList OpeningStatus::todays() const
+{
+    return {QVariant::fromValue(m_todays[0]), QVariant::fromValue(m_todays[1])};
+}
+
 void OpeningStatus::refresh()
 {
     const QDateTime now = m_clock->now();
     const OpeningState elsward = stateAt(Branch::Elsward, now);
     const OpeningState moorvliet = stateAt(Branch::Moorvliet, now);
-    const int today = now.toTimeZone(ShopClock::timeZone()).date().dayOfWeek();
-    const bool isChanged = elsward != m_states[0] || moorvliet != m_states[1] || today != m_today;
+    const QDate date = now.toTimeZone(ShopClock::timeZone()).date();
+    const OpeningDay elswardToday = OpeningWeek::dayOn(Branch::Elsward, date);
+    const OpeningDay moorvlietToday = OpeningWeek::dayOn(Branch::Moorvliet, date);
+    const int today = date.dayOfWeek();
+    const bool isChanged = elsward != m_states[0] || moorvliet != m_states[1] || today != m_today ||
+                           elswardToday != m_todays[0] || moorvlietToday != m_todays[1];
     m_states[0] = elsward;
     m_states[1] = moorvliet;
+    m_todays[0] = elswardToday;
+    m_todays[1] = moorvlietToday;
     m_today = today;
 
     m_timer.stop();

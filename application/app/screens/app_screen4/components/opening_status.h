@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/app_screen4/components/opening_hours_table.h"
+#include "app/screens/app_screen4/components/opening_week.h"
 #include "services/shop_clock.h"
 
 #include <QColor>
@@ -54,6 +55,9 @@ class OpeningStatus : public QObject {
     Q_PROPERTY(QVariantList states READ states NOTIFY changed)
     /// Today's weekday in the shop's zone, Qt::Monday (1) to Qt::Sunday (7).
     Q_PROPERTY(int today READ today NOTIFY changed)
+    /// What each branch keeps today (an `openingDay` per branch, indexed by `OpeningHoursTable.Branch`): the week's
+    /// hours, or a day of its own that today's row says instead.
+    Q_PROPERTY(QVariantList todays READ todays NOTIFY changed)
     Q_PROPERTY(QColor openColor READ openColor NOTIFY openColorChanged)
 
 public:
@@ -73,6 +77,15 @@ public:
                                                   const QString &dayName, const QString &timeFormat);
     /// The line of a state with the texts of a translation lookup (`text` answers a key).
     [[nodiscard]] static QString line(const OpeningState &state, const std::function<QString(const QString &)> &text);
+    /// A time as the status line and the rows write it, in `format` (QTime's form), kept whole: no line breaks
+    /// before its "am" or "pm".
+    [[nodiscard]] static QString timeText(QTime time, const QString &format);
+    /// What a day's row says in the language `localeName` ("en_GB", the text of the key "localeName"): the hours,
+    /// "09:00 am to 3:00 pm", or the closed text, then " · " and the day's name where it has one ("CLOSED ·
+    /// Christmas Day").
+    [[nodiscard]] Q_INVOKABLE static QString dayText(const OpeningDay &day, const QString &localeName);
+    /// The same with the texts of a translation lookup (`text` answers a key).
+    [[nodiscard]] static QString dayText(const OpeningDay &day, const std::function<QString(const QString &)> &text);
     /// The colour of an open branch's line on a card over `page`: the palette's WhatsApp green, or the nearest
     /// shade of it that stands out from the card by a contrast ratio of at least 4.5.
     [[nodiscard]] static QColor openColorOn(const QColor &page);
@@ -86,6 +99,8 @@ public:
     [[nodiscard]] QVariantList states() const;
     [[nodiscard]] OpeningState state(Branch branch) const { return m_states[int(branch)]; }
     [[nodiscard]] int today() const { return m_today; }
+    [[nodiscard]] QVariantList todays() const;
+    [[nodiscard]] OpeningDay todayOf(Branch branch) const { return m_todays[int(branch)]; }
     [[nodiscard]] QColor openColor() const;
     /// The time the timer waits before it next computes the status.
     [[nodiscard]] int nextCheckMs() const { return m_timer.duration(); }
@@ -101,6 +116,7 @@ private:
     std::shared_ptr<const ShopClock> m_clock;
     const CurrentTheme &m_theme;
     OpeningState m_states[2];
+    OpeningDay m_todays[2];
     int m_today = 0;
     QPauseAnimation m_timer;
 };

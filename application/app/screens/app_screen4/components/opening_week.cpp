@@ -1,5 +1,7 @@
 #include "app/screens/app_screen4/components/opening_week.h"
 
+using namespace Qt::StringLiterals;
+
 QList<OpeningInterval> OpeningWeek::regularHours(Branch branch, int dayOfWeek)
 {
     const OpeningInterval afternoon{QTime(13, 0), QTime(18, 0)};
@@ -50,9 +52,25 @@ bool OpeningWeek::isClosedDay(QDate date)
     return closedDays(date.year()).contains(date);
 }
 
+QString OpeningWeek::closedDayKey(QDate date)
+{
+    // In the order of closedDays().
+    static constexpr const char16_t *keys[] = {u"newYearsDay", u"easterMonday", u"kingsDay", u"christmasDay",
+                                               u"boxingDay"};
+    const qsizetype at = closedDays(date.year()).indexOf(date);
+    return at < 0 ? QString() : QString::fromUtf16(keys[at]);
+}
+
+OpeningDay OpeningWeek::dayOn(Branch branch, QDate date)
+{
+    if (isClosedDay(date))
+        return {.date = date, .isRegular = false, .hours = {}, .nameKey = closedDayKey(date)};
+    return {.date = date, .isRegular = true, .hours = regularHours(branch, date.dayOfWeek()), .nameKey = {}};
+}
+
 QList<OpeningInterval> OpeningWeek::hoursOn(Branch branch, QDate date)
 {
-    return isClosedDay(date) ? QList<OpeningInterval>{} : regularHours(branch, date.dayOfWeek());
+    return dayOn(branch, date).hours;
 }
 
 QDate OpeningWeek::easterSunday(int year)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QTime>
 
 /// One stretch of a day in which a branch is open: from `opens` up to, not including, `closes` (shop time).
@@ -12,6 +13,28 @@ struct OpeningInterval {
     QTime closes;
 
     friend bool operator==(const OpeningInterval &, const OpeningInterval &) = default;
+};
+
+/// What a branch keeps on one date: its week's hours, or those of a day that differs from the week (a closed day of
+/// the shop, named by a translation key).
+struct OpeningDay {
+    Q_GADGET
+    Q_PROPERTY(QDate date MEMBER date CONSTANT)
+    Q_PROPERTY(bool isRegular MEMBER isRegular CONSTANT)
+    Q_PROPERTY(bool isClosed READ isClosed CONSTANT)
+
+public:
+    QDate date;
+    /// The day follows the branch's week: the week's row says it.
+    bool isRegular = true;
+    /// In time order; empty on a day the branch stays shut.
+    QList<OpeningInterval> hours;
+    /// The translation key of the closed day's name ("christmasDay"); empty where the day has none.
+    QString nameKey;
+
+    [[nodiscard]] bool isClosed() const { return hours.isEmpty(); }
+
+    friend bool operator==(const OpeningDay &, const OpeningDay &) = default;
 };
 
 /// The shop's opening hours as data: each branch's regular week and the days on which the whole shop stays shut.
@@ -28,7 +51,12 @@ public:
     /// King's Day (27 April, or the 26th when the 27th is a Sunday), Christmas Day and Boxing Day.
     [[nodiscard]] static QList<QDate> closedDays(int year);
     [[nodiscard]] static bool isClosedDay(QDate date);
-    /// The branch's intervals on a date: its weekday's, or none on a closed day.
+    /// The translation key of a closed day's name ("newYearsDay", "easterMonday", "kingsDay", "christmasDay",
+    /// "boxingDay"); empty for any other date.
+    [[nodiscard]] static QString closedDayKey(QDate date);
+    /// What the branch keeps on a date: its weekday's hours, or none on a closed day.
+    [[nodiscard]] static OpeningDay dayOn(Branch branch, QDate date);
+    /// The branch's intervals on a date (those of `dayOn`).
     [[nodiscard]] static QList<OpeningInterval> hoursOn(Branch branch, QDate date);
     /// Easter Sunday of a year of the Gregorian calendar.
     [[nodiscard]] static QDate easterSunday(int year);
