@@ -1,5 +1,6 @@
 #include "fake_channel.h"
 #include "quick_fixture.h"
+#include "services/shop_notices.h"
 #include "test_display.h"
 #include "theme/current_theme.h"
 #include "theme/look.h"
@@ -54,6 +55,9 @@ private slots:
     void rowsLineUpSideBySide_data();
     void rowsLineUpSideBySide();
     void closedDayReadsAsClosed();
+    void specialDaysFromMidnight();
+    void noticeCardsFollowTheDay_data();
+    void noticeCardsFollowTheDay();
     void statusFollowsTheClock();
     void todayMovesAtMidnight();
     void routeOpensTheMap();
@@ -359,6 +363,143 @@ void TestContentViews::closedDayReadsAsClosed()
     QCOMPARE(boldRows(elsward), QList<int>{5});
     QCOMPARE(hoursOf(row(elsward, 5)), u"GESLOTEN · Tweede kerstdag"_s);
     QCOMPARE(hoursOf(row(elsward, 4)), u"09:00 tot 18:00"_s);
+}
+
+namespace {
+
+QStringList specialDayTexts(QQuickItem *branch)
+{
+    QStringList texts;
+    QQuickItem *list = QuickFixture::findItem(branch, u"specialDays"_s);
+    if (!list || !list->isVisible())
+        return texts;
+    for (QQuickItem *day : QuickFixture::findItems(list, u"specialDay"_s))
+        texts.append(day->property("text").toString().replace(QChar(0x00A0), u' '));
+    return texts;
+}
+
+/// Christmas Eve's short hours at both branches, a closed day at Moorvliet within two weeks and one beyond.
+NoticeDocument christmasDocument()
+{
+    return {{{QDate(2026, 12, 24),
+              NoticeBranches::Both,
+              false,
+              QTime(9, 0),
+              QTime(15, 0),
+              {u"Kerstavond"_s, u"Christmas Eve"_s}},
+             {QDate(2026, 12, 30), NoticeBranches::Moorvliet, true, {}, {}, {u"Inventarisatie"_s, u"Stock-taking"_s}},
+             {QDate(2027, 1, 7), NoticeBranches::Moorvliet, true, {}, {}, {}}},
+            {}};
+}
+
+} // namespace
+
+void TestContentViews::specialDaysFromMidnight()
+{
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-23T23:59"_s, 30));
+    scene.session().notices().setDocument(christmasDocument());
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const auto todayRow = [](QQuickItem *branch) {
+        return QuickFixture::findItems(branch, u"dayRow"_s).at(boldRows(branch).value(0));
+    };
+    const auto hoursOf = [](QQuickItem *row) {
+        return QuickFixture::findItem(row, u"dayHours"_s)->property("text").toString().replace(QChar(0x00A0), u' ');
+    };
+    // Wednesday night: tomorrow's short day ahead, and the list of the next fourteen days.
+    QCOMPARE(statusOf(elsward), u"Closed · opens tomorrow at 9:00\u00A0am"_s);
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 am to 6:00 pm"_s);
+    QCOMPARE(specialDayTexts(elsward), QStringList{u"Thu 24 Dec: 09:00 am to 3:00 pm · Christmas Eve"_s});
+    QCOMPARE(specialDayTexts(moorvliet), (QStringList{u"Thu 24 Dec: 09:00 am to 3:00 pm · Christmas Eve"_s,
+                                                      u"Wed 30 Dec: CLOSED · Stock-taking"_s}));
+    QCOMPARE(QuickFixture::findItem(elsward, u"specialDaysHeading"_s)->property("text").toString(),
+             u"Special opening hours"_s);
+
+    // At midnight Thursday is today: its row says the day's own hours, and so does the status.
+    scene.advance(31000);
+    QCOMPARE(boldRows(elsward), QList<int>{3});
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 am to 3:00 pm · Christmas Eve"_s);
+    QCOMPARE(todayRow(moorvliet)->property("name").toString().replace(QChar(0x00A0), u' '),
+             u"Thursday: 09:00 am to 3:00 pm · Christmas Eve, today"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 9:00\u00A0am"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens today at 9:00\u00A0am"_s);
+
+    // In Dutch at once.
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 tot 15:00 · Kerstavond"_s);
+    QCOMPARE(specialDayTexts(moorvliet),
+             (QStringList{u"do 24 dec.: 09:00 tot 15:00 · Kerstavond"_s, u"wo 30 dec.: GESLOTEN · Inventarisatie"_s}));
+
+    // A document without days: the week as it was, nothing listed.
+    scene.session().notices().setDocument({});
+    scene.settle();
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 tot 18:00"_s);
+    QVERIFY(specialDayTexts(elsward).isEmpty());
+    QVERIFY(!QuickFixture::findItem(elsward, u"specialDays"_s)->isVisible());
+}
+
+void TestContentViews::noticeCardsFollowTheDay_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("width");
+    QTest::newRow("home, two columns") << u"AppScreen1"_s << 1280;
+    QTest::newRow("company, one column") << u"AppScreen4"_s << 700;
+}
+
+void TestContentViews::noticeCardsFollowTheDay()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, width);
+    QuickFixture scene(QSize(width, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-22T23:59"_s, 30));
+    QVERIFY(scene.load(screen));
+    QQuickItem *main = scene.find(u"mainColumn"_s);
+    const QStringList without = piecesOf(main);
+    QVERIFY(!without.contains(u"NoticeCards"_s));
+
+    // A notice for Moorvliet that ends today, and one for both branches from tomorrow, in Dutch only.
+    scene.session().notices().setDocument(
+        {{},
+         {{{u"Moorvliet is vandaag dicht."_s, u"Moorvliet is closed today."_s},
+           QDate(2026, 12, 20),
+           QDate(2026, 12, 22),
+           NoticeBranches::Moorvliet},
+          {{u"Fijne feestdagen!"_s, {}}, QDate(2026, 12, 23), QDate(2026, 12, 31), NoticeBranches::Both}}});
+    scene.settle();
+    // At the top of the screen, above everything it showed.
+    QCOMPARE(piecesOf(main), QStringList{u"NoticeCards"_s} + without);
+    QList<QQuickItem *> cards = QuickFixture::findItems(main, u"noticeCard"_s);
+    QCOMPARE(cards.size(), 1);
+    QQuickItem *title = QuickFixture::findItem(cards.first(), u"cardTitle"_s);
+    QQuickItem *text = QuickFixture::findItem(cards.first(), u"noticeText"_s);
+    QCOMPARE(title->property("text").toString(), u"Notice for Moorvliet"_s);
+    QCOMPARE(text->property("text").toString(), u"Moorvliet is closed today."_s);
+    QCOMPARE(cards.first()->width(), main->width());
+    // A heading and a text to a screen reader.
+    QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(said->role(), QAccessible::StaticText);
+    QCOMPARE(said->text(QAccessible::Name), u"Moorvliet is closed today."_s);
+
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(title->property("text").toString(), u"Mededeling voor Moorvliet"_s);
+    QCOMPARE(text->property("text").toString(), u"Moorvliet is vandaag dicht."_s);
+
+    // At midnight the first ends and the second begins: it has no English text, and shows its Dutch one.
+    scene.changeLocale(u"en_GB"_s);
+    scene.advance(31000);
+    cards = QuickFixture::findItems(main, u"noticeCard"_s);
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(QuickFixture::findItem(cards.first(), u"cardTitle"_s)->property("text").toString(), u"Notice"_s);
+    QCOMPARE(QuickFixture::findItem(cards.first(), u"noticeText"_s)->property("text").toString(),
+             u"Fijne feestdagen!"_s);
+
+    // Every entry passed: the screen as it was.
+    scene.session().notices().setDocument({{}, {{{u"Voorbij"_s, {}}, QDate(2026, 12, 1), QDate(2026, 12, 2), {}}}});
+    scene.settle();
+    QCOMPARE(piecesOf(main), without);
 }
 
 void TestContentViews::statusFollowsTheClock()

@@ -4,7 +4,8 @@ import QtQuick
 import Zelvano
 
 // One branch's week: its town, whether it is open now, then a row per day with the day's name, " : " and the
-// hours; today's row stands out and says what today is where it differs from the week (a closed day).
+// hours; today's row stands out and says what today is where it differs from the week (a closed day, a special day
+// of the shop's document). Under the week, the special days of the coming two weeks.
 Column {
     id: branch
 
@@ -22,6 +23,7 @@ Column {
     property double todayRowImplicitHeight: 0
     readonly property openingState openingState: OpeningStatus.states[branchId]
     readonly property openingDay today: OpeningStatus.todays[branchId]
+    readonly property var specialDays: OpeningStatus.specialDays[branchId]
 
     // Screen readers tell the two weeks apart by the branch they belong to.
     Accessible.role: Accessible.Grouping
@@ -121,6 +123,32 @@ Column {
                         }
                     }
                 }
+            }
+        }
+    }
+    Column {
+        objectName: "specialDays"
+        width: branch.width
+        visible: branch.specialDays.length > 0
+        topPadding: Look.layout.gap
+        spacing: Look.layout.smallGap
+
+        StyledText {
+            objectName: "specialDaysHeading"
+            width: parent.width
+            text: qsTrId("specialDaysHeading")
+            contentText: Look.text.specialDaysHeading
+        }
+        Repeater {
+            model: branch.specialDays
+
+            delegate: StyledText {
+                required property openingDay modelData
+
+                objectName: "specialDay"
+                width: branch.width - branch.rowEndRoom
+                text: OpeningStatus.datedDayText(modelData, qsTrId("localeName"))
+                contentText: Look.text.specialDay
             }
         }
     }

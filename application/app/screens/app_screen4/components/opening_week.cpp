@@ -1,5 +1,7 @@
 #include "app/screens/app_screen4/components/opening_week.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QList<OpeningInterval> OpeningWeek::regularHours(Branch branch, int dayOfWeek)
@@ -61,16 +63,59 @@ QString OpeningWeek::closedDayKey(QDate date)
     return at < 0 ? QString() : QString::fromUtf16(keys[at]);
 }
 
-OpeningDay OpeningWeek::dayOn(Branch branch, QDate date)
+namespace {
+
+OpeningDay fromDocument(const SpecialDay &special)
 {
-    if (isClosedDay(date))
-        return {.date = date, .isRegular = false, .hours = {}, .nameKey = closedDayKey(date)};
-    return {.date = date, .isRegular = true, .hours = regularHours(branch, date.dayOfWeek()), .nameKey = {}};
+    OpeningDay day{.date = special.date, .isRegular = false, .hours = {}, .nameKey = {}, .reason = special.reason};
+    if (!special.isClosed)
+        day.hours = {{special.opens, special.closes}};
+    return day;
 }
 
-QList<OpeningInterval> OpeningWeek::hoursOn(Branch branch, QDate date)
+} // namespace
+
+bool OpeningWeek::isFor(NoticeBranches branches, Branch branch)
 {
-    return dayOn(branch, date).hours;
+    switch (branches) {
+    case NoticeBranches::Elsward:
+        return branch == Branch::Elsward;
+    case NoticeBranches::Moorvliet:
+        return branch == Branch::Moorvliet;
+    case NoticeBranches::Both:
+        break;
+    }
+    return true;
+}
+
+OpeningDay OpeningWeek::dayOn(Branch branch, QDate date, const QList<SpecialDay> &specialDays)
+{
+    // The shop's own word for a day wins over the week and over the closed days.
+    for (const SpecialDay &special : specialDays) {
+        if (special.date == date && isFor(special.branches, branch))
+            return fromDocument(special);
+    }
+    if (isClosedDay(date))
+        return {.date = date, .isRegular = false, .hours = {}, .nameKey = closedDayKey(date), .reason = {}};
+    return {
+        .date = date, .isRegular = true, .hours = regularHours(branch, date.dayOfWeek()), .nameKey = {}, .reason = {}};
+}
+
+QList<OpeningInterval> OpeningWeek::hoursOn(Branch branch, QDate date, const QList<SpecialDay> &specialDays)
+{
+    return dayOn(branch, date, specialDays).hours;
+}
+
+QList<OpeningDay> OpeningWeek::specialDaysFrom(Branch branch, QDate first, int count,
+                                               const QList<SpecialDay> &specialDays)
+{
+    QList<OpeningDay> days;
+    for (const SpecialDay &special : specialDays) {
+        if (special.date >= first && special.date < first.addDays(count) && isFor(special.branches, branch))
+            days.append(fromDocument(special));
+    }
+    std::sort(days.begin(), days.end(), [](const OpeningDay &a, const OpeningDay &b) { return a.date < b.date; });
+    return days;
 }
 
 QDate OpeningWeek::easterSunday(int year)
