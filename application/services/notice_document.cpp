@@ -1,5 +1,7 @@
 #include "services/notice_document.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -396,4 +398,31 @@ NoticeReading readNoticeDocument(const QByteArray &bytes, QDate today, NoticeDat
     if (!reading.isGood())
         reading.document = {};
     return reading;
+}
+
+NoticeReading readNoticeFile(const QString &path, QDate today, NoticeDates dates)
+{
+    const auto refused = [](const QString &why) {
+        NoticeReading reading;
+        reading.problems.append({{}, why});
+        return reading;
+    };
+    // Whatever the name leads to: a pipe or a device would be read without end, or wait for ever.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refused(u"there is no such file"_s);
+    if (!info.isFile())
+        return refused(u"it is not a regular file"_s);
+    if (info.size() > NoticeDocument::maxBytes) {
+        return refused(
+            u"the document is %1 bytes long; at most %2 (64 KiB)"_s.arg(info.size()).arg(NoticeDocument::maxBytes));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(u"it cannot be read: %1"_s.arg(file.errorString()));
+    // One byte beyond the limit tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(NoticeDocument::maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(u"it cannot be read: %1"_s.arg(file.errorString()));
+    return readNoticeDocument(bytes, today, dates);
 }

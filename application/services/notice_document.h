@@ -104,3 +104,6 @@ struct NoticeReading {
 /// breaks any rule is refused whole.
 [[nodiscard]] NoticeReading readNoticeDocument(const QByteArray &bytes, QDate today,
                                                NoticeDates dates = NoticeDates::Reading);
+/// Reads the document in the file at `path` as `readNoticeDocument` does. A name that is no regular file (a folder,
+/// a pipe, a device), a file larger than the document's limit or one that cannot be read is a problem of its own.
+[[nodiscard]] NoticeReading readNoticeFile(const QString &path, QDate today, NoticeDates dates = NoticeDates::Reading);
