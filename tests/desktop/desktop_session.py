@@ -181,8 +181,10 @@ class DesktopSession:
 
     # The program
 
-    def start(self, look="linux", locale="en_GB", theme="light", size="1180x760", screen=None, now=None):
-        """Starts the program with these options (ending one started before) and waits for its window."""
+    def start(self, look="linux", locale="en_GB", theme="light", size="1180x760", screen=None, now=None,
+              more_env=None, stderr=None):
+        """Starts the program with these options (ending one started before) and waits for its window. `more_env`
+        adds to its environment; `stderr` is a file its error output goes to."""
         self.stop()
         argv = [PROGRAM, "--look", look, "--locale", locale, "--theme", theme, "--size", size]
         if screen is not None:
@@ -190,6 +192,7 @@ class DesktopSession:
         if now is not None:
             argv += ["--now", now]
         env = self._session_env()
+        env.update(more_env or {})
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -198,7 +201,7 @@ class DesktopSession:
             "LC_ALL": "C.UTF-8",
             "LANGUAGE": "",
         })
-        self.program = self._spawn(argv, env=env)
+        self.program = self._spawn(argv, env=env, stderr=stderr)
         self.window = int(wait_for(self._program_window, "the program's window"))
         self._application = wait_for(self._find_application, "the program on the AT-SPI bus")
         return self
@@ -224,6 +227,13 @@ class DesktopSession:
             except Exception:
                 continue
         return None
+
+    def run(self, *arguments, more_env=None):
+        """Runs the program to its end with these arguments in the session's environment (a capture, a check), and
+        returns its finished process."""
+        env = self._session_env()
+        env.update(more_env or {})
+        return subprocess.run([PROGRAM, *arguments], env=env, capture_output=True, text=True, timeout=120)
 
     def stop(self):
         if self.program is not None:
