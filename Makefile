@@ -124,6 +124,6 @@ check-format: deps
 	@git ls-files '*.cpp' '*.h' | $(TIMED) clang-format xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PORTABLE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PORTABLE_BUILD) $(BENCH_BUILD)
 
 FORCE:

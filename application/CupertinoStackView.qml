@@ -7,16 +7,16 @@ StackView {
     id: stack
 
     pushEnter: Transition {
-        NumberAnimation { property: "x"; from: stack.width; to: 0; duration: PageTransition.duration; easing.type: PageTransition.easingType }
+        NumberAnimation { property: "x"; from: stack.width; to: 0; duration: Look.pageTransition.duration; easing.type: Look.pageTransition.easingType }
     }
     pushExit: Transition {
-        NumberAnimation { property: "x"; from: 0; to: -stack.width * PageTransition.parallax; duration: PageTransition.duration; easing.type: PageTransition.easingType }
+        NumberAnimation { property: "x"; from: 0; to: -stack.width * Look.pageTransition.parallax; duration: Look.pageTransition.duration; easing.type: Look.pageTransition.easingType }
     }
     popEnter: Transition {
-        NumberAnimation { property: "x"; from: -stack.width * PageTransition.parallax; to: 0; duration: PageTransition.duration; easing.type: PageTransition.easingType }
+        NumberAnimation { property: "x"; from: -stack.width * Look.pageTransition.parallax; to: 0; duration: Look.pageTransition.duration; easing.type: Look.pageTransition.easingType }
     }
     popExit: Transition {
-        NumberAnimation { property: "x"; from: 0; to: stack.width; duration: PageTransition.duration; easing.type: PageTransition.easingType }
+        NumberAnimation { property: "x"; from: 0; to: stack.width; duration: Look.pageTransition.duration; easing.type: Look.pageTransition.easingType }
     }
     replaceEnter: pushEnter
     replaceExit: pushExit

@@ -30,10 +30,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The plugins whose application side this library registers.
+// The plugins whose application side this library registers: those the platform it is built for has. Window
+// effects exist only on Windows; elsewhere the Windows look's start-up goes on without them.
 constexpr const char *appPlugins[] = {plugin_channel::url_launcher::name, plugin_channel::window_manager::name,
-                                      plugin_channel::window_effects::name, plugin_channel::screen_info::name,
-                                      plugin_channel::system_theme::name};
+                                      plugin_channel::screen_info::name, plugin_channel::system_theme::name,
+#if defined(Q_OS_WIN)
+                                      plugin_channel::window_effects::name
+#endif
+};
 
 void registerAppPlugins(const PlatformChannel &channel)
 {
@@ -174,16 +178,18 @@ Q_DECL_EXPORT int main()
 
     QQmlEngine *engine = context->qmlEngine();
     auto *session = new AppSession(startOptions(*context), engine);
+    // Drawn while the root is made, and given to the window before the engine first shows it.
+    DesktopIdentity::WindowIconDrawing icon(session->assets());
     SystemBrightness *const brightness = &session->brightness();
     // The setting shows from the first frame, so a capture waits for the desktop's answer.
     context->addCaptureCondition([brightness] { return brightness->hasOverride() || brightness->isResolved(); });
     engine->addImportPath(u"qrc:/qt/qml"_s);
     installImageProviders(*engine, session->assets().root());
     context->window()->setTitle(AppInfo::productName());
-    // The names are applied when the library loads; the icon needs the asset folder, and waits for the first frame.
-    DesktopIdentity::setWindowIconAfterFirstFrame(*context->window(), session->assets());
 
     auto *app = new RunningApp(context, *session);
     app->start();
+    // The names are applied when the library loads; the icon needed the asset folder.
+    icon.apply();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "app/shared/navigator.h"
 #include "app/shared/notice_board.h"
 #include "app/shared/photo_turn.h"
+#include "app/shared/screen_keys.h"
 #include "app/shared/screens.h"
 #include "app/shared/spread_row.h"
 #include "app_info.h"
@@ -21,7 +22,6 @@
 #include "assets.h"
 #include "constants/os_type.h"
 #include "constants/screen_size.h"
-#include "page_transition.h"
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
@@ -118,16 +118,6 @@ public:
     {
         return QmlWiring::handOut(AppSession::of(engine).assets());
     }
-};
-
-struct PageTransitionForeign {
-    Q_GADGET
-    QML_FOREIGN(PageTransition)
-    QML_NAMED_ELEMENT(PageTransition)
-    QML_SINGLETON
-
-public:
-    static PageTransition *create(QQmlEngine *, QJSEngine *) { return new PageTransition; }
 };
 
 struct SystemBrightnessForeign {
@@ -339,6 +329,12 @@ struct SpreadRowForeign {
     Q_GADGET
     QML_FOREIGN(SpreadRow)
     QML_NAMED_ELEMENT(SpreadRow)
+};
+
+struct ScreenKeysForeign {
+    Q_GADGET
+    QML_FOREIGN(ScreenKeys)
+    QML_NAMED_ELEMENT(ScreenKeys)
 };
 
 struct PhotoTurnForeign {
@@ -637,6 +633,13 @@ struct IosTabsLookForeign {
     Q_GADGET
     QML_FOREIGN(IosTabsLook)
     QML_VALUE_TYPE(iosTabsLook)
+    QML_UNCREATABLE("Grouped property")
+};
+
+struct PageTransitionLookForeign {
+    Q_GADGET
+    QML_FOREIGN(PageTransitionLook)
+    QML_VALUE_TYPE(pageTransitionLook)
     QML_UNCREATABLE("Grouped property")
 };
 

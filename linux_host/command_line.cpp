@@ -267,26 +267,35 @@ std::vector<std::string> CommandLine::engineSwitches() const
 
 const char *usage()
 {
+    // Every description stands after a gap of at least two spaces (on the option's own line or, for a long one,
+    // indented on the next), which is how help2man tells an option from its description.
     return "Usage: zelvano [options]\n"
+           "\n"
+           "Options:\n"
            "  --look android|ios|macos|windows|linux|web|other\n"
-           "                        draw the app as on that platform (default: this one)\n"
-           "  --locale NAME         stand in for the device language, e.g. nl_NL or en_GB\n"
-           "  --theme light|dark    stand in for the system's light or dark setting\n"
-           "  --size WxH            logical window size, e.g. 1180x760\n"
-           "  --screen 0..3         open Home, Showroom, Work or Company\n"
-           "  --now YYYY-MM-DDTHH:MM\n"
-           "                        stand in for the shop's local time (opening status)\n"
-           "  --notices FILE        show this document of the shop's special days and notices\n"
-           "                        instead of the one the shop publishes (previews)\n"
-           "  --check-notices FILE  check a document of the shop's special days and notices:\n"
-           "                        print each problem with its place and quit (exit 0 when\n"
-           "                        it is good, 2 when it is not)\n"
-           "  --screenshot FILE.png write a screenshot at --at and quit\n"
-           "  --dump-scene FILE.json\n"
-           "                        write the visible item tree at --at and quit\n"
-           "  --at MS               time of the capture after start (default 4000)\n"
-           "  --self-test           load everything, show the first frames and quit\n"
-           "  --help, --version\n";
+           "                          draw the app as on that platform (default: this one)\n"
+           "  --locale NAME           stand in for the device language, e.g. nl_NL or en_GB\n"
+           "  --theme light|dark      stand in for the system's light or dark setting\n"
+           "  --size WxH              logical window size, e.g. 1180x760\n"
+           "  --screen 0..3           open Home, Showroom, Work or Company\n"
+           "  --now YYYY-MM-DDTHH:MM  stand in for the shop's local time (opening status)\n"
+           "  --notices FILE          show this document of the shop's special days and notices\n"
+           "                          instead of the one the shop publishes (previews)\n"
+           "  --check-notices FILE    check a document of the shop's special days and notices:\n"
+           "                          print each problem with its place and quit (exit 0 when it\n"
+           "                          is good, 2 when it is not)\n"
+           "  --screenshot FILE.png   write a screenshot at --at and quit\n"
+           "  --dump-scene FILE.json  write the visible item tree at --at and quit\n"
+           "  --at MS                 time of the capture after start (default 4000)\n"
+           "  --self-test             load everything, show the first frames and quit\n"
+           "  -h, --help              show this help and quit\n"
+           "  --version               show the version of zelvano and of Qt, and quit\n"
+           "\n"
+           "Keys:\n"
+           "  Alt+1 ... Alt+4         choose Home, Showroom, Work or Company\n"
+           "  F11                     switch full screen on and off\n"
+           "  Escape                  leave full screen\n"
+           "  Ctrl+Q, Ctrl+W          close the window and end the program\n";
 }
 
 } // namespace zelvano

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -34,8 +35,6 @@ constexpr int logicalHeight = 720;
 
 void registerPlatformPlugins(TavrinEngineRef engine)
 {
-    MacosWindowUtilsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::macos_window_utils::name));
-    WindowEffectsPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::window_effects::name));
     ScreenInfoPluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::screen_info::name));
 #if defined(ZELVANO_LINUX_DESKTOP)
     SystemThemePluginRegister(TavrinEngineGetRegistrarForPlugin(engine, plugin_channel::system_theme::name));
@@ -50,46 +49,75 @@ bool isSet(const char *name)
     return value && *value;
 }
 
-// Whether a Wayland compositor listens at WAYLAND_DISPLAY (a name in the runtime folder, or a path). Qt's Wayland
-// platform says on its own line that it cannot connect, which the platform list cannot keep quiet.
-bool waylandDisplayAnswers()
+// The socket of the compositor that WAYLAND_DISPLAY names (a name in XDG_RUNTIME_DIR or a path), when one listens
+// there; empty otherwise.
+std::string liveWaylandSocket()
 {
-    const std::string name = std::getenv("WAYLAND_DISPLAY");
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (name.front() != '/' && !(runtime && *runtime))
-        return false;
-    const std::string path = name.front() == '/' ? name : std::string(runtime) + "/" + name;
+    if (!isSet("WAYLAND_DISPLAY"))
+        return {};
+    std::string path = std::getenv("WAYLAND_DISPLAY");
+    if (path.front() != '/') {
+        if (!isSet("XDG_RUNTIME_DIR"))
+            return {};
+        path = std::string(std::getenv("XDG_RUNTIME_DIR")) + '/' + path;
+    }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return false;
+        return {};
     path.copy(address.sun_path, path.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool answers = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return answers;
+    // A compositor accepts at once; a stale name leaves a file nobody listens on, or none.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {};
+    const bool listening = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ||
+                           errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return listening ? path : std::string();
 }
 
-// The window systems to try, as Qt's platform list: the one asked for, else the desktop's, and last Qt's offscreen
-// platform, so that a display that cannot be opened ends in a capture without a screen or one clear line instead
-// of Qt's abort.
-void choosePlatform(bool captures)
-{
+// The window systems chosen, as Qt's platform list, or the reason why no window can be opened.
+struct PlatformChoice {
     std::string platforms;
-    if (isSet("QT_QPA_PLATFORM"))
+    std::string problem; // one line's reason when no window can be opened
+};
+
+// The window systems to try: the one asked for, else the desktop's (Wayland where a compositor listens on
+// WAYLAND_DISPLAY, then X11), and last Qt's offscreen platform, so that a display that cannot be opened ends in a
+// capture without a screen or one clear line instead of Qt's abort.
+PlatformChoice choosePlatform(bool captures)
+{
+    PlatformChoice choice;
+    std::string &platforms = choice.platforms;
+    if (isSet("QT_QPA_PLATFORM")) {
         platforms = std::getenv("QT_QPA_PLATFORM");
-    else if (isSet("WAYLAND_DISPLAY") &&
-             std::string_view(std::getenv("XDG_SESSION_TYPE") ? std::getenv("XDG_SESSION_TYPE") : "") == "wayland" &&
-             waylandDisplayAnswers())
-        platforms = "wayland;xcb";
-    else if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+    } else if (const std::string wayland = liveWaylandSocket(); !wayland.empty()) {
+        const std::string named =
+            "the Wayland display '" + tavrin::printable(std::getenv("WAYLAND_DISPLAY")) + "' (WAYLAND_DISPLAY)";
+        if (TavrinPlatformIsInstalled("wayland")) {
+            // By its path, which stays right when the runtime folder is replaced below.
+            setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+            platforms = isSet("DISPLAY") ? "wayland;xcb" : "wayland";
+        } else if (isSet("DISPLAY")) {
+            std::fprintf(stderr,
+                         "zelvano: Qt's Wayland platform is not installed (the package qt6-wayland); the window "
+                         "opens on the X display '%s' instead of %s\n",
+                         tavrin::printable(std::getenv("DISPLAY")).c_str(), named.c_str());
+            platforms = "xcb";
+        } else {
+            choice.problem =
+                "cannot open " + named + ": Qt's Wayland platform is not installed (the package qt6-wayland)";
+            return choice;
+        }
+    } else if (isSet("DISPLAY")) {
         platforms = "xcb";
+    }
     if (platforms.empty() && captures)
         platforms = "offscreen"; // a capture needs no screen
     else if (platforms.rfind("offscreen", 0) != 0)
         platforms += platforms.empty() ? "offscreen" : ";offscreen";
     setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+    return choice;
 }
 
 // What a start without a usable display tried, for its one line.
@@ -108,6 +136,27 @@ std::string displayTried(const std::string &platformsAsked)
     return "cannot open " + tried;
 }
 
+// Qt's X11 and Wayland platforms connect to the session bus on the UI thread as they start (their screen reader
+// bridge), and Qt's D-Bus connection waits on a bus that does not answer without limit: no window would show. A
+// bus that does not answer within the limit is left alone for this run, by Qt and by the app, whose light/dark
+// setting then comes from the desktop's own settings. A person is told; a capture does without it quietly.
+void leaveSilentSessionBus(bool captures)
+{
+    constexpr std::chrono::milliseconds limit{800};
+    const std::string bus = sessionBusAddress();
+    if (bus.empty())
+        return;
+    const BusProbe answer = probeBus(bus, limit);
+    if (answer == BusProbe::Answers)
+        return;
+    // Empty rather than unset: libdbus would find the runtime folder's bus socket otherwise.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    if (answer == BusProbe::Silent && !captures)
+        std::fputs("zelvano: the session bus does not answer; this run does without it (no screen reader, and the "
+                   "light or dark setting comes from the desktop's own settings)\n",
+                   stderr);
+}
+
 // A capture draws through Qt Quick's OpenGL path, as a desktop shows the app, on an X server of its own: never on
 // the user's display, so that no window flashes there, and the same on every machine with Mesa. Without one it
 // falls back to Qt's software renderer, which leaves out what Qt draws with shaders, and says so in one line.
@@ -124,12 +173,6 @@ std::unique_ptr<zelvano::PrivateDisplay> startCaptureDisplay(const zelvano::Comm
     if (display) {
         display->useInEnvironment();
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // Qt's X11 platform connects to the session bus as it starts (its screen reader bridge), and Qt's D-Bus
-        // connection waits on a bus that does not answer without limit. A capture does without such a bus, as
-        // without none; the app's light/dark setting then comes from the desktop's own setting.
-        constexpr std::chrono::milliseconds busGiveUp{800};
-        if (const std::string bus = sessionBusAddress(); !bus.empty() && probeBus(bus, busGiveUp) != BusProbe::Answers)
-            setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
         // The engine says so when the renderer is not OpenGL after all (a server without GLX).
         switches.emplace_back("expect-opengl=1");
         return display;
@@ -228,7 +271,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (options.version) {
-        std::puts("zelvano " ZELVANO_VERSION);
+        std::printf("zelvano " ZELVANO_VERSION "\nQt %s\n", TavrinQtVersion());
         return 0;
     }
     if (!options.checkNoticesPath.empty())
@@ -252,7 +295,11 @@ int main(int argc, char **argv)
         if (platformsAsked.empty())
             display = startCaptureDisplay(options, switches);
     }
-    choosePlatform(options.captures());
+    leaveSilentSessionBus(options.captures());
+    if (const PlatformChoice choice = choosePlatform(options.captures()); !choice.problem.empty()) {
+        std::fprintf(stderr, "zelvano: %s\n", choice.problem.c_str());
+        return 1;
+    }
     const std::unique_ptr<zelvano::RuntimeFolder> runtimeFolder = zelvano::RuntimeFolder::choose(options.captures());
 
     std::vector<const char *> switchPointers;

@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QQuickWindow>
-#include <QThreadPool>
 #include <tavrin/printable.h>
 
 using namespace Qt::StringLiterals;
@@ -52,43 +50,6 @@ QIcon iconOf(const QList<QImage> &tiles)
     return icon;
 }
 
-/// Draws the window icon on a thread of its own once the window has presented its first frame, then gives it to the
-/// application. It belongs to the window, and waits for the drawing when the window goes: the program may end
-/// right after its first frame, and a thread still drawing then would outlive what it reads.
-class WindowIconDrawing : public QObject {
-public:
-    WindowIconDrawing(QQuickWindow &window, QString assetsRoot)
-        : QObject(&window)
-        , m_assetsRoot(std::move(assetsRoot))
-    {
-        m_pool.setMaxThreadCount(1);
-        // Queued: the render thread presents the frame, the GUI thread hands the drawing out. Once: a second frame
-        // can be swapped before the first call arrives.
-        connect(&window, &QQuickWindow::frameSwapped, this, &WindowIconDrawing::start,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    }
-
-    ~WindowIconDrawing() override
-    {
-        // The icon posted meanwhile goes with this object.
-        m_pool.waitForDone();
-    }
-
-private:
-    void start()
-    {
-        m_pool.start([this] {
-            const QList<QImage> tiles = windowIconTiles(m_assetsRoot);
-            if (!tiles.isEmpty())
-                QMetaObject::invokeMethod(
-                    this, [tiles] { QGuiApplication::setWindowIcon(iconOf(tiles)); }, Qt::QueuedConnection);
-        });
-    }
-
-    const QString m_assetsRoot;
-    QThreadPool m_pool;
-};
-
 } // namespace
 
 QIcon windowIcon(const Assets &assets)
@@ -96,9 +57,18 @@ QIcon windowIcon(const Assets &assets)
     return iconOf(windowIconTiles(assets.root()));
 }
 
-void setWindowIconAfterFirstFrame(QQuickWindow &window, const Assets &assets)
+WindowIconDrawing::WindowIconDrawing(const Assets &assets)
+    : m_tiles(std::async(std::launch::async, [root = assets.root()] { return windowIconTiles(root); }))
+{}
+
+WindowIconDrawing::~WindowIconDrawing() = default;
+
+void WindowIconDrawing::apply()
 {
-    new WindowIconDrawing(window, assets.root());
+    if (!m_tiles.valid())
+        return;
+    if (const QList<QImage> tiles = m_tiles.get(); !tiles.isEmpty())
+        QGuiApplication::setWindowIcon(iconOf(tiles));
 }
 
 } // namespace DesktopIdentity

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <future>
 
 class Assets;
-class QQuickWindow;
 
 /// How the desktop knows the app: its names, the desktop entry its windows belong to, and the window icon.
 namespace DesktopIdentity {
@@ -23,9 +24,24 @@ void applyNames();
 /// cannot be read.
 [[nodiscard]] QIcon windowIcon(const Assets &assets);
 
-/// Gives the application the window icon of `assets` once `window` has presented its first frame. The tiles are drawn
-/// on a worker thread: decoding the logo and drawing five tiles takes a tenth of the time to the first frame, and
-/// neither that frame nor the splash's animation after it shows the icon. Nothing comes when the window goes first.
-void setWindowIconAfterFirstFrame(QQuickWindow &window, const Assets &assets);
+/// The window icon of `assets`, drawn on a thread of its own from the moment it is made, so that the entry makes the
+/// app's root meanwhile (decoding the logo and drawing five tiles takes some 12 ms). `apply` gives it to the
+/// application, which must happen before the window is first shown: X11 docks and task bars read the icon of a
+/// window once, when it is mapped.
+class WindowIconDrawing {
+public:
+    explicit WindowIconDrawing(const Assets &assets);
+    /// Waits for the drawing if it has not ended (it runs on, and is waited for, when this goes unapplied).
+    ~WindowIconDrawing();
+    WindowIconDrawing(const WindowIconDrawing &) = delete;
+    WindowIconDrawing &operator=(const WindowIconDrawing &) = delete;
+
+    /// Waits for the tiles and makes them the application's window icon; nothing changes when the logo cannot be
+    /// read. Once only.
+    void apply();
+
+private:
+    std::future<QList<QImage>> m_tiles;
+};
 
 } // namespace DesktopIdentity

@@ -488,5 +488,6 @@ QJsonObject Look::toJson(const LookValues &values)
     add("materialShell", values.materialShell);
     add("iosTabs", values.iosTabs);
     add("macSidebar", values.macSidebar);
+    add("pageTransition", values.pageTransition);
     return json;
 }

@@ -9,6 +9,7 @@
 #include "theme/text_style.h"
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -684,6 +685,24 @@ public:
     friend bool operator==(const MacSidebarLook &, const MacSidebarLook &) = default;
 };
 
+/// `Look.pageTransition`: the iOS-style page transition: the new page slides in from the right edge while the old one
+/// moves a third of the way out to the left.
+struct PageTransitionLook {
+    Q_GADGET
+    Q_PROPERTY(int duration MEMBER duration CONSTANT)
+    Q_PROPERTY(double parallax MEMBER parallax CONSTANT)
+    Q_PROPERTY(int easingType MEMBER easingType CONSTANT)
+
+public:
+    int duration = 400;
+    /// How far the page underneath moves, as a fraction of the page width.
+    double parallax = 1.0 / 3.0;
+    /// A QEasingCurve::Type (QML: Easing.OutCubic).
+    int easingType = QEasingCurve::OutCubic;
+
+    friend bool operator==(const PageTransitionLook &, const PageTransitionLook &) = default;
+};
+
 /// Everything a look is built from: the session's platform, the look of the theme in effect and the view's
 /// scalable font sizes.
 struct LookInput {
@@ -726,6 +745,7 @@ struct LookValues {
     MaterialShellLook materialShell{};
     IosTabsLook iosTabs{};
     MacSidebarLook macSidebar{};
+    PageTransitionLook pageTransition{};
 
     /// The look of `input`: the Material look on Android, the web, Windows, Linux and any other platform, the Apple
     /// look on iOS and macOS, each in the brightness shown.
@@ -757,6 +777,7 @@ class Look : public QObject {
     Q_PROPERTY(MaterialShellLook materialShell READ materialShell NOTIFY changed FINAL)
     Q_PROPERTY(IosTabsLook iosTabs READ iosTabs NOTIFY changed FINAL)
     Q_PROPERTY(MacSidebarLook macSidebar READ macSidebar NOTIFY changed FINAL)
+    Q_PROPERTY(PageTransitionLook pageTransition READ pageTransition NOTIFY changed FINAL)
     Q_PROPERTY(CustomColors *palette READ palette CONSTANT FINAL)
 
 public:
@@ -785,6 +806,7 @@ public:
     [[nodiscard]] MaterialShellLook materialShell() const { return values().materialShell; }
     [[nodiscard]] IosTabsLook iosTabs() const { return values().iosTabs; }
     [[nodiscard]] MacSidebarLook macSidebar() const { return values().macSidebar; }
+    [[nodiscard]] PageTransitionLook pageTransition() const { return values().pageTransition; }
     /// The named palette, for the colours QML names itself.
     [[nodiscard]] CustomColors *palette() { return &m_palette; }
 

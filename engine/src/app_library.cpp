@@ -97,6 +97,7 @@ bool ViewController::loadApplication()
 
 void ViewController::runEntry()
 {
+    m_entryHasRun = true;
     const int result = m_entry();
     if (result != 0) {
         qCCritical(lcEngine) << "The application entry failed with" << result;

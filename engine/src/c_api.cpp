@@ -3,7 +3,12 @@
 #include "engine.h"
 #include "tavrin/plugin_qt.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QScreen>
 
 #if defined(_WIN32)
@@ -12,6 +17,7 @@
 #include "windows/view_container.h"
 #endif
 
+using namespace Qt::StringLiterals;
 using tavrin::Engine;
 using tavrin::Registrar;
 using tavrin::ViewController;
@@ -103,6 +109,38 @@ void TavrinEngineReloadSystemFonts(TavrinEngineRef)
 const char *TavrinEngineGetPlatformName(TavrinEngineRef engine)
 {
     return engine ? toEngine(engine)->platformName().constData() : "";
+}
+
+const char *TavrinQtVersion(void)
+{
+    return qVersion();
+}
+
+bool TavrinPlatformIsInstalled(const char *platform)
+{
+    if (!platform)
+        return false;
+    const QString key = QString::fromUtf8(platform);
+    // Where Qt looks for platform plugins: the folder named for them, the plugin folders named, its own.
+    QStringList folders;
+    if (const QString given = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !given.isEmpty())
+        folders << given;
+    for (const QString &path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << path + u"/platforms"_s;
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms"_s;
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            // The keys a plugin answers to are in its description, which Qt reads without loading the library.
+            const QJsonArray keys =
+                QPluginLoader(dir.filePath(file)).metaData().value(u"MetaData"_s).toObject().value(u"Keys"_s).toArray();
+            for (const QJsonValue &entry : keys) {
+                if (entry.toString().compare(key, Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 TavrinViewControllerRef TavrinViewControllerCreate(int width, int height, TavrinEngineRef engine)

@@ -5,6 +5,7 @@
 #include "bench_hooks.h"
 #endif
 #include "stop_signal_watch.h"
+#include "tavrin/desktop_window.h"
 #include "tavrin/printable.h"
 #include "tavrin/stop_signals.h"
 #include "tavrin/virtual_clock.h"
@@ -137,6 +138,12 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
     if (engine->m_capture.enabled)
         holdStopSignals();
     ensureApplication();
+    // Qt 6.4's Wayland platform paints its window decorations (the title bar it draws itself where the compositor
+    // draws none) on Qt Quick's render thread and lets their fonts go on the GUI thread, which frees the render
+    // thread's FreeType faces: the program crashed as it ended, after the window had been full screen. Rendered on
+    // the GUI thread, the decorations' fonts stay on one thread.
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s) && !qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
 
     engine->m_assetsPath = resolveAgainstProgram(fromPath(project.assetsPath));
     engine->m_appLibraryPath = resolveAgainstProgram(fromPath(project.appLibraryPath));
@@ -208,12 +215,20 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
 #if defined(TAVRIN_BENCH_HOOKS)
     watchFrameForBenchmark(*view->m_window);
 #endif
+#if !defined(_WIN32)
+    // The top-level window's own keys; on Windows the view sits inside the host's window, which has its own.
+    new WindowKeys(*view->m_window);
+#endif
 
     if (!view->loadApplication() || !hasAssetFolder(eng->assetsPath()))
         return nullptr;
     view->m_anchor = new ViewAnchor(view.get());
-    // The entry runs on the next turn of the loop, after the host has registered the plugins.
-    QTimer::singleShot(0, view.get(), &ViewController::runEntry);
+    // The entry runs on the next turn of the loop, after the host has registered the plugins, unless the host runs
+    // the loop first (run()).
+    QTimer::singleShot(0, view.get(), [raw = view.get()] {
+        if (!raw->m_entryHasRun)
+            raw->runEntry();
+    });
     return view;
 }
 
@@ -249,6 +264,16 @@ void ViewController::setRootItem(QQuickItem *root)
 
 int ViewController::run()
 {
+    // A capture's screen is no person's: it keeps the size it was given.
+    if (!m_engine->capture().enabled)
+        placeWindow();
+    // The entry before the window shows: the app gives the window its icon and names, which the desktop reads
+    // when the window is first mapped (a dock reads the icon once). Its root is laid out in the window's size from
+    // the start, as it is once the window shows (Qt sizes the content item only then).
+    if (!m_entryHasRun) {
+        m_window->contentItem()->setSize(m_window->size());
+        runEntry();
+    }
     m_window->show();
     if (m_engine->capture().enabled) {
         // A capture ends by itself, with its own exit code, also when its window was closed first.
@@ -266,6 +291,15 @@ qint64 ViewController::clockMs() const
 int ViewController::stopSignal() const
 {
     return m_stopSignals ? m_stopSignals->received() : 0;
+}
+
+void ViewController::placeWindow()
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen || screen->availableGeometry().isEmpty())
+        return;
+    m_window->setGeometry(startGeometry(m_window->size(), screen->availableGeometry(),
+                                        m_engine->fixedWindowSize().has_value(), screen->devicePixelRatio()));
 }
 
 AppContext *AppContext::current()

@@ -159,6 +159,8 @@ private:
     explicit ViewController(std::unique_ptr<Engine> engine);
     bool loadApplication();
     void runEntry();
+    /// Centres the window on its screen's available area, cut down to it unless the command line fixed the size.
+    void placeWindow();
     void runCapture();
     [[nodiscard]] bool captureConditionsHold() const;
     /// The signal that asked the capture to stop (tavrin/stop_signals.h), or 0.
@@ -189,6 +191,7 @@ private:
     QLibrary m_library;
     using Entry = int (*)();
     Entry m_entry = nullptr;
+    bool m_entryHasRun = false;
     int m_qmlWarnings = 0;
     std::vector<std::function<bool()>> m_captureConditions;
     bool m_windowClosed = false;

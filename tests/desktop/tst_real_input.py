@@ -1,7 +1,7 @@
 """The program in a real X window driven by real X input (XTest through xdotool), read back over AT-SPI: clicks on
-the destinations of bar, rail and extended rail, Tab and Shift+Tab with Space and Return, the bar and rail
-following the window's width, the About page and back, light/dark from both controls, the Apple looks' tabs and
-sidebar, and closing the window.
+the destinations of bar, rail and extended rail, Tab and Shift+Tab with Space and Return, Alt+1 to Alt+4, the bar
+and rail following the window's width, the About page and back, light/dark from both controls, the Apple looks'
+tabs and sidebar, and closing the window.
 """
 
 import os
@@ -129,6 +129,16 @@ class MaterialShell(unittest.TestCase):
                     SESSION.click(settled(destination, pyatspi.ROLE_PUSH_BUTTON, placed))
                     screen_shows(destination)
 
+    def test_alt_digits_choose_screens_in_bar_and_rail(self):
+        # Alt+1 … Alt+4 as in tabbed desktop apps, whichever navigation shows; the destination shows as chosen.
+        for width in (900, 1180):
+            SESSION.resize(width, 760)
+            for number in (2, 3, 4, 1):
+                destination = DESTINATIONS[number - 1]
+                with self.subTest(width=width, destination=destination):
+                    SESSION.key("alt+%d" % number)
+                    screen_shows(destination)
+
     def test_bar_and_rail_follow_the_width(self):
         # The bar lies along the bottom edge; the rail along the left one, wider when extended.
         def home_box():
@@ -195,6 +205,11 @@ class AppleShells(unittest.TestCase):
                 with self.subTest(look=look, destination=destination):
                     SESSION.click(settled(destination, pyatspi.ROLE_PUSH_BUTTON, lambda node: True))
                     screen_shows(destination)
+            # The same through the keys of a desktop app's tabs.
+            for number in (3, 2, 4, 1):
+                with self.subTest(look=look, keys="alt+%d" % number):
+                    SESSION.key("alt+%d" % number)
+                    screen_shows(DESTINATIONS[number - 1])
 
 
 class ClosingTheWindow(unittest.TestCase):

@@ -148,17 +148,17 @@ def shows(*wanted):
     return wait_for(all_there, "the program to show %r" % (wanted,))
 
 
-def start(locale, screen=3, log_name="program.log"):
-    log = open(os.path.join(WORK, log_name), "w")
-    SESSION.start(locale=locale, size="1180x1900", screen=screen, now=NOW,
-                  more_env={"XDG_CACHE_HOME": CACHE_HOME}, stderr=log)
-    log.close()
-    return os.path.join(WORK, log_name)
+def start(locale, screen=3):
+    SESSION.start(locale=locale, size="1180x1900", screen=screen, now=NOW, env={"XDG_CACHE_HOME": CACHE_HOME})
 
 
 def read(path):
     with open(path, errors="replace") as f:
         return f.read()
+
+
+def logged(line):
+    wait_for(lambda: line in SESSION.stderr_text(), "%r in the program's log" % line)
 
 
 class TestShopNotices(unittest.TestCase):
@@ -200,10 +200,10 @@ class TestShopNotices(unittest.TestCase):
 
     def test_2_offline_with_the_kept_copy(self):
         SITE.stop()
-        log = start("en_GB")
+        start("en_GB")
         texts = SHOWN["en_GB"]
         shows(texts["status"], texts["elsward"], texts["moorvliet"], texts["notice"])
-        wait_for(lambda: "Could not fetch the shop's notices" in read(log), "the failed fetch's line in the log")
+        logged("Could not fetch the shop's notices")
 
     def test_3_broken_document_changes_nothing(self):
         kept = read(KEPT_COPY)
@@ -211,9 +211,9 @@ class TestShopNotices(unittest.TestCase):
         broken["special"][0]["close"] = "17:10"
         broken["notices"][0]["text"]["en"] = "Something else altogether."
         SITE.serve({"body": json.dumps(broken), "etag": '"v2"'})
-        log = start("en_GB")
-        wait_for(lambda: "Refused the shop's notices" in read(log), "the refusal's line in the log")
-        self.assertIn("special[0].close: 17:10 is not on the quarter hour", read(log))
+        start("en_GB")
+        logged("Refused the shop's notices")
+        self.assertIn("special[0].close: 17:10 is not on the quarter hour", SESSION.stderr_text())
         texts = SHOWN["en_GB"]
         shown = shows(texts["status"], texts["elsward"], texts["notice"])
         self.assertNotIn("Something else altogether.", shown)
@@ -235,12 +235,11 @@ class TestShopNotices(unittest.TestCase):
         SITE.serve({"body": json.dumps(GOOD)})
         asked = len(SITE.requests())
         dump = os.path.join(WORK, "scene.json")
-        capture = SESSION.run("--screen", "3", "--now", NOW, "--dump-scene", dump,
-                              more_env={"XDG_CACHE_HOME": CACHE_HOME})
+        capture = SESSION.run("--screen", "3", "--now", NOW, "--dump-scene", dump, env={"XDG_CACHE_HOME": CACHE_HOME})
         self.assertEqual(capture.returncode, 0, capture.stderr)
         self.assertNotIn("noticeText", read(dump))
         self.assertNotIn("specialDay\"", read(dump))
-        selftest = SESSION.run("--self-test", more_env={"XDG_CACHE_HOME": CACHE_HOME})
+        selftest = SESSION.run("--self-test", env={"XDG_CACHE_HOME": CACHE_HOME})
         self.assertEqual(selftest.returncode, 0, selftest.stderr)
         self.assertEqual(len(SITE.requests()), asked)
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,7 +66,7 @@ private slots:
     void previewRefusesABrokenDocument();
     void appleShells_data();
     void appleShells();
-    void macWindowConfigured();
+    void appleAndWindowsStartUpsOnLinux();
     void contactButtonFace_data();
     void contactButtonFace();
     void capturesRepeatByteForByte();
@@ -87,10 +88,29 @@ void TestZelvano::helpAndVersion()
 {
     const Run help = zelvano({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("--dump-scene"));
+    // Every option has its description after a gap of two spaces or more, on its line or indented on the next:
+    // help2man takes a single space for part of the option.
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    static const QRegularExpression described(u"^  (-\\S.*?)\\s{2,}\\S"_s);
+    static const QRegularExpression alone(u"^  (-\\S.*\\S)$"_s);
+    QString options;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const QRegularExpressionMatch match = described.match(lines[i]); match.hasMatch()) {
+            options += match.captured(1) + u' ';
+        } else if (const QRegularExpressionMatch option = alone.match(lines[i]); option.hasMatch()) {
+            QVERIFY2(i + 1 < lines.size() && lines[i + 1].startsWith(u"          "_s) &&
+                         !lines[i + 1].trimmed().isEmpty(),
+                     qPrintable(lines[i]));
+            options += option.captured(1) + u' ';
+        }
+    }
+    for (const QString &option :
+         {u"--look "_s, u"--locale "_s, u"--theme "_s, u"--size "_s, u"--screen "_s, u"--now "_s, u"--screenshot "_s,
+          u"--dump-scene "_s, u"--at "_s, u"--self-test "_s, u"--help "_s, u"--version "_s})
+        QVERIFY2(options.contains(option), qPrintable(option + u"is not described: "_s + options));
     const Run version = zelvano({u"--version"_s});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out.trimmed(), QByteArray("zelvano 2.0.0"));
+    QCOMPARE(version.out, QByteArray("zelvano 2.0.0\nQt ").append(qVersion()).append('\n'));
 }
 
 void TestZelvano::splashAtOneSecond()
@@ -495,29 +515,20 @@ void TestZelvano::appleShells()
     }
 }
 
-void TestZelvano::macWindowConfigured()
+void TestZelvano::appleAndWindowsStartUpsOnLinux()
 {
-    // The macOS start-up sequence hands its window configuration to the window utilities, which record it here.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_LOGGING_RULES"_s, u"zelvano.plugins.macos_window_utils.debug=true"_s);
-    const Run run = zelvano({u"--look"_s, u"macos"_s, u"--self-test"_s}, environment);
-    QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QList<QByteArray> lines = run.err.split('\n');
-    QByteArray recorded;
-    for (const QByteArray &line : lines) {
-        if (line.contains("window configuration: "))
-            recorded = line.mid(line.indexOf('{'));
+    // The macOS and Windows start-up sequences run on Linux too: a Linux desktop has neither window effects nor the
+    // macOS window utilities, so those steps are passed over without a word, and the window manager still gives
+    // the window the platform's start size.
+    for (const auto &[look, size] :
+         {std::pair(u"macos"_s, QSize(1280, 860)), std::pair(u"windows"_s, QSize(1180, 760))}) {
+        const QString path = m_dir.filePath(look + u"-start.json"_s);
+        const Run run = zelvano({u"--look"_s, look, u"--dump-scene"_s, path});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject scene = scene_dump::read(path);
+        QCOMPARE(QSize(scene.value(u"width"_s).toInt(), scene.value(u"height"_s).toInt()), size);
     }
-    QVERIFY2(!recorded.isEmpty(), run.err.constData());
-    const QJsonObject configuration = QJsonDocument::fromJson(recorded).object();
-    QCOMPARE(configuration.value(u"toolbarStyle"_s).toString(), u"unified"_s);
-    QCOMPARE(configuration.value(u"titleHidden"_s).toBool(), true);
-    QCOMPARE(configuration.value(u"fullSizeContentView"_s).toBool(), true);
-
-    // Other looks do not touch them.
-    const Run windows = zelvano({u"--look"_s, u"windows"_s, u"--self-test"_s}, environment);
-    QVERIFY2(windows.exitCode == 0, windows.err.constData());
-    QVERIFY2(!windows.err.contains("window configuration"), windows.err.constData());
 }
 
 // The Work screen's contact button shows its face in the capture as on a desktop: Qt Quick's OpenGL renderer draws

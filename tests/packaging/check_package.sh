@@ -74,7 +74,6 @@ expected=(
     "$program_dir/zelvano"
     "$program_dir/libtavrin_engine.so"
     "$program_dir/data/app.so"
-    "$program_dir/data/icudtl.dat"
     "$program_dir/data/tavrin_assets/assets/images/logo.png"
     "$program_dir/data/tavrin_assets/assets/fonts/README.md"
     "usr/share/applications/$app_id.desktop"
@@ -86,6 +85,7 @@ expected=(
 for size in $icon_sizes; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+expected+=("usr/share/icons/hicolor/scalable/apps/$app_id.svg")
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || problem "$file is missing"
 done
@@ -98,6 +98,25 @@ for size in $icon_sizes; do
     [ -f "$icon" ] || continue
     read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
     [ "$width $height" = "$size $size" ] || problem "$(basename "$icon") at ${size}x${size} is ${width}x${height}"
+done
+
+# The scalable icon is an SVG of its own square view box.
+scalable=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+if [ -f "$scalable" ]; then
+    head -c 200 "$scalable" | grep -q '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48"' ||
+        problem "the scalable icon is not a square SVG"
+fi
+
+# Only what the Linux program loads: every library in its folder is one that the program or the engine needs
+# (the application library is opened by the engine), and the data folder holds the application library and the
+# assets alone (the engine project's ICU data file is a name only; Qt reads no such file).
+needed=$( (readelf -d "$program"; readelf -d "$root/$program_dir/libtavrin_engine.so") 2>/dev/null |
+    sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p' | sort -u)
+for library in "$root/$program_dir"/*.so; do
+    grep -qx "$(basename "$library")" <<<"$needed" || problem "$program_dir/$(basename "$library") is not loaded"
+done
+for entry in "$root/$program_dir/data"/*; do
+    case $(basename "$entry") in app.so | tavrin_assets) ;; *) problem "$program_dir/data/$(basename "$entry") is not loaded" ;; esac
 done
 
 # The command is a relative link to the program, so the package can be unpacked anywhere.
@@ -147,8 +166,14 @@ fi
 manual=$root/usr/share/man/man1/zelvano.1.gz
 if [ -f "$manual" ]; then
     page=$(MANWIDTH=100 man -l "$manual" 2>&1) || problem "man cannot show zelvano.1.gz"
-    for option in --look --locale --theme --size --screenshot --self-test; do
+    for option in --look --locale --theme --size --screenshot --self-test --help --version; do
         grep -q -- "$option" <<<"$page" || problem "the manual page lacks $option"
+    done
+    for section in "EXIT STATUS" ENVIRONMENT; do
+        grep -qx "$section" <<<"$page" || problem "the manual page has no $section section"
+    done
+    for name in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANG Alt+1 F11 Ctrl+Q; do
+        grep -q -- "$name" <<<"$page" || problem "the manual page does not name $name"
     done
 fi
 
@@ -193,7 +218,8 @@ mkdir -p "$work"
 cd "$work"
 
 out=$("$link" --version) || problem "zelvano --version failed"
-[ "$out" = "zelvano $version" ] || problem "zelvano --version printed '$out'"
+grep -qx "zelvano $version" <<<"$(head -n 1 <<<"$out")" && grep -qE '^Qt [0-9]+\.[0-9]+\.[0-9]+$' <<<"$out" ||
+    problem "zelvano --version printed '$out'"
 "$link" --self-test || problem "zelvano --self-test failed from the unpacked root"
 
 # The same scene as the program in the build tree: same libraries, same data, found from its own folder.

@@ -28,8 +28,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -622,7 +624,7 @@ void TestStartupInputs::damagedProgramFolder_data()
     refused("library cut inside the program headers", library, {Damage::CutShort, 100}, {"data/app.so", "short"});
     refused("library cut at 4 KiB", library, {Damage::CutShort, 4096}, {"data/app.so", "short"});
     refused("library cut at 1 MiB", library, {Damage::CutShort, 1 << 20}, {"data/app.so", "short"});
-    refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libwindow_effects_plugin.so"_s},
+    refused("library without the entry", library, {Damage::ReplaceWith, 0, u"libscreen_info_plugin.so"_s},
             {"application library", "no entry main"});
     refused("library unreadable", library, Damage::Unreadable, {"data/app.so", "read"});
     refused("library a named pipe", library, Damage::Fifo, {"data/app.so", "not a regular file"});
@@ -931,12 +933,31 @@ void TestStartupInputs::startWithoutDisplay_data()
         << QByteArray("'nowhere-77'");
     QTest::newRow("unknown platform") << QStringList{u"QT_QPA_PLATFORM=bogus"_s} << QByteArray("'bogus'");
     QTest::newRow("no display at all") << noDisplay << QByteArray("DISPLAY");
+    // A compositor that has gone leaves its socket behind: nothing listens there, and no session type says more.
+    QTest::newRow("Wayland socket nobody listens on")
+        << noDisplay + QStringList{u"WAYLAND_DISPLAY=@stale-socket"_s, u"-XDG_SESSION_TYPE"_s}
+        << QByteArray("stale-socket' (WAYLAND_DISPLAY)");
 }
 
 void TestStartupInputs::startWithoutDisplay()
 {
     QFETCH(QStringList, environment);
     QFETCH(QByteArray, named);
+    // "@NAME" is a socket of that name in the row's folder, bound and closed again.
+    for (QString &change : environment) {
+        if (!change.contains(u"=@"_s))
+            continue;
+        const QString path = rowPath(change.mid(change.indexOf(u"=@"_s) + 2));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(fd >= 0 && name.size() < qsizetype(sizeof address.sun_path));
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        QVERIFY(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        ::close(fd);
+        change = change.left(change.indexOf(u"=@"_s) + 1) + path;
+    }
     const Run run = zelvano({}, changedEnvironment(QProcessEnvironment::systemEnvironment(), environment));
     QVERIFY2(endingProblem(run).isEmpty(), endingProblem(run).constData());
     QCOMPARE(run.exitCode, 1);

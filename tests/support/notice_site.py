@@ -14,6 +14,7 @@ The plan (JSON, read again at every request) maps a path, or "*", to an answer:
    "trickle": 0.5,            seconds between the body's bytes, after the headers
    "size": 10485760,          a body of this many bytes instead of "body"
    "length": false}           no Content-Length (the body ends when the connection closes)
+Every answer closes its connection.
 The log has one JSON line per request: {"path", "headers"} when it arrives, {"path", "sent", "complete"} when its
 answer ends (how many body bytes went out, and whether all did).
 """
@@ -107,9 +108,10 @@ class _Handler(http.server.BaseHTTPRequestHandler):
                 self.send_header(name, value)
             if answer.get("length", True):
                 self.send_header("Content-Length", str(size if status != 304 else 0))
-            else:
-                self.send_header("Connection", "close")
-                self.close_connection = True
+            # One request per connection, so that the log holds each request once: a client may send a request
+            # again on a new connection where a kept one closed under it.
+            self.send_header("Connection", "close")
+            self.close_connection = True
             self.end_headers()
             self.wfile.flush()
             if status == 304:

@@ -5,14 +5,11 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QQuickWindow>
+#include <QPixmap>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <algorithm>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +21,8 @@ private slots:
     void loadingTheLibrarySetsTheNamesAndTheDesktopFileName();
     void windowIconIsTheLogoTileAtEverySize();
     void windowIconIsNullWithoutALogo();
-    void windowIconComesOnceTheFirstFrameIsShown();
-    void windowIconIsDroppedWhenTheWindowGoesFirst();
+    void windowIconIsGivenWhenApplied();
+    void windowIconWithoutALogoLeavesTheIconAlone();
 };
 
 void TestDesktopIdentity::loadingTheLibrarySetsTheNamesAndTheDesktopFileName()
@@ -68,18 +65,15 @@ void TestDesktopIdentity::windowIconIsNullWithoutALogo()
     QVERIFY(DesktopIdentity::windowIcon(Assets(empty.path())).isNull());
 }
 
-void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
+void TestDesktopIdentity::windowIconIsGivenWhenApplied()
 {
     QGuiApplication::setWindowIcon({});
-    QQuickWindow window;
-    DesktopIdentity::setWindowIconAfterFirstFrame(window, Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
-    // Nothing is drawn before the window has shown a frame: the start does not wait for the icon.
+    DesktopIdentity::WindowIconDrawing drawing(Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
+    // Drawn off the UI thread: nothing reaches the application before the entry applies it.
     QCoreApplication::processEvents();
     QVERIFY(QGuiApplication::windowIcon().isNull());
 
-    window.resize(100, 100);
-    window.show();
-    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    drawing.apply();
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().size(), DesktopIdentity::windowIconSizes.size());
     const QImage logo(QStringLiteral(ZELVANO_SOURCE_DIR "/assets/images/logo.png"));
     QCOMPARE(
@@ -87,22 +81,17 @@ void TestDesktopIdentity::windowIconComesOnceTheFirstFrameIsShown()
         renderIconTile(logo, 32));
 }
 
-void TestDesktopIdentity::windowIconIsDroppedWhenTheWindowGoesFirst()
+void TestDesktopIdentity::windowIconWithoutALogoLeavesTheIconAlone()
 {
-    QGuiApplication::setWindowIcon({});
-    auto window = std::make_unique<QQuickWindow>();
-    DesktopIdentity::setWindowIconAfterFirstFrame(*window, Assets(QStringLiteral(ZELVANO_SOURCE_DIR)));
-    QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
-    window->resize(100, 100);
-    window->show();
-    QTRY_VERIFY(!frames.isEmpty());
-    // The program ends right after its first frame: the window goes while the tiles may still be drawn, and the
-    // drawing must neither outlive it nor arrive afterwards.
-    QCoreApplication::processEvents();
-    window.reset();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    QVERIFY(QGuiApplication::windowIcon().isNull());
+    QImage known(16, 16, QImage::Format_ARGB32_Premultiplied);
+    known.fill(Qt::red);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(known)));
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot read the window icon .*logo\\.png"_s));
+    DesktopIdentity::WindowIconDrawing drawing{Assets(empty.path())};
+    drawing.apply();
+    QCOMPARE(QGuiApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestDesktopIdentity)

@@ -71,7 +71,7 @@ public:
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QJsonDocument(plan).toJson());
     }
-    /// The requests the site got, in order: each one's headers by name.
+    /// The requests the site got, in order: each one's headers by name, and its path as ":path".
     [[nodiscard]] QList<QMap<QString, QString>> requests() const
     {
         QList<QMap<QString, QString>> requests;
@@ -81,6 +81,7 @@ public:
             QMap<QString, QString> headers;
             for (const QJsonValue &pair : entry.value(u"headers"_s).toArray())
                 headers.insert(pair.toArray().at(0).toString(), pair.toArray().at(1).toString());
+            headers.insert(u":path"_s, entry.value(u"path"_s).toString());
             requests.append(headers);
         }
         return requests;
@@ -238,6 +239,7 @@ void TestNoticeFetcher::goodDocumentIsTakenAndKept()
     const QList<QMap<QString, QString>> requests = m_site->requests();
     QCOMPARE(requests.size(), 1);
     QMap<QString, QString> headers = requests.first();
+    QCOMPARE(headers.take(u":path"_s), u"/app/notices.json"_s);
     QCOMPARE(headers.take(u"Host"_s), u"127.0.0.1:%1"_s.arg(m_site->port()));
     QCOMPARE(headers.take(u"User-Agent"_s), u"Zelvano/2.0.0"_s);
     QCOMPARE(headers.take(u"Accept"_s), u"application/json"_s);
@@ -382,7 +384,8 @@ void TestNoticeFetcher::slowSiteMeetsTheTimeLimit()
         QCOMPARE(ended->first().at(1).toString(), u"no whole answer within 10 s"_s);
     }
     QVERIFY(since.elapsed() >= NoticeFetcher::timeLimitMs);
-    QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
+    // A loop held up by the fetch would miss the whole wait.
+    QVERIFY2(longestGap < NoticeFetcher::timeLimitMs / 2, qPrintable(QString::number(longestGap)));
 }
 
 void TestNoticeFetcher::redirects()
@@ -393,6 +396,7 @@ void TestNoticeFetcher::redirects()
          {u"/app/v2.json"_s, answer(200, QString::fromLatin1(goodBody))}});
     QCOMPARE(fetchOnce(*fetcher(m_site->url())).outcome, Outcome::New);
     QCOMPARE(m_site->requests().size(), 2);
+    QCOMPARE(m_site->requests().last().value(u":path"_s), u"/app/v2.json"_s);
 
     // To another host (here the same address on another port, another origin): refused, and never asked.
     const QString elsewhere = m_stranger->url().toString();

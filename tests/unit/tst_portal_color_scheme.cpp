@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// GIO's headers use `signals` as a name, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -121,6 +127,9 @@ private slots:
     void sessionBusAddress();
 
     void gnomeReaderReadsTheColorSchemeKey();
+    void gnomeWatchFollowsTheKey();
+    void desktopChangeCountsWhereTheDesktopDecides_data();
+    void desktopChangeCountsWhereTheDesktopDecides();
 
 private:
     [[nodiscard]] bool startPortal();
@@ -588,6 +597,78 @@ void TestPortalColorScheme::gnomeReaderReadsTheColorSchemeKey()
         QSKIP("glib-compile-schemas (Debian package libglib2.0-bin) is needed to install a test schema");
     // The test schema's default is "prefer-dark"; the memory backend holds nothing else.
     QCOMPARE(readGnomeColorScheme(), std::optional<bool>(true));
+}
+
+void TestPortalColorScheme::gnomeWatchFollowsTheKey()
+{
+    if (!m_hasSchema)
+        QSKIP("glib-compile-schemas (Debian package libglib2.0-bin) is needed to install a test schema");
+    int changes = 0;
+    const GnomeColorSchemeWatch watch([&changes] { ++changes; });
+    QVERIFY(watch.isWatching());
+    // Another writer of the same settings store, as the desktop's settings are changed elsewhere.
+    GSettings *const writer = g_settings_new("org.gnome.desktop.interface");
+    const auto release = qScopeGuard([writer] {
+        g_settings_reset(writer, "color-scheme");
+        g_object_unref(writer);
+    });
+    g_settings_set_string(writer, "color-scheme", "prefer-light");
+    QTRY_COMPARE(changes, 1);
+    QCOMPARE(readGnomeColorScheme(), std::optional<bool>(false));
+    // Every change, not only the first.
+    g_settings_set_string(writer, "color-scheme", "prefer-dark");
+    QTRY_COMPARE(changes, 2);
+    QCOMPARE(readGnomeColorScheme(), std::optional<bool>(true));
+}
+
+void TestPortalColorScheme::desktopChangeCountsWhereTheDesktopDecides_data()
+{
+    QTest::addColumn<QString>("portal"); // none, a scheme's number, or "error"
+    QTest::addColumn<bool>("follows");
+
+    QTest::newRow("no portal") << u"none"_s << true;
+    QTest::newRow("portal without the setting") << u"error"_s << true;
+    QTest::newRow("portal without a preference") << QString::number(noPreference) << true;
+    QTest::newRow("portal prefers light") << QString::number(preferLight) << false;
+}
+
+void TestPortalColorScheme::desktopChangeCountsWhereTheDesktopDecides()
+{
+    QFETCH(QString, portal);
+    QFETCH(bool, follows);
+
+    if (portal == u"none"_s ? !startPortal() : !servePortal())
+        return;
+    FakeDesktop fakeDesktop{false};
+    PortalColorScheme brightness(fakeDesktop.reader());
+    brightness.start(*m_client);
+    // A change before the first answer is read with that answer, not on its own.
+    fakeDesktop.dark = true;
+    brightness.fallbackChanged();
+    QVERIFY(!brightness.isResolved());
+    QCOMPARE(fakeDesktop.asked, 0);
+    fakeDesktop.dark = false;
+    if (portal == u"error"_s) {
+        QTRY_COMPARE(m_portal->reads.size(), 1);
+        m_portal->fail(u"org.freedesktop.portal.Error.NotFound"_s);
+    } else if (portal != u"none"_s) {
+        QTRY_COMPARE(m_portal->reads.size(), 1);
+        m_portal->answer(QVariant::fromValue(QDBusVariant(portal.toUInt())));
+    }
+    QTRY_VERIFY(brightness.isResolved());
+    QVERIFY(!brightness.isDark());
+
+    fakeDesktop.dark = true;
+    brightness.fallbackChanged();
+    QCOMPARE(brightness.isDark(), follows);
+    if (portal == QString::number(preferLight)) {
+        // Once the portal has no preference any more, the desktop's setting decides and is followed.
+        m_portal->emitSettingChanged(appearance, colorScheme, noPreference);
+        QTRY_VERIFY(brightness.isDark());
+        fakeDesktop.dark = false;
+        brightness.fallbackChanged();
+        QVERIFY(!brightness.isDark());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPortalColorScheme)

@@ -18,6 +18,10 @@ Item {
         tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
     }
 
+    ScreenKeys {
+        onChosen: index => tabBar.currentIndex = index
+    }
+
     ScreenPages {
         id: pages
     }

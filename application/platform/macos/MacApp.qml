@@ -23,6 +23,11 @@ Item {
         windowWidth: shell.width
     }
 
+    // The keys of a desktop app's tabs; the menu bar keeps only its own menus.
+    ScreenKeys {
+        onChosen: index => macState.pageIndex = index
+    }
+
     MacPlatformMenuBar {
         anchors.fill: parent
         menus: MacosPlatformMenu.menuBarItems()

@@ -82,6 +82,13 @@ TAVRIN_API void TavrinEngineReloadSystemFonts(TavrinEngineRef engine);
 // while the process runs.
 TAVRIN_API const char *TavrinEngineGetPlatformName(TavrinEngineRef engine);
 
+// The version of the Qt libraries the engine runs on ("6.4.2").
+TAVRIN_API const char *TavrinQtVersion(void);
+
+// Whether Qt's platform plugin for `platform` (a QT_QPA_PLATFORM name: "wayland", "xcb") is installed where Qt looks
+// for platform plugins. Reads the plugins' descriptions without loading them; call it before creating an engine.
+TAVRIN_API bool TavrinPlatformIsInstalled(const char *platform);
+
 // Creates the view of width × height physical pixels, takes over the engine, loads the application library
 // and runs its entry. Returns NULL on failure; the engine is destroyed then as well.
 TAVRIN_API TavrinViewControllerRef TavrinViewControllerCreate(int width, int height, TavrinEngineRef engine);

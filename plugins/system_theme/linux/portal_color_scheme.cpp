@@ -67,6 +67,39 @@ std::optional<bool> readGnomeColorScheme()
     return std::nullopt;
 }
 
+GnomeColorSchemeWatch::GnomeColorSchemeWatch(std::function<void()> changed)
+    : m_changed(std::move(changed))
+{
+    GSettingsSchemaSource *const source = g_settings_schema_source_get_default();
+    if (source == nullptr)
+        return;
+    const SchemaPtr schema{g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)};
+    if (!schema || !g_settings_schema_has_key(schema.get(), "color-scheme"))
+        return;
+    GSettings *const settings = g_settings_new_full(schema.get(), nullptr, nullptr);
+    g_signal_connect(settings, "changed::color-scheme", G_CALLBACK(&GnomeColorSchemeWatch::onChanged), this);
+    // GSettings reports changes only of a key read since the handler was connected.
+    g_free(g_settings_get_string(settings, "color-scheme"));
+    m_settings = settings;
+}
+
+GnomeColorSchemeWatch::~GnomeColorSchemeWatch()
+{
+    if (m_settings) {
+        g_signal_handlers_disconnect_by_data(m_settings, this);
+        g_object_unref(m_settings);
+    }
+}
+
+void GnomeColorSchemeWatch::onChanged(void *settings, const char *, void *self)
+{
+    auto *watch = static_cast<GnomeColorSchemeWatch *>(self);
+    // Read again, so that the next change is reported too.
+    g_free(g_settings_get_string(static_cast<GSettings *>(settings), "color-scheme"));
+    if (watch->m_changed)
+        watch->m_changed();
+}
+
 PortalColorScheme::PortalColorScheme(FallbackReader fallback, QObject *parent)
     : QObject(parent)
     , m_fallback(std::move(fallback))
@@ -87,9 +120,15 @@ void PortalColorScheme::start(const QDBusConnection &bus, std::optional<std::chr
         return;
     }
     m_bus = bus;
-    // Subscribed before reading, so that no change falls between the answer and the subscription.
-    m_bus->connect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
-                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // Subscribed before reading, so that no change falls between the answer and the subscription. Qt D-Bus finds
+    // the slot's parameter types by name, and Qt knows QDBusVariant by name only once something has registered
+    // it: left to chance, that was whichever variant the bus's own thread happened to read first, and the
+    // subscription failed without a word whenever the change signal was asked for before it.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus->connect(portalService, portalPath, portalSettings, u"SettingChanged"_s, this,
+                        SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcTheme).noquote() << "Cannot follow the desktop portal's colour scheme:"
+                                     << m_bus->lastError().message();
 
     QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, portalSettings, u"Read"_s);
     read << QString(appearanceNamespace) << QString(colorSchemeKey);
@@ -215,9 +254,11 @@ void PortalColorScheme::applyColorScheme(const QVariant &value)
     if (unwrapped.metaType() == QMetaType::fromType<uint>()) {
         switch (PortalScheme(unwrapped.toUInt())) {
         case PortalScheme::PreferDark:
+            m_fallbackDecides = false;
             setDark(true);
             return;
         case PortalScheme::PreferLight:
+            m_fallbackDecides = false;
             setDark(false);
             return;
         case PortalScheme::NoPreference:
@@ -230,8 +271,16 @@ void PortalColorScheme::applyColorScheme(const QVariant &value)
 
 void PortalColorScheme::applyFallback()
 {
+    m_fallbackDecides = true;
     const std::optional<bool> dark = m_fallback ? m_fallback() : std::nullopt;
     setDark(dark.value_or(false));
+}
+
+void PortalColorScheme::fallbackChanged()
+{
+    // Before the first answer the fallback is read when it decides; after a portal's preference it does not count.
+    if (m_isResolved && m_fallbackDecides)
+        applyFallback();
 }
 
 void PortalColorScheme::resolveFromFallback()

@@ -16,6 +16,26 @@ class QDBusPendingCallWatcher;
 /// "prefer-light", nothing for "default" or where the schema or the key is not installed.
 [[nodiscard]] std::optional<bool> readGnomeColorScheme();
 
+/// Follows GNOME's colour-scheme setting: `changed` runs after every change of the key, on the thread that made the
+/// watch (GSettings reports through GLib's main context, which Qt's event loop runs on Linux). Nothing is watched
+/// where the schema or the key is not installed.
+class GnomeColorSchemeWatch {
+public:
+    explicit GnomeColorSchemeWatch(std::function<void()> changed);
+    ~GnomeColorSchemeWatch();
+    GnomeColorSchemeWatch(const GnomeColorSchemeWatch &) = delete;
+    GnomeColorSchemeWatch &operator=(const GnomeColorSchemeWatch &) = delete;
+
+    /// Whether the key exists and is watched.
+    [[nodiscard]] bool isWatching() const { return m_settings != nullptr; }
+
+private:
+    static void onChanged(void *settings, const char *key, void *self);
+
+    std::function<void()> m_changed;
+    void *m_settings = nullptr; // a GSettings, kept out of this header with GIO's
+};
+
 /// The Linux desktop's light/dark setting: the XDG desktop portal's colour scheme, read asynchronously and followed
 /// live; where the portal has no preference, the desktop's own setting; else light. Nothing here waits on the bus:
 /// a bus or portal that has not answered by the deadline leaves it to the desktop's setting, and a later answer is
@@ -42,6 +62,10 @@ public:
     /// that cannot be reached resolves from the fallback at once, one that has not answered by `deadline` (when
     /// given) resolves from it then and is still used when it answers later.
     void startOnBus(const std::string &address, std::optional<std::chrono::milliseconds> deadline);
+
+    /// The desktop's own setting has changed: applied when it is what decides, that is once the portal has been
+    /// found absent or without a preference.
+    void fallbackChanged();
 
     [[nodiscard]] bool isDark() const { return m_dark; }
     /// True once a source has answered (the portal, the fallback, or light for want of both).
@@ -74,4 +98,5 @@ private:
     QDBusPendingCallWatcher *m_pendingRead = nullptr;
     bool m_dark = false;
     bool m_isResolved = false;
+    bool m_fallbackDecides = false;
 };

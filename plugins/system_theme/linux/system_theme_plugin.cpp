@@ -1,5 +1,5 @@
 // The system theme on Linux: the desktop's light/dark setting from the XDG desktop portal (GNOME's own setting
-// where the portal has no preference), read without ever blocking the UI thread on the session bus.
+// where the portal has no preference), read without ever blocking the UI thread on the session bus, and followed.
 #include "bus_probe.h"
 #include "platform_plugins.h"
 #include "plugin_channel.h"
@@ -31,6 +31,7 @@ public:
     /// setting stands in.
     explicit SystemTheme(bool forCapture)
         : m_scheme(readGnomeColorScheme)
+        , m_gnomeWatch([this] { m_scheme.fallbackChanged(); })
     {
         QObject::connect(&m_scheme, &PortalColorScheme::resolvedChanged, [this] { answerHeld(); });
         QObject::connect(&m_scheme, &PortalColorScheme::darkChanged, [this] { answerHeld(); });
@@ -92,6 +93,8 @@ private:
     }
 
     PortalColorScheme m_scheme;
+    // Where the portal is absent or has no preference, GNOME's own setting decides, and is followed too.
+    GnomeColorSchemeWatch m_gnomeWatch;
     std::vector<HeldReply> m_held;
 };
 

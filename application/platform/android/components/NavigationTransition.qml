@@ -74,9 +74,14 @@ PlainPage {
         }
     }
 
+    ScreenKeys {
+        onChosen: index => frame.chooseScreen(index)
+    }
+
     ScreenPages {
         id: pages
     }
+
     Loader {
         objectName: "shellBody"
         anchors.top: parent.top

@@ -1,6 +1,7 @@
 // Whether a D-Bus bus answers, asked without Qt's D-Bus connection manager: that manager connects on one thread
 // of its own, waits on a silent bus without limit (every later D-Bus call of the process waiting behind it) and
-// keeps the process from ending until the bus lets go. Plain C++ and POSIX sockets.
+// keeps the process from ending until the bus lets go. Plain C++ and POSIX sockets, shared by the Linux host,
+// which checks the session bus before Qt starts, and the system theme plugin, which checks it before it connects.
 #pragma once
 
 #include <chrono>
