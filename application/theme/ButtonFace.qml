@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 import Zelvano
 
@@ -16,6 +17,8 @@ T.AbstractButton {
     property real faceMargin: 0
     /// How far the focus ring lies outside the control's edge; negative draws it inside.
     property real focusRingOffset: Look.button.focusRingOffset
+    /// A Material elevation: the box casts the shadow of that level (none at 0).
+    property int elevation: 0
 
     // A link-like button is pressed with Return or Enter as in a browser, as well as with Space.
     Keys.onReturnPressed: face.clicked()
@@ -33,6 +36,21 @@ T.AbstractButton {
         color: face.down ? Look.button.pressedFill(face.fill) : face.fill
         border.width: face.borderWidth
         border.color: face.borderColor
+
+        // The shadow of the elevation, cast by a box of the face's shape below the face: a renderer that draws no
+        // effects (Qt's software one) leaves out the shadow but still draws the face.
+        Rectangle {
+            objectName: "buttonShadow"
+            z: -1
+            anchors.fill: parent
+            visible: face.elevation > 0
+            radius: face.radius
+            color: face.fill
+            layer.enabled: visible
+            layer.effect: ElevationEffect {
+                elevation: face.elevation // qmllint disable unqualified
+            }
+        }
     }
 
     FocusRing {

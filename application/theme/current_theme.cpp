@@ -72,6 +72,11 @@ QColor CurrentTheme::pageBackgroundColor() const
     return hasMaterialTheme() ? material().pageBackgroundColor : QColor::fromRgba(toolkitLightBackground);
 }
 
+QColor CurrentTheme::canvasColor() const
+{
+    return hasMaterialTheme() ? material().canvasColor : QColor::fromRgba(toolkitLightCanvas);
+}
+
 QColor CurrentTheme::contentBackgroundColor() const
 {
     if (contentOnWindow())

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] MacTextTheme typography() const;
     /// The page background: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
     [[nodiscard]] QColor pageBackgroundColor() const;
+    /// The canvas colour: the Material theme's, or the toolkit default light one (0xFFFAFAFA).
+    [[nodiscard]] QColor canvasColor() const;
     /// Whether content screens sit directly on the window, with no page of their own: in the macOS look, whose
     /// window is a toolkit page in the system's brightness.
     [[nodiscard]] bool contentOnWindow() const { return m_kind == Kind::Mac; }
@@ -69,6 +71,8 @@ public:
     [[nodiscard]] QColor outlineColor() const;
 
     static constexpr QRgb toolkitLightBackground = 0xFFFAFAFA;
+    /// The toolkit's default light canvas (grey 50), as light as its page.
+    static constexpr QRgb toolkitLightCanvas = 0xFFFAFAFA;
     /// The toolkit's dark window background (Qt Quick Controls' Material dark background).
     static constexpr QRgb toolkitDarkBackground = 0xFF303030;
     static constexpr QRgb toolkitLightOutline = 0xFF000000;

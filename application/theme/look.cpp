@@ -98,7 +98,9 @@ LookValues shared(const LookInput &in)
         RoundedImageProvider::url(u"assets/images/logo.png"_s, AboutLook::logoRadius, look.about.logoWidth);
     look.about.pageColor = in.contentBackground;
     look.about.backRadius = std::min(look.about.backRadius, look.about.backSize / 2);
-    look.about.versionButtonColor = in.material.canvasColor;
+    look.about.versionButtonColor = in.canvas;
+    look.about.versionButtonElevation =
+        hasMaterialTheme ? int(in.material.elevatedButton.elevation) : AboutLook::toolkitElevatedButtonElevation;
 
     look.materialShell.typefaces = {u"Work Sans"_s, u"Ubuntu"_s, u"Oswald"_s, u"Lato"_s, u"Montserrat"_s};
     look.materialShell.extendedRailWidth =
@@ -171,6 +173,7 @@ void applyMaterial(LookValues &look, const LookInput &in)
 
     AboutLook &about = look.about;
     about.usesMaterialPage = true;
+    about.edgeCardMargin = look.card.margin;
     about.nameStyle = plain(in.material, 20, in.material.canvasColor);
     about.appIdStyle = plain(in.material, 14, in.material.canvasColor);
     about.versionStyle = plain(in.material, 14, in.material.pageBackgroundColor);
@@ -220,6 +223,7 @@ void applyApple(LookValues &look, const LookInput &in)
 
     AboutLook &about = look.about;
     about.usesMaterialPage = false;
+    about.edgeCardMargin = look.materialCard.margin;
     about.nameStyle = withWeight(mac.title1, 700);
     about.appIdStyle = withWeight(mac.body, 700);
     about.versionStyle = withColor(withWeight(mac.title3, 700), argb(CustomColors::appleAccent));
@@ -350,6 +354,11 @@ QString AppBarTitleLook::logoAsset()
     return u"assets/images/stichtingzelvano.svg"_s;
 }
 
+double LayoutLook::scrollBarGutter(double barWidth, double cardMargin)
+{
+    return std::max(0.0, barWidth - cardMargin);
+}
+
 bool MaterialShellLook::trailingScrolls(double viewHeight)
 {
     return !(viewHeight > ScreenSize::fixedTrailingAboveHeight);
@@ -398,16 +407,28 @@ QColor MacSidebarLook::pushButtonLabelColor(bool isActive) const
 
 LookInput LookInput::of(const OsFlags &flags, const CurrentTheme &theme, const Responsive &responsive)
 {
-    return {.flags = flags,
-            .kind = theme.kind(),
-            .isDark = theme.isDark(),
-            .material = theme.material(),
-            .typography = theme.typography(),
-            .pageBackground = theme.pageBackgroundColor(),
-            .contentBackground = theme.contentBackgroundColor(),
-            .outline = theme.outlineColor(),
-            .contactLabelSize = responsive.fontSize(ContactLook::labelNominalSize),
-            .orderLabelSize = responsive.fontSize(OrderLook::labelNominalSize)};
+    LookInput input{.flags = flags,
+                    .kind = theme.kind(),
+                    .isDark = theme.isDark(),
+                    .typography = theme.typography(),
+                    .contactLabelSize = responsive.fontSize(ContactLook::labelNominalSize),
+                    .orderLabelSize = responsive.fontSize(OrderLook::labelNominalSize)};
+    if (!responsive.hasLayout()) {
+        // The Material themes take their text sizes from the window of their first read: before the first layout
+        // (the splash's page stack reads the page transition) the look goes without them, with the toolkit's light
+        // surfaces, and the layout, which the look follows, brings them.
+        input.pageBackground = QColor::fromRgba(CurrentTheme::toolkitLightBackground);
+        input.canvas = QColor::fromRgba(CurrentTheme::toolkitLightCanvas);
+        input.contentBackground = input.pageBackground;
+        input.outline = QColor::fromRgba(CurrentTheme::toolkitLightOutline);
+        return input;
+    }
+    input.material = theme.material();
+    input.pageBackground = theme.pageBackgroundColor();
+    input.canvas = theme.canvasColor();
+    input.contentBackground = theme.contentBackgroundColor();
+    input.outline = theme.outlineColor();
+    return input;
 }
 
 LookValues LookValues::build(const LookInput &input)

@@ -149,6 +149,10 @@ public:
     /// The margin around the About button's label.
     double aboutLabelMargin = 0;
 
+    /// The room a scrolling page keeps free along its right edge for its scroll bar, `barWidth` wide, so that no
+    /// card, standing `cardMargin` in from the page's edge, lies under the bar.
+    [[nodiscard]] Q_INVOKABLE static double scrollBarGutter(double barWidth, double cardMargin);
+
     friend bool operator==(const LayoutLook &, const LayoutLook &) = default;
 };
 
@@ -283,6 +287,7 @@ struct ContactLook {
     Q_PROPERTY(double iconSpacing MEMBER iconSpacing CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
     Q_PROPERTY(double iconButtonSize MEMBER iconButtonSize CONSTANT)
+    Q_PROPERTY(double iconButtonPadding READ iconButtonPadding CONSTANT)
     Q_PROPERTY(QColor background MEMBER background CONSTANT)
     Q_PROPERTY(QColor borderColor MEMBER borderColor CONSTANT)
     Q_PROPERTY(TextStyle labelStyle MEMBER labelStyle CONSTANT)
@@ -312,6 +317,9 @@ public:
     /// The WhatsApp icon of the Work screen's contact button: 25 px in Material Green 500.
     double workIconSize = 25;
     QColor workIconColor = QColor::fromRgba(CustomColors::green500);
+
+    /// The icon button's padding: its icon, in a box of the icon's size, in the middle of the touch target.
+    [[nodiscard]] double iconButtonPadding() const { return std::max(0.0, (iconButtonSize - iconSize) / 2); }
 
     [[nodiscard]] Q_INVOKABLE static QString glyph(Contacts::Contact contact);
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contacts::Contact contact);
@@ -411,6 +419,8 @@ struct AboutLook {
     Q_PROPERTY(double versionButtonWidth MEMBER versionButtonWidth CONSTANT)
     Q_PROPERTY(double versionButtonPadding MEMBER versionButtonPadding CONSTANT)
     Q_PROPERTY(QColor versionButtonColor MEMBER versionButtonColor CONSTANT)
+    Q_PROPERTY(int versionButtonElevation MEMBER versionButtonElevation CONSTANT)
+    Q_PROPERTY(double edgeCardMargin MEMBER edgeCardMargin CONSTANT)
     Q_PROPERTY(QColor dividerColor MEMBER dividerColor CONSTANT)
     Q_PROPERTY(double dividerInset MEMBER dividerInset CONSTANT)
     Q_PROPERTY(double linkBoxWidth MEMBER linkBoxWidth CONSTANT)
@@ -449,8 +459,16 @@ public:
     double versionButtonWidth = 200;
     /// The toolkit's elevated-button padding above and below the label.
     double versionButtonPadding = 10;
-    /// The canvas colour of the theme in effect.
+    /// The canvas colour of the theme in effect: the Material theme's, or where there is none (the Apple looks) the
+    /// toolkit's default light theme's, which the contact buttons take their fill from too.
     QColor versionButtonColor{};
+    /// The elevation of the elevated-button style in effect: none in the Material themes' style, the toolkit
+    /// default's resting elevation where there is no Material theme. Its shadow shows the pill's edge where the fill
+    /// is the page's own colour.
+    int versionButtonElevation = 0;
+    /// The margin of the card along the page's edges: the Material layout's details card, the Apple layout's card
+    /// around the back control.
+    double edgeCardMargin = 0;
     /// Material Red 500.
     QColor dividerColor = QColor::fromRgba(CustomColors::red500);
     double dividerInset = 50;
@@ -472,6 +490,8 @@ public:
     QColor backIconColor = QColor::fromRgba(CustomColors::black);
 
     static constexpr double logoRadius = 100;
+    /// The resting elevation of the toolkit's default elevated button.
+    static constexpr int toolkitElevatedButtonElevation = 2;
 
     friend bool operator==(const AboutLook &, const AboutLook &) = default;
 };
@@ -493,6 +513,8 @@ struct MaterialShellLook {
     Q_PROPERTY(double trailingBoxWidth MEMBER trailingBoxWidth CONSTANT)
     Q_PROPERTY(double trailingSidePadding MEMBER trailingSidePadding CONSTANT)
     Q_PROPERTY(double brightnessButtonSpacing MEMBER brightnessButtonSpacing CONSTANT)
+    Q_PROPERTY(double railToolTipGap MEMBER railToolTipGap CONSTANT)
+    Q_PROPERTY(double railFadeHeight MEMBER railFadeHeight CONSTANT)
     Q_PROPERTY(QString iconFamily MEMBER iconFamily CONSTANT)
     Q_PROPERTY(QString darkModeSwitchLabel MEMBER darkModeSwitchLabel CONSTANT)
     Q_PROPERTY(QStringList typefaces MEMBER typefaces CONSTANT)
@@ -517,6 +539,10 @@ public:
     double trailingSidePadding = 30;
     /// Space after the brightness button.
     double brightnessButtonSpacing = 4;
+    /// Space between the rail's edge and a destination's tooltip beside it.
+    double railToolTipGap = 8;
+    /// The fade over the rail's edge beyond which more of it lies, in a window too short to show it whole.
+    double railFadeHeight = 32;
     /// The outlined Material Icons, which hold the brightness icons.
     QString iconFamily = QStringLiteral("Material Icons Outlined");
     /// The switch's label: the same in every language.
@@ -709,11 +735,13 @@ struct LookInput {
     OsFlags flags;
     CurrentTheme::Kind kind = CurrentTheme::Kind::ToolkitDefault;
     bool isDark = false;
-    /// The Material theme in effect (part way to it while a change runs); the light one where none is.
+    /// The Material theme in effect (part way to it while a change runs); the light one where none is; an empty one
+    /// before the first layout.
     MaterialTheme material{};
     /// The macOS-style typography in effect.
     MacTextTheme typography{};
     QColor pageBackground{};
+    QColor canvas{};
     QColor contentBackground{};
     QColor outline{};
     /// The scalable font sizes of the contact buttons' and the order button's labels at the present layout.

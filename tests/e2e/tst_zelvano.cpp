@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,9 @@ private slots:
     void appleAndWindowsStartUpsOnLinux();
     void contactButtonFace_data();
     void contactButtonFace();
+    void contactRowInNarrowWindows_data();
+    void contactRowInNarrowWindows();
+    void shortRailShowsItScrolls();
     void capturesRepeatByteForByte();
     void softwareFallbackSaysSo_data();
     void softwareFallbackSaysSo();
@@ -559,6 +563,73 @@ void TestZelvano::contactButtonFace()
     QVERIFY2(image.rect().contains(button),
              qPrintable(u"%1,%2 %3x%4"_s.arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height())));
     QCOMPARE(dominantColour(image, button), face);
+}
+
+void TestZelvano::contactRowInNarrowWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("lines");
+    // Widths at which the Apple looks' row used to break three and one.
+    QTest::newRow("macos 580") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"580x900"_s} << 2;
+    QTest::newRow("macos 960") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"960x900"_s} << 2;
+    QTest::newRow("macos 570 nl") << QStringList{u"--look"_s,  u"macos"_s,    u"--size"_s,
+                                                 u"570x900"_s, u"--locale"_s, u"nl_NL"_s}
+                                  << 2;
+    QTest::newRow("ios 366") << QStringList{u"--look"_s, u"ios"_s, u"--size"_s, u"366x900"_s} << 2;
+    QTest::newRow("macos 620") << QStringList{u"--look"_s, u"macos"_s, u"--size"_s, u"620x900"_s} << 1;
+}
+
+void TestZelvano::contactRowInNarrowWindows()
+{
+    // The Company screen's four contact buttons: on one line, or two lines of two, all of one height.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, lines);
+    const QString path = m_dir.filePath(u"contacts.json"_s);
+    const Run run = zelvano(arguments + QStringList{u"--screen"_s, u"3"_s, u"--dump-scene"_s, path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject row = findNamed(scene_dump::read(path), u"contactRow"_s).value(0);
+    QMap<double, QStringList> byLine;
+    double height = -1;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s}) {
+        const QList<QJsonObject> found = itemsWhere(row, u"objectName"_s, name);
+        QCOMPARE(found.size(), 1);
+        const QRect button = rectOf(found.first());
+        byLine[button.y()] << name;
+        if (height >= 0)
+            QCOMPARE(button.height(), height);
+        height = button.height();
+    }
+    QCOMPARE(byLine.size(), lines);
+    for (const QStringList &line : byLine)
+        QCOMPARE(line.size(), 4 / lines);
+}
+
+void TestZelvano::shortRailShowsItScrolls()
+{
+    // In a window too short for the rail, its scroll indicator is drawn along the rail's edge and a fade lies over
+    // its foot, where the light/dark button is out of sight.
+    const QString shot = m_dir.filePath(u"rail.png"_s);
+    const QString dump = m_dir.filePath(u"rail.json"_s);
+    const Run run = zelvano(
+        {u"--look"_s, u"linux"_s, u"--size"_s, u"1180x300"_s, u"--screenshot"_s, shot, u"--dump-scene"_s, dump});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = scene_dump::read(dump);
+    const QJsonObject indicator = findNamed(scene, u"railScrollIndicator"_s).value(0);
+    const QJsonArray handle = indicator.value(u"children"_s).toArray();
+    QCOMPARE(handle.size(), 1);
+    const QRect drawn = rectOf(handle.first().toObject());
+    const auto shownNamed = [&scene](const QString &name) {
+        qsizetype shown = 0;
+        for (const QJsonObject &item : findNamed(scene, name))
+            shown += item.value(u"visible"_s).toBool() ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(shownNamed(u"railBottomFade"_s), 1);
+    QCOMPARE(shownNamed(u"railTopFade"_s), 0);
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    const QRect beside = drawn.translated(-12, 0);
+    QVERIFY(dominantColour(image, drawn) != dominantColour(image, beside));
 }
 
 // The same options give the same file, run after run, on the OpenGL renderer as on the engine's clock.

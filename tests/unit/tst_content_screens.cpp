@@ -332,8 +332,13 @@ void TestContentScreens::spreadLines_data()
     QTest::addColumn<double>("rowWidth");
     QTest::addColumn<QList<qsizetype>>("lengths");
     QTest::newRow("all fit") << QList<double>{80, 80, 80, 80} << 320.0 << QList<qsizetype>{4};
-    QTest::newRow("last wraps") << QList<double>{80, 80, 80, 80} << 319.0 << QList<qsizetype>{3, 1};
+    // Lines as even as the fewest lines allow: never one child left alone under three.
+    QTest::newRow("three of four fit") << QList<double>{80, 80, 80, 80} << 319.0 << QList<qsizetype>{2, 2};
     QTest::newRow("two a line") << QList<double>{80, 80, 80, 80} << 200.0 << QList<qsizetype>{2, 2};
+    QTest::newRow("odd count") << QList<double>{80, 80, 80, 80, 80} << 399.0 << QList<qsizetype>{3, 2};
+    // The even split must fit too: here two lines would put the two wide ones together.
+    QTest::newRow("wide ones last") << QList<double>{100, 100, 150, 150} << 260.0 << QList<qsizetype>{2, 1, 1};
+    QTest::newRow("one a line") << QList<double>{80, 80, 80, 80} << 159.0 << QList<qsizetype>{1, 1, 1, 1};
     // A child wider than the row still takes a line, alone.
     QTest::newRow("too wide") << QList<double>{50, 300, 50} << 200.0 << QList<qsizetype>{1, 1, 1};
     QTest::newRow("no width") << QList<double>{10, 10} << 0.0 << QList<qsizetype>{1, 1};

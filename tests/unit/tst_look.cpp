@@ -107,12 +107,16 @@ void TestLook::matchesTheReviewedValues()
 
 void TestLook::builtAtTheFirstReadNotBefore()
 {
-    // A look made before the first layout must not fix the Material themes' text sizes at zero.
+    // A look made, or even read, before the first layout must not fix the Material themes' text sizes at zero.
     AppSession session(optionsForLook(Platform::Linux), nullptr);
+    QVERIFY(session.look().pageTransition().duration > 0); // the splash's page stack reads it first
     session.theme().select(CurrentTheme::Kind::Material, false);
+    QSignalSpy changed(&session.look(), &Look::changed);
     session.responsive().update(1180, 760, 1);
+    QVERIFY(changed.count() >= 1);
     const TextStyle title = session.look().card().titleStyle;
     QCOMPARE(title.pixelSize, Responsive::fontSizeFor(17, 1180, 760, 1));
+    QCOMPARE(session.theme().materialTheme(false).textTheme.titleLarge.pixelSize, title.pixelSize);
 }
 
 void TestLook::saysOnceWhenAValueChanges()

@@ -200,8 +200,9 @@ const QList<DesignException> &appleDesignExceptions()
         // The contact buttons' labels: bold grey (0xFF9E9E9E) as macOS-style button labels are, and the primary
         // colour of the Material theme (black in dark mode) on the dark elevated button.
         {u"contactLabel"_s, 1.8},
-        // The About page's version: 0xFF007AFF on the button filled with the Material canvas colour.
-        {u"versionLabel"_s, 4.2},
+        // The About page's version: 0xFF007AFF on the button filled with the canvas of the toolkit's default light
+        // theme (0xFFFAFAFA), the theme the Apple looks' contact buttons take their fill from too.
+        {u"versionLabel"_s, 3.8},
     };
     return exceptions;
 }

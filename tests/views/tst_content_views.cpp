@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,14 @@ private slots:
     void developerLinkSitsOnAFlatCard();
     void screensDrawNoRipple_data();
     void screensDrawNoRipple();
+    void contactRowBreaksTwoByTwo_data();
+    void contactRowBreaksTwoByTwo();
+    void contactIconsAreSquare_data();
+    void contactIconsAreSquare();
+    void versionButtonTakesTheThemeOfTheContactButtons_data();
+    void versionButtonTakesTheThemeOfTheContactButtons();
+    void cardsClearTheScrollBar_data();
+    void cardsClearTheScrollBar();
 
 private:
     FakeChannel m_channel;
@@ -100,6 +109,43 @@ QList<int> boldRows(QQuickItem *branch)
             rows.append(i);
     }
     return rows;
+}
+
+/// The Material shell's theme, or the Apple shells' toolkit default, as the app starter selects it for the look.
+CurrentTheme::Kind kindOf(Platform platform)
+{
+    switch (platform) {
+    case Platform::IOS:
+        return CurrentTheme::Kind::Ios;
+    case Platform::MacOS:
+        return CurrentTheme::Kind::Mac;
+    default:
+        return CurrentTheme::Kind::Material;
+    }
+}
+
+/// A scene in `platform`'s look, with the theme its shell would select.
+std::unique_ptr<QuickFixture> sceneInLook(Platform platform, QSize size, bool dark = false,
+                                          const QString &locale = u"en_GB"_s)
+{
+    auto scene = std::make_unique<QuickFixture>(size, locale, optionsForLook(platform));
+    scene->session().theme().select(kindOf(platform), dark);
+    return scene;
+}
+
+QRectF sceneRectOf(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+/// The vertical scroll bar of a scroll view.
+QQuickItem *scrollBarOf(QQuickItem *view)
+{
+    for (QQuickItem *child : view->childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            return child;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -144,17 +190,21 @@ void TestContentViews::columnsFollowTheWidth()
     QVERIFY(mainColumn && sideColumn);
     QCOMPARE(piecesOf(mainColumn), main);
     QCOMPARE(piecesOf(sideColumn), side);
+    // The columns fill the page but for the room kept for its scroll bar.
+    QQuickItem *bar = scrollBarOf(mainColumn->parentItem()->parentItem());
+    QVERIFY(bar);
+    const double inside = width - LayoutLook::scrollBarGutter(bar->width(), CardLook{}.margin);
     if (sideBelow) {
         // One column: the side pieces follow the last main piece.
         QCOMPARE(sideColumn->x(), 0.0);
         QCOMPARE(sideColumn->y(), mainColumn->height());
-        QCOMPARE(mainColumn->width(), double(width));
+        QCOMPARE(mainColumn->width(), inside);
     } else {
         // Two equally wide columns, both starting at the top.
         QCOMPARE(sideColumn->y(), 0.0);
         QCOMPARE(sideColumn->x(), mainColumn->width());
-        QCOMPARE(mainColumn->width(), width / 2.0);
-        QCOMPARE(sideColumn->width(), width / 2.0);
+        QCOMPARE(mainColumn->width(), inside / 2);
+        QCOMPARE(sideColumn->width(), inside / 2);
     }
     // Every piece is shown once, whichever the width.
     for (const QString &name : main + side)
@@ -731,6 +781,186 @@ void TestContentViews::screensDrawNoRipple()
     QuickFixture scene(QSize(1280, 900));
     QVERIFY(scene.load(screen));
     QVERIFY(!QuickFixture::hasItemOfClass(scene.window().contentItem(), "Ripple"));
+}
+
+void TestContentViews::contactRowBreaksTwoByTwo_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("ios en") << Platform::IOS << u"en_GB"_s;
+    QTest::newRow("ios nl") << Platform::IOS << u"nl_NL"_s;
+    QTest::newRow("macos en") << Platform::MacOS << u"en_GB"_s;
+    QTest::newRow("macos nl") << Platform::MacOS << u"nl_NL"_s;
+    QTest::newRow("material en") << Platform::Linux << u"en_GB"_s;
+}
+
+void TestContentViews::contactRowBreaksTwoByTwo()
+{
+    // At the widths where the lines change, the four contact buttons stand on one line or on two lines of two,
+    // never three and one: where all four just fit, one pixel less, where the first three just fit, and where
+    // each pair just fits.
+    QFETCH(Platform, platform);
+    QFETCH(QString, locale);
+    auto scene = sceneInLook(platform, QSize(1280, 900), false, locale);
+    QQuickItem *block = scene->load(u"AddressSocials"_s);
+    QVERIFY(block);
+    QQuickItem *row = scene->find(u"contactRow"_s);
+    QList<QQuickItem *> buttons;
+    QList<double> widths;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s}) {
+        buttons << QuickFixture::findItem(row, name);
+        QVERIFY(buttons.last());
+        widths << buttons.last()->implicitWidth();
+    }
+    const double all = widths[0] + widths[1] + widths[2] + widths[3];
+    const QList<std::pair<double, QList<int>>> cases{
+        {all, {4}},
+        {all - 1, {2, 2}},
+        {widths[0] + widths[1] + widths[2], {2, 2}},
+        {std::max(widths[0] + widths[1], widths[2] + widths[3]), {2, 2}},
+    };
+    for (const auto &[width, expected] : cases) {
+        block->setWidth(width);
+        scene->settle();
+        // Buttons of one line share their vertical centre; lines top to bottom.
+        QMap<int, int> lines;
+        for (QQuickItem *button : buttons)
+            ++lines[qRound(button->y() + button->height() / 2)];
+        QVERIFY2(lines.values() == expected, qPrintable(u"at %1"_s.arg(width)));
+    }
+}
+
+void TestContentViews::contactIconsAreSquare_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::newRow("material") << Platform::Linux;
+    QTest::newRow("ios") << Platform::IOS;
+    QTest::newRow("macos") << Platform::MacOS;
+}
+
+void TestContentViews::contactIconsAreSquare()
+{
+    // Every contact icon has a box of 25 x 25, whatever its glyph's own measures (the WhatsApp brand glyph is
+    // narrower and taller), so the four outlined buttons are equally high and stand in one line.
+    QFETCH(Platform, platform);
+    auto scene = sceneInLook(platform, QSize(1280, 900));
+    QVERIFY(scene->load(u"AppScreen3"_s));
+    const QList<QQuickItem *> icons = QuickFixture::findItems(scene->window().contentItem(), u"contactIcon"_s);
+    // Six in the address block, one on the Work screen's own button.
+    QCOMPARE(icons.size(), 7);
+    for (QQuickItem *icon : icons)
+        QCOMPARE(icon->size(), QSizeF(25, 25));
+
+    QQuickItem *row = scene->find(u"contactRow"_s);
+    QList<QQuickItem *> buttons;
+    for (const QString &name : {u"CallButton"_s, u"EmailButton"_s, u"WhatsAppButton"_s, u"SMSButton"_s})
+        buttons << QuickFixture::findItem(row, name);
+    QVERIFY(!buttons.contains(nullptr));
+    for (QQuickItem *button : buttons) {
+        QCOMPARE(button->height(), buttons.first()->height());
+        QCOMPARE(button->y(), buttons.first()->y());
+    }
+}
+
+void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QRgb>("fill");
+    // The canvas of the Material theme in effect; the Apple shells have none and take the toolkit's default light
+    // theme, as their contact buttons do: its canvas is grey 50.
+    QTest::newRow("material light") << Platform::Linux << false << QRgb(0xFF1A1C1E);
+    QTest::newRow("material dark") << Platform::Linux << true << QRgb(0xFFE2E2E5);
+    QTest::newRow("ios light") << Platform::IOS << false << QRgb(0xFFFAFAFA);
+    QTest::newRow("ios dark") << Platform::IOS << true << QRgb(0xFFFAFAFA);
+    QTest::newRow("macos light") << Platform::MacOS << false << QRgb(0xFFFAFAFA);
+    QTest::newRow("macos dark") << Platform::MacOS << true << QRgb(0xFFFAFAFA);
+}
+
+void TestContentViews::versionButtonTakesTheThemeOfTheContactButtons()
+{
+    QFETCH(Platform, platform);
+    QFETCH(bool, dark);
+    QFETCH(QRgb, fill);
+    auto scene = sceneInLook(platform, QSize(900, 1000), dark);
+    QVERIFY(scene->load(u"ThisApp"_s));
+    QQuickItem *button = scene->find(u"versionButton"_s);
+    QVERIFY(button);
+    auto *face = button->property("background").value<QQuickItem *>();
+    QCOMPARE(face->property("color").value<QColor>().rgba(), fill);
+    if (platform != Platform::Linux) {
+        // The same theme as the contact buttons of the look: the toolkit's default light page is grey 50 too.
+        QCOMPARE(scene->session().look().contact().background.rgba(), QRgb(0xFFFAFAFA));
+        QCOMPARE(scene->session().look().about().versionButtonElevation, 2);
+    }
+
+    // The pill stands out from the page it lies on: by its fill, or by the elevated button's shadow where the
+    // fill is the page's own colour.
+    QVERIFY(scene->finishBackgroundWork());
+    scene->settle();
+    scene->advance(16);
+    const QImage shot = scene->window().grabWindow();
+    const double ratio = scene->window().effectiveDevicePixelRatio();
+    const QRectF pill = sceneRectOf(button);
+    const auto at = [&](QPointF point) { return shot.pixelColor((point * ratio).toPoint()); };
+    const QColor page = at(QPointF(pill.left() - 40, pill.center().y()));
+    const QColor inside = at(QPointF(pill.left() + pill.height() / 2, pill.center().y()));
+    const QColor below = at(QPointF(pill.center().x(), pill.bottom() + 1));
+    // The face is drawn by every renderer; the shadow only where effects are (not by Qt's software renderer, which
+    // the sanitizer build draws with).
+    QVERIFY2(QuickFixture::isNear(inside, QColor::fromRgba(fill), 2), qPrintable(inside.name()));
+    if (scene->window().rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
+    QVERIFY2(!QuickFixture::isNear(inside, page, 40) || !QuickFixture::isNear(below, page, 8),
+             qPrintable(u"page %1, pill %2, below %3"_s.arg(page.name(), inside.name(), below.name())));
+}
+
+void TestContentViews::cardsClearTheScrollBar_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("material company") << Platform::Linux << u"AppScreen4"_s << u"Screen4Content"_s << QSize(900, 600);
+    QTest::newRow("material home wide") << Platform::Linux << u"AppScreen1"_s << u"Screen1Content"_s
+                                        << QSize(1280, 600);
+    QTest::newRow("macos work") << Platform::MacOS << u"AppScreen3"_s << u"Screen3Content"_s << QSize(900, 600);
+    QTest::newRow("ios company") << Platform::IOS << u"AppScreen4"_s << u"Screen4Content"_s << QSize(460, 600);
+    QTest::newRow("material about") << Platform::Linux << u"ThisApp"_s << u"aboutScrollView"_s << QSize(900, 400);
+    QTest::newRow("macos about") << Platform::MacOS << u"ThisApp"_s << u"aboutScrollView"_s << QSize(900, 400);
+}
+
+void TestContentViews::cardsClearTheScrollBar()
+{
+    // While a page scrolls, its scroll bar shows at its right edge: no card's border lies under it.
+    QFETCH(Platform, platform);
+    QFETCH(QString, screen);
+    QFETCH(QString, view);
+    QFETCH(QSize, size);
+    auto scene = sceneInLook(platform, size);
+    QVERIFY(scene->load(screen));
+    QQuickItem *scroller = scene->find(view);
+    QVERIFY(scroller);
+    QQuickItem *bar = scrollBarOf(scroller);
+    QVERIFY(bar);
+    QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+    scroller->setProperty("contentY", 60);
+    bar->setProperty("active", true);
+    scene->advance(500);
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->property("contentItem").value<QQuickItem *>()->opacity() > 0);
+    const QRectF barRect = sceneRectOf(bar);
+    QCOMPARE(barRect.right(), sceneRectOf(scroller).right());
+
+    QList<QQuickItem *> frames = QuickFixture::findItems(scroller, u"cardFrame"_s);
+    QVERIFY(!frames.isEmpty());
+    for (QQuickItem *frame : frames) {
+        if (!frame->isVisible())
+            continue;
+        const QRectF card = sceneRectOf(frame);
+        QVERIFY2(card.right() <= barRect.left(),
+                 qPrintable(u"a card reaches %1, the bar starts at %2"_s.arg(card.right()).arg(barRect.left())));
+    }
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestContentViews)

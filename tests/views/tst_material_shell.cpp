@@ -80,6 +80,8 @@ private slots:
     void lightDarkControlReachableInShortWindows();
     void railIconsShowTheirLabelAsTooltip_data();
     void railIconsShowTheirLabelAsTooltip();
+    void railShowsThatItScrolls_data();
+    void railShowsThatItScrolls();
     void pressShowsTheHighlightWithoutRipple_data();
     void pressShowsTheHighlightWithoutRipple();
 
@@ -320,6 +322,80 @@ void TestMaterialShell::railIconsShowTheirLabelAsTooltip()
     QTest::mouseMove(&scene->window(), QPoint(width - 10, 400));
     scene->advance(500); // past the tooltip's fading out
     QVERIFY(!tip->property("visible").toBool());
+
+    // Each tooltip stands beside the rail, level with its icon, covering neither another icon nor the app bar's
+    // logo.
+    const QRectF rail = sceneRect(scene->find(u"RailTransition"_s));
+    const QRectF logo = sceneRect(scene->find(u"appBarLogo"_s));
+    QList<QQuickItem *> icons;
+    for (int index = 0; index < 4; ++index)
+        icons << QuickFixture::findItem(scene->find(u"railDestination%1"_s.arg(index)), u"railIcon"_s);
+    for (QQuickItem *hovered : icons) {
+        auto *shownTip = hovered->findChild<QObject *>(u"railToolTip"_s);
+        QTest::mouseMove(&scene->window(), sceneRect(hovered).center().toPoint());
+        scene->advance(600);
+        QVERIFY(shownTip->property("visible").toBool());
+        const QRectF box = sceneRect(shownTip->property("background").value<QQuickItem *>());
+        const QString text = shownTip->property("text").toString();
+        QVERIFY2(box.left() >= rail.right(), qPrintable(text));
+        QVERIFY2(qAbs(box.center().y() - sceneRect(hovered).center().y()) < 1, qPrintable(text));
+        for (QQuickItem *icon : icons)
+            QVERIFY2(!box.intersects(sceneRect(icon)), qPrintable(text));
+        QVERIFY2(!box.intersects(logo), qPrintable(text));
+        QTest::mouseMove(&scene->window(), QPoint(width - 10, 400));
+        scene->advance(600);
+    }
+}
+
+void TestMaterialShell::railShowsThatItScrolls_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("rail 1180x300") << QSize(1180, 300) << true;
+    QTest::newRow("extended rail 1500x300") << QSize(1500, 300) << true;
+    QTest::newRow("rail 1180x800") << QSize(1180, 800) << false;
+}
+
+void TestMaterialShell::railShowsThatItScrolls()
+{
+    // Where the light/dark control lies below the visible rail, a scroll indicator along the rail's edge and a fade
+    // over its foot show that there is more; scrolled to the foot, the fade moves to the top.
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
+    auto scene = startShell(size);
+    QVERIFY(scene);
+    QQuickItem *area = scene->find(u"railScrollArea"_s);
+    QQuickItem *indicator = scene->find(u"railScrollIndicator"_s);
+    QQuickItem *topFade = scene->find(u"railTopFade"_s);
+    QQuickItem *bottomFade = scene->find(u"railBottomFade"_s);
+    QVERIFY(area && indicator && topFade && bottomFade);
+    scene->advance(1000);
+    auto *handle = indicator->property("contentItem").value<QQuickItem *>();
+    QVERIFY(handle);
+    QCOMPARE(shown(indicator) && handle->isVisible() && handle->opacity() > 0, scrolls);
+    QCOMPARE(shown(bottomFade), scrolls);
+    QVERIFY(!shown(topFade));
+    if (!scrolls)
+        return;
+
+    const QRectF rail = seenRect(area);
+    QVERIFY(rail.contains(sceneRect(indicator)));
+    QCOMPARE(sceneRect(indicator).right(), rail.right());
+    QCOMPARE(sceneRect(bottomFade).bottom(), rail.bottom());
+    // The indicator's handle is drawn: it stands out from the rail around it.
+    const QImage shot = scene->window().grabWindow();
+    const double ratio = scene->window().effectiveDevicePixelRatio();
+    const auto at = [&](QPointF point) { return shot.pixelColor((point * ratio).toPoint()); };
+    const QRectF drawn = sceneRect(handle);
+    QVERIFY(!QuickFixture::isNear(at(drawn.center()), at(QPointF(drawn.left() - 12, drawn.center().y())), 20));
+
+    area->setProperty("contentY", area->property("contentHeight").toDouble() - area->height());
+    scene->advance(1000);
+    QVERIFY(shown(topFade));
+    QVERIFY(!shown(bottomFade));
+    QCOMPARE(sceneRect(topFade).top(), rail.top());
+    // The indicator stays while the rail can scroll, not only while it moves.
+    QVERIFY(handle->opacity() > 0);
 }
 
 void TestMaterialShell::pressShowsTheHighlightWithoutRipple_data()

@@ -10,13 +10,18 @@ Flickable {
     default property alias main: mainColumn.data
     property alias side: sideColumn.data
     readonly property bool isSmall: ScreenSize.isSmall(Window.width)
+    // The columns leave room for the scroll bar at the right edge, whether or not it shows, so that cards never lie
+    // under it and the layout does not change when it appears.
+    readonly property real columnsWidth: width - Look.layout.scrollBarGutter(bar.width, Look.card.margin)
 
     contentWidth: width
     contentHeight: isSmall ? mainColumn.height + sideColumn.height : Math.max(mainColumn.height, sideColumn.height)
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        id: bar
+    }
 
     // A control reached with the keyboard is scrolled into view.
     FocusFollower {
@@ -27,7 +32,7 @@ Flickable {
         id: mainColumn
 
         objectName: "mainColumn"
-        width: view.isSmall ? view.width : view.width / 2
+        width: view.isSmall ? view.columnsWidth : view.columnsWidth / 2
         topPadding: Look.layout.gap
     }
     Column {
@@ -36,6 +41,6 @@ Flickable {
         objectName: "sideColumn"
         x: view.isSmall ? 0 : mainColumn.width
         y: view.isSmall ? mainColumn.height : 0
-        width: view.isSmall ? view.width : view.width - mainColumn.width
+        width: view.isSmall ? view.columnsWidth : view.columnsWidth - mainColumn.width
     }
 }

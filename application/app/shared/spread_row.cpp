@@ -27,17 +27,29 @@ QList<double> SpreadRow::positions(const QList<double> &widths, double rowWidth)
 
 QList<qsizetype> SpreadRow::lineLengths(const QList<double> &widths, double rowWidth)
 {
-    QList<qsizetype> lengths;
-    double used = 0;
-    for (double width : widths) {
-        if (lengths.isEmpty() || (lengths.last() > 0 && used + width > rowWidth)) {
-            lengths.append(0);
-            used = 0;
+    // Whether each line of `lengths` fits; a line of one child always does.
+    const auto fits = [&widths, rowWidth](const QList<qsizetype> &lengths) {
+        qsizetype first = 0;
+        for (const qsizetype length : lengths) {
+            double used = 0;
+            for (qsizetype i = first; i < first + length; ++i)
+                used += widths.at(i);
+            if (length > 1 && used > rowWidth)
+                return false;
+            first += length;
         }
-        ++lengths.last();
-        used += width;
+        return true;
+    };
+    const qsizetype count = widths.size();
+    for (qsizetype lines = 1; lines <= count; ++lines) {
+        // As even as `lines` lines can be, the longer ones first: four on two lines are two and two.
+        QList<qsizetype> lengths(lines, count / lines);
+        for (qsizetype i = 0; i < count % lines; ++i)
+            ++lengths[i];
+        if (fits(lengths))
+            return lengths;
     }
-    return lengths;
+    return {};
 }
 
 void SpreadRow::itemChange(ItemChange change, const ItemChangeData &data)

@@ -4,8 +4,9 @@
 
 /// A row that spreads its visible children evenly over its width: the free space is shared equally among the
 /// gaps before, between and after them. Each child keeps its implicit width and is centred vertically.
-/// Children that do not fit side by side go on to further lines, each spread the same way; a child wider than
-/// the row alone keeps its width on a line of its own, from the start edge.
+/// Children that do not fit side by side go on to further lines, each spread the same way: as few lines as hold
+/// them, as evenly filled as those lines can be (four that do not fit on one line stand two and two, never three
+/// and one). A child wider than the row alone keeps its width on a line of its own, from the start edge.
 class SpreadRow : public QQuickItem {
     Q_OBJECT
 public:
@@ -13,7 +14,8 @@ public:
 
     /// The x positions of children of the given widths on one line of `rowWidth`, left to right.
     [[nodiscard]] static QList<double> positions(const QList<double> &widths, double rowWidth);
-    /// How many children, in order, go on each line of `rowWidth`: as many as fit, at least one.
+    /// How many children, in order, go on each line of `rowWidth`: the fewest lines on which an even split fits,
+    /// the longer lines first; at least one child a line.
     [[nodiscard]] static QList<qsizetype> lineLengths(const QList<double> &widths, double rowWidth);
     static constexpr double lineSpacing = 8;
 

@@ -11,6 +11,8 @@ ButtonFace {
     implicitWidth: Look.contact.iconButtonSize
     implicitHeight: Look.contact.iconButtonSize
     radius: Look.contact.iconButtonSize / 2
+    // The icon in a box of its size in the middle of the touch target.
+    padding: Look.contact.iconButtonPadding
     Accessible.name: control.name
     onClicked: LinkLauncher.open(ContactAddresses.address(control.contact))
 

@@ -10,7 +10,7 @@ Item {
 
     readonly property double inset: Look.contact.innerPadding
 
-    implicitWidth: icon.implicitWidth + row.spacing + label.implicitWidth
+    implicitWidth: icon.width + row.spacing + label.implicitWidth
                    + 2 * (Look.contact.horizontalPadding + control.inset)
     implicitHeight: row.implicitHeight + 2 * (Look.contact.verticalPadding + control.inset)
 
@@ -45,6 +45,11 @@ Item {
 
             objectName: "contactIcon"
             anchors.verticalCenter: row.verticalCenter
+            // Every icon in a box of its size, whatever the glyph's own measures.
+            width: Look.contact.iconSize
+            height: Look.contact.iconSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: Look.contact.glyph(control.contact)
             font.family: Look.contact.iconFamily(control.contact)
             font.pixelSize: Look.contact.iconSize
@@ -57,7 +62,7 @@ Item {
 
             objectName: "contactLabel"
             anchors.verticalCenter: row.verticalCenter
-            width: Math.max(0, Math.min(implicitWidth, row.room - row.spacing - icon.implicitWidth))
+            width: Math.max(0, Math.min(implicitWidth, row.room - row.spacing - icon.width))
             text: control.label
             textStyle: Look.contact.labelStyle
             maximumLineCount: 1

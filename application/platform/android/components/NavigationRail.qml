@@ -84,6 +84,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: destination.modelData.iconGlyph
                             tooltip: destination.modelData.tooltip
+                            tooltipBeside: destination
                             font.family: destination.modelData.iconFamily
                             color: destination.tint
                         }
@@ -126,6 +127,56 @@ Rectangle {
                     useLightMode: rail.useLightMode
                     starter: rail.starter
                 }
+            }
+        }
+    }
+
+    // Where the rail scrolls, it shows that more of it lies beyond its edges: an indicator along its side for as
+    // long as it can scroll, and a fade over each edge that has more beyond it.
+    ScrollIndicator {
+        objectName: "railScrollIndicator"
+        Accessible.ignored: true
+        anchors.right: area.right
+        anchors.top: area.top
+        anchors.bottom: area.bottom
+        orientation: Qt.Vertical
+        size: area.visibleArea.heightRatio
+        position: area.visibleArea.yPosition
+        active: area.interactive
+    }
+    Rectangle {
+        objectName: "railTopFade"
+        anchors.left: area.left
+        anchors.right: area.right
+        anchors.top: area.top
+        height: Look.materialShell.railFadeHeight
+        visible: area.interactive && !area.atYBeginning
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: rail.color
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(rail.color.r, rail.color.g, rail.color.b, 0)
+            }
+        }
+    }
+    Rectangle {
+        objectName: "railBottomFade"
+        anchors.left: area.left
+        anchors.right: area.right
+        anchors.bottom: area.bottom
+        height: Look.materialShell.railFadeHeight
+        visible: area.interactive && !area.atYEnd
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.rgba(rail.color.r, rail.color.g, rail.color.b, 0)
+            }
+            GradientStop {
+                position: 1
+                color: rail.color
             }
         }
     }

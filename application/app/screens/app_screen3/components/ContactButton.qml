@@ -30,6 +30,11 @@ ButtonFace {
                 Accessible.ignored: true
                 objectName: "contactIcon"
                 anchors.verticalCenter: parent.verticalCenter
+                // In a box of its size, whatever the brand glyph's own measures.
+                width: Look.contact.workIconSize
+                height: Look.contact.workIconSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: Look.contact.glyph(Contacts.WhatsApp)
                 font.family: Look.contact.iconFamily(Contacts.WhatsApp)
                 font.pixelSize: Look.contact.workIconSize

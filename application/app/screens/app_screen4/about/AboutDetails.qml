@@ -42,6 +42,7 @@ Column {
         implicitHeight: contentItem.implicitHeight + 2 * Look.about.versionButtonPadding
         radius: height / 2
         fill: Look.about.versionButtonColor
+        elevation: Look.about.versionButtonElevation
         Accessible.name: AppInfo.versionLabel
 
         contentItem: ThemedText {

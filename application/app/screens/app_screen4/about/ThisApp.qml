@@ -23,12 +23,17 @@ PlainPage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+        }
 
         Loader {
             id: layout
 
-            width: page.width
+            // While the page scrolls, its card stays clear of the scroll bar. The page's height does not grow as it
+            // narrows, so leaving the room cannot stop it scrolling.
+            width: page.width - (scroller.contentHeight > scroller.height
+                                 ? Look.layout.scrollBarGutter(bar.width, Look.about.edgeCardMargin) : 0)
             focus: true
             sourceComponent: Look.about.usesMaterialPage ? materialLayout : appleLayout
         }
