@@ -315,8 +315,10 @@ void NoticeFetcher::end(Outcome outcome, const QString &detail)
         qCWarning(lcNotices).noquote() << "Refused the shop's notices from" << where << "-" << tavrin::printable(detail)
                                        << "- the app keeps what it showed";
     } else if (outcome == Outcome::Failed) {
-        qCInfo(lcNotices).noquote() << "Could not fetch the shop's notices from" << where << "-"
-                                    << tavrin::printable(detail) << "- the app keeps what it showed";
+        // Being offline is the ordinary case of a phone or a laptop, not worth a line at every start: said when
+        // asked (QT_LOGGING_RULES=zelvano.notices.debug=true).
+        qCDebug(lcNotices).noquote() << "Could not fetch the shop's notices from" << where << "-"
+                                     << tavrin::printable(detail) << "- the app keeps what it showed";
     }
     emit finished(outcome, detail);
 }

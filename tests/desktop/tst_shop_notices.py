@@ -145,11 +145,16 @@ def shows(*wanted):
     def all_there():
         shown = names()
         return shown if all(w in shown for w in wanted) else None
-    return wait_for(all_there, "the program to show %r" % (wanted,))
+    try:
+        return wait_for(all_there, "the program to show %r" % (wanted,))
+    except Exception:
+        print("shown:", names(), "\nthe program's log:", SESSION.stderr_text(), sep="\n", file=sys.stderr)
+        raise
 
 
-def start(locale, screen=3):
-    SESSION.start(locale=locale, size="1180x1900", screen=screen, now=NOW, env={"XDG_CACHE_HOME": CACHE_HOME})
+def start(locale, screen=3, env=None):
+    SESSION.start(locale=locale, size="1180x1900", screen=screen, now=NOW,
+                  env={"XDG_CACHE_HOME": CACHE_HOME, **(env or {})})
 
 
 def read(path):
@@ -200,7 +205,8 @@ class TestShopNotices(unittest.TestCase):
 
     def test_2_offline_with_the_kept_copy(self):
         SITE.stop()
-        start("en_GB")
+        # A site out of reach is said only when asked: being offline is no fault.
+        start("en_GB", env={"QT_LOGGING_RULES": "zelvano.notices.debug=true"})
         texts = SHOWN["en_GB"]
         shows(texts["status"], texts["elsward"], texts["moorvliet"], texts["notice"])
         logged("Could not fetch the shop's notices")
