@@ -5,6 +5,7 @@
 #include "services/font_provider.h"
 #include "services/link_launcher.h"
 #include "services/shop_clock.h"
+#include "services/shop_notices.h"
 #include "services/system_brightness.h"
 #include "theme/current_theme.h"
 #include "theme/look.h"
@@ -22,6 +23,7 @@ AppSession::AppSession(SessionOptions options, QQmlEngine *engine)
     , m_theme(new CurrentTheme(*m_responsive, *m_fonts, this))
     , m_links(new LinkLauncher(m_channel, this))
     , m_look(new Look(m_flags, *m_theme, *m_responsive, *m_fonts, this))
+    , m_notices(new ShopNotices(this))
 {
     setClock(m_options.clock);
     if (m_options.dark)

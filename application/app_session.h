@@ -16,6 +16,7 @@ class Look;
 class QQmlEngine;
 class Responsive;
 class ShopClock;
+class ShopNotices;
 class SystemBrightness;
 
 /// What the app was asked for at start. On a device these are its own settings; a preview's switches (`--look`,
@@ -37,7 +38,7 @@ struct SessionOptions {
 
 /// One running app: its start options and the services the app's QML singletons hand out (the brightness
 /// source, the current theme and its look, the font provider, the responsive metrics, the link facility, the asset
-/// folder and the channel to the platform plugins).
+/// folder, the shop's special days and notices and the channel to the platform plugins).
 ///
 /// A session belongs to one QML engine (it is the engine's child): the singletons of that engine take their
 /// instances from it in `create()`, so two engines in one process can run two sessions, each with its own look.
@@ -72,6 +73,8 @@ public:
     [[nodiscard]] CurrentTheme &theme() const { return *m_theme; }
     [[nodiscard]] LinkLauncher &links() const { return *m_links; }
     [[nodiscard]] Look &look() const { return *m_look; }
+    /// The shop's special days and notices the app shows; empty until the entry gives it a document.
+    [[nodiscard]] ShopNotices &notices() const { return *m_notices; }
     [[nodiscard]] const std::shared_ptr<const ShopClock> &clock() const { return m_clock; }
     /// Sets the shop's clock of what is made from now on (QML makes the opening status when it first shows it);
     /// null goes back to the system's.
@@ -89,4 +92,5 @@ private:
     CurrentTheme *m_theme;
     LinkLauncher *m_links;
     Look *m_look;
+    ShopNotices *m_notices;
 };

@@ -7,8 +7,10 @@
 #include "locale/app_translator.h"
 #include "logging.h"
 #include "services/desktop_identity.h"
+#include "services/notice_fetcher.h"
 #include "services/platform_services.h"
 #include "services/shop_clock.h"
+#include "services/shop_notices.h"
 #include "services/system_brightness.h"
 #include "services/window_startup.h"
 #include "start_sequence.h"
@@ -21,8 +23,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <build_settings.h>
 #include <plugin_channel.h>
 #include <tavrin/app_context.h>
+#include <tavrin/printable.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +50,9 @@ void registerAppPlugins(const PlatformChannel &channel)
     }
 }
 
-/// The running app as the entry wires it: the session, the channel to the engine's plugins, the translator and
-/// the start-up of the window, kept for the life of the view. It is the engine's child made after the session, so
-/// the session, which stops using the channel when it ends, goes first.
+/// The running app as the entry wires it: the session, the channel to the engine's plugins, the translator, the
+/// start-up of the window and where the shop's notices come from, kept for the life of the view. It is the engine's
+/// child made after the session, so the session, which stops using the channel when it ends, goes first.
 class RunningApp : public QObject {
 public:
     RunningApp(tavrin::AppContext *context, AppSession &session)
@@ -71,6 +75,39 @@ public:
     }
 
 private:
+    // The shop's special days and notices: a preview's file (--notices), or the shop's document from its website,
+    // its kept copy shown first. Captures show what their options say, with nothing from the network or the user's
+    // cache.
+    void startNotices()
+    {
+        ShopNotices &notices = m_session.notices();
+        if (const QString file = m_context->switchValue(u"notices"_s); !file.isEmpty()) {
+            const QDate today = m_session.clock()->now().toTimeZone(ShopClock::timeZone()).date();
+            const NoticeReading reading = readNoticeFile(file, today);
+            if (reading.isGood())
+                notices.setDocument(reading.document);
+            for (const NoticeProblem &problem : reading.problems) {
+                qCWarning(lcNotices).noquote() << "The notices of" << tavrin::printable(file) << "are not shown -"
+                                               << tavrin::printable(problem.toString());
+            }
+            return;
+        }
+        const QUrl url(QString::fromUtf8(BuildSettings::noticesUrl));
+        if (url.isEmpty() || !m_context->switchValue(u"capture-at"_s).isEmpty())
+            return;
+        auto *fetcher = new NoticeFetcher({url, NoticeFetcher::defaultKeptCopy()}, m_session.clock(), this);
+        if (std::optional<NoticeDocument> kept = fetcher->readKeptCopy())
+            notices.setDocument(*std::move(kept));
+        connect(fetcher, &NoticeFetcher::documentArrived, &notices, &ShopNotices::setDocument);
+        connect(qApp, &QGuiApplication::applicationStateChanged, fetcher, [fetcher](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                fetcher->fetchIfStale();
+        });
+        // A fetch still running when the window closes (and the app quits) ends there.
+        connect(qApp, &QCoreApplication::aboutToQuit, fetcher, &NoticeFetcher::cancel);
+        fetcher->fetch();
+    }
+
     // The device's language; a preview's --locale stands in for it. A device that names no language (the C or
     // POSIX locale, an empty LANG) gets the fallback language rather than bare translation keys.
     [[nodiscard]] std::optional<LocaleId> deviceLocale() const
@@ -97,10 +134,15 @@ private:
             QCoreApplication::exit(1);
             return;
         }
-        // The desktop's light/dark setting is asked for once the root is wanted: the splash shows in the toolkit's
-        // light theme whatever the system's setting, and GNOME's key, where no portal answers, takes a few ms.
+        // The desktop's light/dark setting and the shop's notices are asked for once the root is wanted: the splash
+        // shows in the toolkit's light theme whatever the system's setting, and shows no notice; GNOME's key, where
+        // no portal answers, takes a few ms, and the notices a file read and the network's start.
         connect(
-            m_start, &StartSequence::rootWanted, this, [this] { m_session.brightness().start(m_channel); },
+            m_start, &StartSequence::rootWanted, this,
+            [this] {
+                m_session.brightness().start(m_channel);
+                startNotices();
+            },
             Qt::SingleShotConnection);
         connect(m_context->window(), &QQuickWindow::frameSwapped, m_start, &StartSequence::makeRoot,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

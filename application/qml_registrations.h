@@ -8,8 +8,10 @@
 #include "app/screens/app_screen3/components/whatsapp_launcher.h"
 #include "app/screens/app_screen4/components/opening_hours_table.h"
 #include "app/screens/app_screen4/components/opening_status.h"
+#include "app/screens/app_screen4/components/opening_week.h"
 #include "app/screens/app_screen4/components/route_link.h"
 #include "app/shared/navigator.h"
+#include "app/shared/notice_board.h"
 #include "app/shared/photo_decoding.h"
 #include "app/shared/photo_turn.h"
 #include "app/shared/screen_keys.h"
@@ -262,7 +264,21 @@ public:
     static OpeningStatus *create(QQmlEngine *engine, QJSEngine *)
     {
         const AppSession &session = AppSession::of(engine);
-        return new OpeningStatus(session.clock(), session.theme());
+        return new OpeningStatus(session.clock(), session.theme(), session.notices());
+    }
+};
+
+struct NoticeBoardForeign {
+    Q_GADGET
+    QML_FOREIGN(NoticeBoard)
+    QML_NAMED_ELEMENT(Notices)
+    QML_SINGLETON
+
+public:
+    static NoticeBoard *create(QQmlEngine *engine, QJSEngine *)
+    {
+        const AppSession &session = AppSession::of(engine);
+        return new NoticeBoard(session.notices(), session.clock());
     }
 };
 
@@ -506,6 +522,18 @@ struct OpeningStateForeign {
     Q_GADGET
     QML_FOREIGN(OpeningState)
     QML_VALUE_TYPE(openingState)
+};
+
+struct OpeningDayForeign {
+    Q_GADGET
+    QML_FOREIGN(OpeningDay)
+    QML_VALUE_TYPE(openingDay)
+};
+
+struct ShownNoticeForeign {
+    Q_GADGET
+    QML_FOREIGN(ShownNotice)
+    QML_VALUE_TYPE(shownNotice)
 };
 
 // The groups of the look (Look.card, Look.text, ...): values read from the look, never made in QML.

@@ -9,6 +9,8 @@ set(ZELVANO_WEB_DOMAIN "www.zelvano.example" CACHE STRING "Web shop domain")
 set(ZELVANO_APP_ID "nl.zelvano.app" CACHE STRING "Application identifier (three lower-case words)")
 set(ZELVANO_NOTICE "© 2024 Stichting Zelvano" CACHE STRING "Notice line of the About page")
 set(ZELVANO_DEVELOPER_URL "https://studio.zelvano.example" CACHE STRING "Developer's web address")
+set(ZELVANO_NOTICES_URL "https://${ZELVANO_WEB_DOMAIN}/app/notices.json" CACHE STRING
+    "Address of the shop's document of special days and notices (https; empty turns them off)")
 
 function(zelvano_check_setting name regex what)
     if(NOT "${${name}}" MATCHES "${regex}")
@@ -29,5 +31,7 @@ zelvano_check_setting(ZELVANO_APP_ID "^[a-z][a-z0-9]*\\.[a-z][a-z0-9]*\\.[a-z][a
 zelvano_check_setting(ZELVANO_NOTICE "^[^\n\"\\\\]+$" "one line of text without quotes or backslashes")
 zelvano_check_setting(ZELVANO_DEVELOPER_URL "^https://${_label}(\\.${_label})+(/[A-Za-z0-9._~/-]*)?$"
                       "an https address")
+zelvano_check_setting(ZELVANO_NOTICES_URL "^(https://${_label}(\\.${_label})+(:[1-9][0-9]*)?(/[A-Za-z0-9._~/-]*)?)?$"
+                      "an https address, or empty to turn the shop's notices off")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -180,6 +180,13 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
                 if (!options.atMs)
                     result.error = invalid(name, *v, "milliseconds from 0 to 600000");
             }
+        } else if (name == "--notices" || name == "--check-notices") {
+            if (const auto v = value()) {
+                if (v->empty() || !isUtf8(*v))
+                    result.error = invalid(name, *v, "the name of a document of the shop's notices, in UTF-8");
+                else
+                    (name == "--notices" ? options.noticesPath : options.checkNoticesPath) = *v;
+            }
         } else if (name == "--screenshot" || name == "--dump-scene") {
             if (const auto v = value()) {
                 if (const std::string problem = captureTargetProblem(*v); !problem.empty())
@@ -218,8 +225,8 @@ bool isShopTime(const std::string &text)
 
 std::string shopClockProblem(const std::string &shopTime)
 {
-    // The application's opening status reads the time in this zone too (OpeningWeek::timeZone).
-    const QTimeZone zone("Europe/Amsterdam");
+    // The application's opening status reads the time in this zone too (ShopClock::timeZone).
+    const QTimeZone zone(shopTimeZone);
     if (!zone.isValid())
         return "cannot be read: the shop's time zone, Europe/Amsterdam, is not known on this system";
     const QString text = QString::fromStdString(shopTime);
@@ -248,6 +255,7 @@ std::vector<std::string> CommandLine::engineSwitches() const
     if (screen)
         add("screen", std::to_string(*screen));
     add("now", now);
+    add("notices", noticesPath);
     add("screenshot", screenshotPath);
     add("dump-scene", sceneDumpPath);
     if (captures())
@@ -271,6 +279,11 @@ const char *usage()
            "  --size WxH              logical window size, e.g. 1180x760\n"
            "  --screen 0..3           open Home, Showroom, Work or Company\n"
            "  --now YYYY-MM-DDTHH:MM  stand in for the shop's local time (opening status)\n"
+           "  --notices FILE          show this document of the shop's special days and notices\n"
+           "                          instead of the one the shop publishes (previews)\n"
+           "  --check-notices FILE    check a document of the shop's special days and notices:\n"
+           "                          print each problem with its place and quit (exit 0 when it\n"
+           "                          is good, 2 when it is not)\n"
            "  --screenshot FILE.png   write a screenshot at --at and quit\n"
            "  --dump-scene FILE.json  write the visible item tree at --at and quit\n"
            "  --at MS                 time of the capture after start (default 4000)\n"

@@ -1,5 +1,6 @@
-// The zelvano command line: previews and tests choose the look, language, theme, size and screen, and ask
-// for a capture of the window. Plain C++, so the parser can be tested and fuzzed on its own.
+// The zelvano command line: previews and tests choose the look, language, theme, size and screen and the shop's
+// notices, and ask for a capture of the window; the shop checks a document of its notices. Plain C++, so the parser
+// can be tested and fuzzed on its own.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace zelvano {
+
+/// The time zone of the shop's clock, whatever the device's zone is.
+inline constexpr char shopTimeZone[] = "Europe/Amsterdam";
 
 struct WindowSize {
     int width = 0;
@@ -19,8 +23,10 @@ struct CommandLine {
     std::string locale; // e.g. nl_NL, empty: the device's
     std::string theme;  // light|dark, empty: the system's
     std::optional<WindowSize> size;
-    std::optional<int> screen; // 0..3
-    std::string now;           // YYYY-MM-DDTHH:MM, the shop's local time; empty: the clock's
+    std::optional<int> screen;    // 0..3
+    std::string now;              // YYYY-MM-DDTHH:MM, the shop's local time; empty: the clock's
+    std::string noticesPath;      // a document of the shop's notices shown instead of the published one
+    std::string checkNoticesPath; // a document of the shop's notices to check, instead of starting the app
     std::string screenshotPath;
     std::string sceneDumpPath;
     std::optional<long> atMs;

@@ -4,7 +4,10 @@
 #include "command_line.h"
 #include "private_display.h"
 #include "runtime_folder.h"
+#include "services/notice_document.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -213,6 +216,44 @@ void prepareCapture()
     setenv("QSG_ATLAS_SIZE_LIMIT", "1", 1);
 }
 
+// The shop's date of this run: that of --now, else today's in the shop's zone.
+QDate shopToday(const zelvano::CommandLine &options)
+{
+    if (!options.now.empty())
+        return QDate::fromString(QString::fromStdString(options.now.substr(0, 10)), u"yyyy-MM-dd");
+    return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zelvano::shopTimeZone)).date();
+}
+
+// Each problem of a document on a line of its own: "special[3].close: 17:10 is not on the quarter hour", or the file's
+// name before a problem of the whole document.
+void printProblems(std::FILE *to, const std::string &path, const NoticeReading &reading)
+{
+    for (const NoticeProblem &problem : reading.problems) {
+        const std::string line =
+            problem.place.isEmpty() ? path + ": " + problem.message.toStdString() : problem.toString().toStdString();
+        std::fprintf(to, "%s\n", tavrin::printable(line).c_str());
+    }
+}
+
+// --check-notices: the shop's document checked as it would be published, where no entry lies before yesterday.
+int checkNotices(const zelvano::CommandLine &options)
+{
+    const std::string &path = options.checkNoticesPath;
+    const NoticeReading reading =
+        readNoticeFile(QString::fromStdString(path), shopToday(options), NoticeDates::Publishing);
+    if (!reading.isGood()) {
+        printProblems(stdout, path, reading);
+        return 2;
+    }
+    const auto count = [](qsizetype n, const char *one, const char *more) {
+        return std::to_string(n) + " " + (n == 1 ? one : more);
+    };
+    std::printf("%s: good (%s, %s)\n", tavrin::printable(path).c_str(),
+                count(reading.document.specialDays.size(), "special day", "special days").c_str(),
+                count(reading.document.notices.size(), "notice", "notices").c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,6 +273,18 @@ int main(int argc, char **argv)
     if (options.version) {
         std::printf("zelvano " ZELVANO_VERSION "\nQt %s\n", TavrinQtVersion());
         return 0;
+    }
+    if (!options.checkNoticesPath.empty())
+        return checkNotices(options);
+    // A preview's document is checked as the app will read it, before anything starts.
+    if (!options.noticesPath.empty()) {
+        const NoticeReading reading = readNoticeFile(QString::fromStdString(options.noticesPath), shopToday(options));
+        if (!reading.isGood()) {
+            std::fprintf(stderr, "zelvano: the notices of '%s' cannot be shown:\n",
+                         tavrin::printable(options.noticesPath).c_str());
+            printProblems(stderr, options.noticesPath, reading);
+            return 2;
+        }
     }
 
     const std::string platformsAsked = isSet("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";

@@ -19,7 +19,7 @@ QString describe(const std::optional<LocaleId> &locale)
 } // namespace
 
 AppTranslator::AppTranslator(QObject *parent)
-    : AppTranslator(TranslationLookup(Languages::keys(), LocaleId{u"en"_s, u"GB"_s}), parent)
+    : AppTranslator(appTranslations(), parent)
 {}
 
 AppTranslator::AppTranslator(TranslationLookup lookup, QObject *parent)

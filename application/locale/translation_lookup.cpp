@@ -142,3 +142,9 @@ std::optional<QString> TranslationLookup::textIn(const QHash<QString, Texts> &ma
     }
     return *text;
 }
+
+const TranslationLookup &appTranslations()
+{
+    static const TranslationLookup lookup(Languages::keys(), LocaleId{QStringLiteral("en"), QStringLiteral("GB")});
+    return lookup;
+}

@@ -49,3 +49,7 @@ private:
     QHash<QString, Texts> m_byLanguage;
     std::optional<LocaleId> m_fallback;
 };
+
+// The app's own table (Languages::keys()) with its fallback locale, British English: what the app's translator
+// answers, for C++ that writes a text in a language it is given.
+[[nodiscard]] const TranslationLookup &appTranslations();

@@ -1,5 +1,8 @@
 #include "services/shop_clock.h"
 
+#include <QGuiApplication>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QTimeZone ShopClock::timeZone()
@@ -27,4 +30,24 @@ StartedShopClock::StartedShopClock(QDateTime start, std::function<qint64()> elap
 QDateTime StartedShopClock::now() const
 {
     return m_start.addMSecs(m_elapsedMs() - m_elapsedAtStart);
+}
+
+ShopClockTimer::ShopClockTimer(std::function<void()> due, QObject *parent)
+    : QObject(parent)
+    , m_due(std::move(due))
+{
+    connect(&m_pause, &QAbstractAnimation::finished, this, [this] { m_due(); });
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_due();
+        });
+    }
+}
+
+void ShopClockTimer::waitUntil(const QDateTime &now, const QDateTime &next)
+{
+    m_pause.stop();
+    m_pause.setDuration(int(std::clamp<qint64>(now.msecsTo(next), 1, maxWaitMs)));
+    m_pause.start();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
+#include <QPauseAnimation>
 #include <QString>
 #include <QTimeZone>
 #include <functional>
@@ -36,4 +38,26 @@ private:
     QDateTime m_start;
     std::function<qint64()> m_elapsedMs;
     qint64 m_elapsedAtStart = 0;
+};
+
+/// Calls `due` once a wait on the animation clock has passed (so that captures and tests move it with their virtual
+/// clock), waiting at most `maxWaitMs` at a time, and at once whenever the app becomes active again: the animation
+/// clock stands still while the system sleeps, and the system clock may be set without a word. The bound is how
+/// late what the shop's clock shows catches up where the system says nothing.
+class ShopClockTimer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ShopClockTimer(std::function<void()> due, QObject *parent = nullptr);
+
+    /// Waits from `now` until `next` (at least a millisecond, at most `maxWaitMs`), instead of any wait before.
+    void waitUntil(const QDateTime &now, const QDateTime &next);
+    /// The wait running, in milliseconds.
+    [[nodiscard]] int waitMs() const { return m_pause.duration(); }
+
+    static constexpr int maxWaitMs = 60000;
+
+private:
+    std::function<void()> m_due;
+    QPauseAnimation m_pause;
 };

@@ -146,6 +146,9 @@ void applyMaterial(LookValues &look, const LookInput &in)
     text.hoursDayToday = atStart(withWeight(material.bodySmall, 700));
     text.hoursTextToday = atStart(withWeight(material.bodySmall, 700));
     text.openingStatus = atStart(material.bodySmall);
+    text.specialDaysHeading = atStart(withWeight(material.bodySmall, 700));
+    text.specialDay = atStart(material.bodySmall);
+    text.notice = atStart(material.bodyMedium);
     text.aboutLabel = atStart(material.titleSmall);
 
     look.layout.optionGapBelowLast = 10;
@@ -198,6 +201,9 @@ void applyApple(LookValues &look, const LookInput &in)
     text.hoursDayToday = atStart(withWeight(mac.caption2, 700));
     text.hoursTextToday = atStart(withWeight(mac.caption2, 700));
     text.openingStatus = atStart(mac.caption2);
+    text.specialDaysHeading = atStart(withWeight(mac.caption2, 700));
+    text.specialDay = atStart(mac.caption2);
+    text.notice = atStart(mac.body);
     text.aboutLabel = centred(mac.title3);
 
     look.layout.optionGapBelowLast = 0;

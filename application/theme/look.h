@@ -60,6 +60,9 @@ struct TextLook {
     Q_PROPERTY(ContentText hoursDayToday MEMBER hoursDayToday CONSTANT)
     Q_PROPERTY(ContentText hoursTextToday MEMBER hoursTextToday CONSTANT)
     Q_PROPERTY(ContentText openingStatus MEMBER openingStatus CONSTANT)
+    Q_PROPERTY(ContentText specialDaysHeading MEMBER specialDaysHeading CONSTANT)
+    Q_PROPERTY(ContentText specialDay MEMBER specialDay CONSTANT)
+    Q_PROPERTY(ContentText notice MEMBER notice CONSTANT)
     Q_PROPERTY(ContentText aboutLabel MEMBER aboutLabel CONSTANT)
 
 public:
@@ -93,6 +96,12 @@ public:
     ContentText hoursTextToday{};
     /// The line under a branch's name that says whether it is open.
     ContentText openingStatus{};
+    /// Above the special days of the shop's document under a branch's week.
+    ContentText specialDaysHeading{};
+    /// A special day under a branch's week: "Thu 24 Dec: 09:00 am to 3:00 pm · Christmas Eve".
+    ContentText specialDay{};
+    /// The text of a notice of the shop, under its card's title.
+    ContentText notice{};
     /// The label of the button that opens the About page.
     ContentText aboutLabel{};
 
@@ -112,6 +121,7 @@ struct LayoutLook {
     Q_PROPERTY(int homeImageSpan MEMBER homeImageSpan CONSTANT)
     Q_PROPERTY(double optionGapBelowLast MEMBER optionGapBelowLast CONSTANT)
     Q_PROPERTY(double dayBoxWidth MEMBER dayBoxWidth CONSTANT)
+    Q_PROPERTY(double branchGap MEMBER branchGap CONSTANT)
     Q_PROPERTY(double aboutLabelMargin MEMBER aboutLabelMargin CONSTANT)
 
 public:
@@ -134,6 +144,8 @@ public:
     double optionGapBelowLast = 0;
     /// The least width of the day name in an opening-hours row.
     double dayBoxWidth = 0;
+    /// The least room between the two branches' opening hours side by side; with less they stack.
+    double branchGap = 16;
     /// The margin around the About button's label.
     double aboutLabelMargin = 0;
 

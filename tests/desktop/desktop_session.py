@@ -607,6 +607,17 @@ class DesktopSession:
                 continue
         return None
 
+    def run(self, *arguments, env=None):
+        """Runs the program to its end with these arguments in the session's environment (a capture, a check), `env`
+        changing it as for `start`, and returns its finished process (output as text)."""
+        program_env = self._session_env()
+        for name, value in (env or {}).items():
+            if value is None:
+                program_env.pop(name, None)
+            else:
+                program_env[name] = value
+        return subprocess.run([PROGRAM, *arguments], env=program_env, capture_output=True, text=True, timeout=120)
+
     def stop(self):
         if self.program is not None:
             _stop_group(self.program)

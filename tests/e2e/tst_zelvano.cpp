@@ -61,6 +61,10 @@ private slots:
     void companyScreenInDutch();
     void openingStatus_data();
     void openingStatus();
+    void checkNotices();
+    void previewNotices_data();
+    void previewNotices();
+    void previewRefusesABrokenDocument();
     void appleShells_data();
     void appleShells();
     void appleAndWindowsStartUpsOnLinux();
@@ -317,15 +321,15 @@ void TestZelvano::openingStatus_data()
     QTest::addColumn<QString>("elsward");
     QTest::addColumn<QString>("moorvliet");
     QTest::newRow("Wednesday morning") << u"en_GB"_s << u"2026-12-16T10:00"_s << u"4000"_s
-                                       << u"Open now · until 6:00 pm"_s << u"Open now · until 6:00 pm"_s;
+                                       << u"Open now · until 6:00\u00A0pm"_s << u"Open now · until 6:00\u00A0pm"_s;
     QTest::newRow("Monday morning") << u"nl_NL"_s << u"2026-12-14T10:00"_s << u"4000"_s
                                     << u"Gesloten · opent vandaag om 13:00"_s
                                     << u"Gesloten · opent woensdag om 09:30"_s;
     // The shop's clock runs on the capture's own clock: ten minutes after 17:59 both branches have closed, however
     // long the capture took.
     QTest::newRow("ten minutes after a minute to closing")
-        << u"en_GB"_s << u"2026-12-16T17:59"_s << u"600000"_s << u"Closed · opens tomorrow at 9:00 am"_s
-        << u"Closed · opens tomorrow at 9:30 am"_s;
+        << u"en_GB"_s << u"2026-12-16T17:59"_s << u"600000"_s << u"Closed · opens tomorrow at 9:00\u00A0am"_s
+        << u"Closed · opens tomorrow at 9:30\u00A0am"_s;
 }
 
 void TestZelvano::openingStatus()
@@ -347,6 +351,120 @@ void TestZelvano::openingStatus()
     };
     QCOMPARE(statusOf(u"OpeningHoursElsward"_s), elsward);
     QCOMPARE(statusOf(u"OpeningHoursMoorvliet"_s), moorvliet);
+}
+
+namespace {
+
+/// Elsward closes early on Wednesday 16 December 2026, Moorvliet stays shut the next day, and a notice says so.
+const char previewDocument[] = R"({"version": 1,
+  "special": [
+    {"date": "2026-12-16", "branch": "elsward", "open": "09:00", "close": "15:00",
+     "reason": {"nl": "Inventarisatie", "en": "Stock-taking"}},
+    {"date": "2026-12-17", "branch": "moorvliet", "closed": true}],
+  "notices": [
+    {"text": {"nl": "Moorvliet is morgen dicht.", "en": "Moorvliet is closed tomorrow."},
+     "first": "2026-12-16", "last": "2026-12-16", "branch": "moorvliet"}]})";
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+/// The texts of the items of that name, with the no-break spaces of times as spaces.
+QStringList shownTexts(const QJsonObject &scene, const QString &objectName)
+{
+    QStringList texts = textsNamed(scene, objectName);
+    for (QString &text : texts)
+        text.replace(QChar(0x00A0), u' ');
+    return texts;
+}
+
+} // namespace
+
+void TestZelvano::checkNotices()
+{
+    // Good on its day, as the shop checks it before publishing.
+    const QString good = writeFile(m_dir, u"good.json"_s, previewDocument);
+    const Run passed = zelvano({u"--check-notices"_s, good, u"--now"_s, u"2026-12-15T20:00"_s});
+    QCOMPARE(passed.exitCode, 0);
+    QCOMPARE(passed.out, good.toUtf8() + ": good (2 special days, 1 notice)\n");
+    // Two days later its first day lies before yesterday: a leftover, which the check names.
+    const Run late = zelvano({u"--check-notices"_s, good, u"--now"_s, u"2026-12-18T09:00"_s});
+    QCOMPARE(late.exitCode, 2);
+    QCOMPARE(late.out, QByteArray("special[0].date: 2026-12-16 is before yesterday (2026-12-17)\n"
+                                  "notices[0].last: 2026-12-16 is before yesterday (2026-12-17)\n"));
+
+    // Every problem on a line of its own, with its place; text from the document is escaped.
+    const QString broken = writeFile(
+        m_dir, u"broken.json"_s,
+        R"({"version": 1, "special": [{"date": "2026-12-24", "branch": "both", "open": "09:00", "close": "17:10"},
+            {"date": "2026-12-25", "branch": "oost\u001b[2J", "closed": true}]})");
+    const Run failed = zelvano({u"--check-notices"_s, broken, u"--now"_s, u"2026-12-16T10:00"_s});
+    QCOMPARE(failed.exitCode, 2);
+    QCOMPARE(failed.out,
+             QByteArray("special[0].close: 17:10 is not on the quarter hour\n"
+                        "special[1].branch: 'oost\\x1b[2J' is not a branch (elsward, moorvliet or both)\n"));
+    const Run missing = zelvano({u"--check-notices"_s, m_dir.filePath(u"none.json"_s)});
+    QCOMPARE(missing.exitCode, 2);
+    QCOMPARE(missing.out, m_dir.filePath(u"none.json"_s).toUtf8() + ": there is no such file\n");
+}
+
+void TestZelvano::previewNotices_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("elswardStatus");
+    QTest::addColumn<QStringList>("elswardDays");
+    QTest::newRow("Company, en_GB") << u"en_GB"_s << u"3"_s << QStringList{u"Moorvliet is closed tomorrow."_s}
+                                    << u"Open now · until 3:00 pm"_s
+                                    << QStringList{u"Wed 16 Dec: 09:00 am to 3:00 pm · Stock-taking"_s};
+    QTest::newRow("Company, nl_NL") << u"nl_NL"_s << u"3"_s << QStringList{u"Moorvliet is morgen dicht."_s}
+                                    << u"Nu open · tot 15:00"_s
+                                    << QStringList{u"wo 16 dec.: 09:00 tot 15:00 · Inventarisatie"_s};
+    QTest::newRow("Home, en_GB") << u"en_GB"_s << u"0"_s << QStringList{u"Moorvliet is closed tomorrow."_s} << QString()
+                                 << QStringList();
+}
+
+void TestZelvano::previewNotices()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, screen);
+    QFETCH(QStringList, cards);
+    QFETCH(QString, elswardStatus);
+    QFETCH(QStringList, elswardDays);
+    const QString document = writeFile(m_dir, u"preview.json"_s, previewDocument);
+    const QString path = m_dir.filePath(u"notices.json"_s);
+    const QStringList arguments{
+        u"--look"_s,   u"linux"_s, u"--size"_s, u"1280x1400"_s,        u"--screen"_s,     screen,
+        u"--locale"_s, locale,     u"--now"_s,  u"2026-12-16T10:00"_s, u"--dump-scene"_s, path};
+    const Run run = zelvano(arguments + QStringList{u"--notices"_s, document});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject scene = scene_dump::read(path);
+    QCOMPARE(shownTexts(scene, u"noticeText"_s), cards);
+    if (!elswardStatus.isEmpty()) {
+        const QJsonObject elsward = findNamed(scene, u"OpeningHoursElsward"_s).value(0);
+        QCOMPARE(shownTexts(elsward, u"openingStatus"_s), QStringList{elswardStatus});
+        QCOMPARE(shownTexts(elsward, u"specialDay"_s), elswardDays);
+    }
+    // Without the document, a capture shows no notices: it fetches nothing and reads no kept copy.
+    const Run without = zelvano(arguments);
+    QVERIFY2(without.exitCode == 0, without.err.constData());
+    QVERIFY(shownTexts(scene_dump::read(path), u"noticeText"_s).isEmpty());
+}
+
+void TestZelvano::previewRefusesABrokenDocument()
+{
+    const QString broken = writeFile(m_dir, u"broken-preview.json"_s, R"({"version": 2})");
+    const Run run = zelvano({u"--notices"_s, broken, u"--self-test"_s});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "zelvano: the notices of '" + broken.toUtf8() +
+                          "' cannot be shown:\n"
+                          "version: is 2; this app reads version 1\n");
 }
 
 void TestZelvano::appleShells_data()

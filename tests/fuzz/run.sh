@@ -16,7 +16,7 @@ symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 
 # Locale names are short; longer inputs only slow the search down.
-declare -A maxLength=([locale]=256 [command_line]=4096)
+declare -A maxLength=([locale]=256 [command_line]=4096 [notices]=8192)
 
 # One target's run; its summary goes to BUILD_DIR/logs/<target>.summary, a failure leaves no summary.
 fuzz_one() {
@@ -33,7 +33,7 @@ fuzz_one() {
 }
 
 # Each target is one process on one core: they run side by side, each for the whole time given.
-targets=(locale command_line)
+targets=(locale command_line notices)
 pids=()
 for target in "${targets[@]}"; do
     fuzz_one "$target" &

@@ -59,6 +59,11 @@ void TestCommandLine::goodOptions()
 
     QVERIFY(parseCommandLine({}).error.empty());
     QVERIFY(parseCommandLine(words({QStringLiteral("--help")})).options.help);
+    const auto notices = parseCommandLine({"--notices", "preview.json", "--check-notices=notices.json"});
+    QCOMPARE(notices.error, std::string());
+    QCOMPARE(notices.options.noticesPath, std::string("preview.json"));
+    QCOMPARE(notices.options.checkNoticesPath, std::string("notices.json"));
+    QVERIFY(!notices.options.captures());
     QVERIFY(parseCommandLine(words({QStringLiteral("--self-test")})).options.captures());
 }
 
@@ -92,6 +97,8 @@ void TestCommandLine::badValues_data()
     QTest::newRow("screenshot into missing folder")
         << QStringList{u"--screenshot"_s, u"/nonexistent/folder/x.png"_s} << u"screenshot"_s;
     QTest::newRow("dump onto a folder") << QStringList{u"--dump-scene"_s, u"/tmp"_s} << u"dump-scene"_s;
+    QTest::newRow("notices without a file") << QStringList{u"--notices="_s} << u"--notices"_s;
+    QTest::newRow("check-notices missing value") << QStringList{u"--check-notices"_s} << u"missing value"_s;
 }
 
 void TestCommandLine::badValues()
@@ -248,11 +255,12 @@ void TestCommandLine::engineSwitches()
 {
     QTemporaryDir dir;
     const std::string dump = QString(dir.path() + u"/scene.json"_s).toStdString();
-    const auto capture = parseCommandLine(
-        {"--look", "macos", "--size", "1280x860", "--dump-scene", dump, "--screen", "1", "--now", "2026-12-16T10:00"});
+    const auto capture = parseCommandLine({"--look", "macos", "--size", "1280x860", "--dump-scene", dump, "--screen",
+                                           "1", "--now", "2026-12-16T10:00", "--notices", "preview.json"});
     QCOMPARE(capture.error, std::string());
-    const std::vector<std::string> expected{"look=macos",           "size=1280x860",      "screen=1",
-                                            "now=2026-12-16T10:00", "dump-scene=" + dump, "capture-at=4000"};
+    const std::vector<std::string> expected{"look=macos",           "size=1280x860",        "screen=1",
+                                            "now=2026-12-16T10:00", "notices=preview.json", "dump-scene=" + dump,
+                                            "capture-at=4000"};
     QCOMPARE(capture.options.engineSwitches(), expected);
 
     // A time without a capture asks for nothing.

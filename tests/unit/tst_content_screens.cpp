@@ -290,16 +290,18 @@ void TestContentScreens::openingHoursColumns_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<int>("columns");
-    QTest::newRow("both fit") << 400.0 << 2;
-    QTest::newRow("just fit") << 394.0 << 2;
-    QTest::newRow("too narrow") << 393.0 << 1;
+    // Each branch 197 wide with at least 16 between them: a column of 213 each.
+    QTest::newRow("both fit") << 440.0 << 2;
+    QTest::newRow("just fit, 16 apart") << 426.0 << 2;
+    QTest::newRow("15 apart") << 424.0 << 1;
+    QTest::newRow("touching") << 394.0 << 1;
 }
 
 void TestContentScreens::openingHoursColumns()
 {
     QFETCH(double, width);
     QFETCH(int, columns);
-    QCOMPARE(OpeningHoursTable::columnCount(width, 197), columns);
+    QCOMPARE(OpeningHoursTable::columnCount(width, 197, 16), columns);
 }
 
 void TestContentScreens::spreadPositions_data()

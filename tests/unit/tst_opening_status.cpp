@@ -3,6 +3,7 @@
 #include "app_session.h"
 #include "locale/translation_lookup.h"
 #include "locale/translations.h"
+#include "services/shop_notices.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 
@@ -28,6 +29,13 @@ QDateTime shopTime(const QString &text)
 QDateTime utc(const QString &text)
 {
     return QDateTime::fromString(text, Qt::ISODate).toUTC();
+}
+
+/// A text as the app writes its times: a no-break space before "am" and "pm", so that no line ends between them.
+QString keptWhole(QString text)
+{
+    static const QRegularExpression beforeHalf(uR"((\d) ([ap]m)\b)"_s);
+    return text.replace(beforeHalf, u"\\1\u00A0\\2"_s);
 }
 
 QString lineIn(const QString &locale, const OpeningState &state)
@@ -57,6 +65,23 @@ std::optional<OpeningInterval> parseHours(const QString &text)
     return OpeningInterval{time(1), time(4)};
 }
 
+/// The shop's document of these tests: Elsward closes early on Wednesday 16 December, Moorvliet stays shut on
+/// Thursday 17 December, both open on Sunday 20 December and Elsward opens on Christmas Day. Not in date order.
+QList<SpecialDay> specialDays()
+{
+    return {
+        {QDate(2026, 12, 20),
+         NoticeBranches::Both,
+         false,
+         QTime(11, 0),
+         QTime(16, 0),
+         {u"Koopzondag"_s, u"Shopping Sunday"_s}},
+        {QDate(2026, 12, 16), NoticeBranches::Elsward, false, QTime(9, 0), QTime(15, 0), {{}, u"Stock-taking"_s}},
+        {QDate(2026, 12, 17), NoticeBranches::Moorvliet, true, {}, {}, {}},
+        {QDate(2026, 12, 25), NoticeBranches::Elsward, false, QTime(10, 0), QTime(14, 0), {}},
+    };
+}
+
 } // namespace
 
 // The shop's week as data, the opening status computed from it and its lines in both languages.
@@ -69,6 +94,15 @@ private slots:
     void shownHoursAgreeWithTheData();
     void lines_data();
     void lines();
+    void timesStayWhole();
+    void specialDayLines_data();
+    void specialDayLines();
+    void specialDayTexts();
+    void specialDaysOfTwoWeeks();
+    void statusFollowsTheDocument();
+    void closedDayTexts_data();
+    void closedDayTexts();
+    void daysWriteTheirHoursAsTheWeekDoes();
     void nextChange_data();
     void nextChange();
     void deviceZoneDoesNotMatter();
@@ -211,9 +245,166 @@ void TestOpeningStatus::lines()
     QFETCH(QString, dutch);
     QVERIFY(instant.isValid());
     const OpeningState state = OpeningStatus::stateAt(branch, instant);
-    QCOMPARE(lineIn(u"en_GB"_s, state), english);
+    QCOMPARE(lineIn(u"en_GB"_s, state), keptWhole(english));
     QCOMPARE(lineIn(u"nl_NL"_s, state), dutch);
     QCOMPARE(state.isOpen(), english.startsWith(u"Open now"_s));
+}
+
+void TestOpeningStatus::timesStayWhole()
+{
+    // A no-break space between a time and its "am"/"pm", so that a wrapping line keeps them together.
+    QCOMPARE(OpeningStatus::timeText(QTime(13, 0), u"h:mm ap"_s), u"1:00\u00A0pm"_s);
+    QCOMPARE(OpeningStatus::timeText(QTime(9, 30), u"HH:mm"_s), u"09:30"_s);
+    const OpeningState state = OpeningStatus::stateAt(Branch::Elsward, shopTime(u"2026-12-19T17:00"_s));
+    QCOMPARE(lineIn(u"en_GB"_s, state), u"Closed · opens Monday at 1:00\u00A0pm"_s);
+}
+
+void TestOpeningStatus::specialDayLines_data()
+{
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<Branch>("branch");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QDateTime>("next");
+    const auto E = Branch::Elsward;
+    const auto M = Branch::Moorvliet;
+    const auto row = [](const char *name, const QString &at, Branch branch, const QString &english,
+                        const QString &next) {
+        QTest::newRow(name) << shopTime(at) << branch << english << shopTime(next);
+    };
+    row("short day, open", u"2026-12-16T10:00"_s, E, u"Open now · until 3:00 pm"_s, u"2026-12-16T15:00"_s);
+    row("short day, closed early", u"2026-12-16T15:00"_s, E, u"Closed · opens tomorrow at 9:00 am"_s,
+        u"2026-12-16T18:00"_s);
+    row("the other branch as usual", u"2026-12-16T10:00"_s, M, u"Open now · until 6:00 pm"_s, u"2026-12-16T15:00"_s);
+    row("closed tomorrow", u"2026-12-16T19:00"_s, M, u"Closed · opens Friday at 9:30 am"_s, u"2026-12-17T00:00"_s);
+    row("closed today", u"2026-12-17T10:00"_s, M, u"Closed today · opens tomorrow at 9:30 am"_s, u"2026-12-17T18:00"_s);
+    row("an extra Sunday ahead", u"2026-12-19T17:00"_s, E, u"Closed · opens tomorrow at 11:00 am"_s,
+        u"2026-12-20T00:00"_s);
+    row("the extra Sunday", u"2026-12-20T12:00"_s, M, u"Open now · until 4:00 pm"_s, u"2026-12-20T16:00"_s);
+    // The document wins over the shop's closed days.
+    row("open on Christmas Day", u"2026-12-24T19:00"_s, E, u"Closed · opens tomorrow at 10:00 am"_s,
+        u"2026-12-25T00:00"_s);
+    row("Christmas Day as usual", u"2026-12-25T09:00"_s, M, u"Closed today · opens Wednesday at 9:30 am"_s,
+        u"2026-12-25T10:00"_s);
+}
+
+void TestOpeningStatus::specialDayLines()
+{
+    QFETCH(QDateTime, instant);
+    QFETCH(Branch, branch);
+    QFETCH(QString, english);
+    QFETCH(QDateTime, next);
+    QCOMPARE(lineIn(u"en_GB"_s, OpeningStatus::stateAt(branch, instant, specialDays())), keptWhole(english));
+    QCOMPARE(OpeningStatus::nextChangeAfter(instant, specialDays()).toUTC(), next.toUTC());
+}
+
+void TestOpeningStatus::specialDayTexts()
+{
+    const OpeningDay early = OpeningWeek::dayOn(Branch::Elsward, QDate(2026, 12, 16), specialDays());
+    QVERIFY(!early.isRegular);
+    QCOMPARE(OpeningStatus::dayText(early, u"en_GB"_s), u"09:00\u00A0am to 3:00\u00A0pm · Stock-taking"_s);
+    // Without a Dutch reason, the English one.
+    QCOMPARE(OpeningStatus::dayText(early, u"nl_NL"_s), u"09:00 tot 15:00 · Stock-taking"_s);
+    QCOMPARE(OpeningStatus::datedDayText(early, u"en_GB"_s),
+             u"Wed 16 Dec: 09:00\u00A0am to 3:00\u00A0pm · Stock-taking"_s);
+    const OpeningDay sunday = OpeningWeek::dayOn(Branch::Moorvliet, QDate(2026, 12, 20), specialDays());
+    QCOMPARE(OpeningStatus::datedDayText(sunday, u"nl_NL"_s), u"zo 20 dec.: 11:00 tot 16:00 · Koopzondag"_s);
+    const OpeningDay closed = OpeningWeek::dayOn(Branch::Moorvliet, QDate(2026, 12, 17), specialDays());
+    QCOMPARE(OpeningStatus::datedDayText(closed, u"en_GB"_s), u"Thu 17 Dec: CLOSED"_s);
+    // Elsward's Thursday is its week's.
+    QVERIFY(OpeningWeek::dayOn(Branch::Elsward, QDate(2026, 12, 17), specialDays()).isRegular);
+}
+
+void TestOpeningStatus::specialDaysOfTwoWeeks()
+{
+    const auto dates = [](Branch branch, QDate first) {
+        QList<QDate> list;
+        for (const OpeningDay &day : OpeningWeek::specialDaysFrom(branch, first, 14, specialDays()))
+            list.append(day.date);
+        return list;
+    };
+    // In date order, each branch its own, from the first day on for fourteen days.
+    QCOMPARE(dates(Branch::Elsward, QDate(2026, 12, 16)),
+             (QList<QDate>{QDate(2026, 12, 16), QDate(2026, 12, 20), QDate(2026, 12, 25)}));
+    QCOMPARE(dates(Branch::Moorvliet, QDate(2026, 12, 16)), (QList<QDate>{QDate(2026, 12, 17), QDate(2026, 12, 20)}));
+    QCOMPARE(dates(Branch::Elsward, QDate(2026, 12, 17)), (QList<QDate>{QDate(2026, 12, 20), QDate(2026, 12, 25)}));
+    QCOMPARE(dates(Branch::Elsward, QDate(2026, 12, 12)),
+             (QList<QDate>{QDate(2026, 12, 16), QDate(2026, 12, 20), QDate(2026, 12, 25)}));
+    QCOMPARE(dates(Branch::Elsward, QDate(2026, 12, 11)), (QList<QDate>{QDate(2026, 12, 16), QDate(2026, 12, 20)}));
+    QVERIFY(dates(Branch::Elsward, QDate(2026, 12, 26)).isEmpty());
+}
+
+void TestOpeningStatus::statusFollowsTheDocument()
+{
+    const auto clock = std::make_shared<StartedShopClock>(shopTime(u"2026-12-16T10:00"_s), [] { return 0; });
+    const AppSession session({}, nullptr);
+    OpeningStatus status(clock, session.theme(), session.notices());
+    QCOMPARE(lineIn(u"en_GB"_s, status.state(Branch::Elsward)), keptWhole(u"Open now · until 6:00 pm"_s));
+    QVERIFY(status.todayOf(Branch::Elsward).isRegular);
+    QVERIFY(status.specialDaysOf(Branch::Elsward).isEmpty());
+    QSignalSpy changed(&status, &OpeningStatus::changed);
+    session.notices().setDocument({specialDays(), {}});
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(lineIn(u"en_GB"_s, status.state(Branch::Elsward)), keptWhole(u"Open now · until 3:00 pm"_s));
+    QVERIFY(!status.todayOf(Branch::Elsward).isRegular);
+    QCOMPARE(status.specialDaysOf(Branch::Elsward).size(), 3);
+    QCOMPARE(status.specialDaysOf(Branch::Moorvliet).size(), 2);
+    // Five hours to the early closing, waited for a minute at a time.
+    QCOMPARE(status.nextCheckMs(), OpeningStatus::maxWaitMs);
+    // The same document again changes nothing; an empty one brings the week back.
+    session.notices().setDocument({specialDays(), {}});
+    QCOMPARE(changed.size(), 1);
+    session.notices().setDocument({});
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(status.todayOf(Branch::Elsward).isRegular);
+}
+
+void TestOpeningStatus::closedDayTexts_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("dutch");
+    QTest::newRow("New Year's Day") << QDate(2027, 1, 1) << u"CLOSED · New Year's Day"_s
+                                    << u"GESLOTEN · Nieuwjaarsdag"_s;
+    QTest::newRow("Easter Monday") << QDate(2026, 4, 6) << u"CLOSED · Easter Monday"_s
+                                   << u"GESLOTEN · Tweede paasdag"_s;
+    QTest::newRow("King's Day on the 26th")
+        << QDate(2025, 4, 26) << u"CLOSED · King's Day"_s << u"GESLOTEN · Koningsdag"_s;
+    QTest::newRow("Christmas Day") << QDate(2026, 12, 25) << u"CLOSED · Christmas Day"_s
+                                   << u"GESLOTEN · Eerste kerstdag"_s;
+    QTest::newRow("Boxing Day") << QDate(2026, 12, 26) << u"CLOSED · Boxing Day"_s << u"GESLOTEN · Tweede kerstdag"_s;
+}
+
+void TestOpeningStatus::closedDayTexts()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, english);
+    QFETCH(QString, dutch);
+    for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+        const OpeningDay day = OpeningWeek::dayOn(branch, date);
+        QVERIFY(!day.isRegular);
+        QVERIFY(day.isClosed());
+        QCOMPARE(OpeningStatus::dayText(day, u"en_GB"_s), english);
+        QCOMPARE(OpeningStatus::dayText(day, u"nl_NL"_s), dutch);
+    }
+}
+
+void TestOpeningStatus::daysWriteTheirHoursAsTheWeekDoes()
+{
+    // A day's hours written by the app read as the week's rows read in the table, in both languages, so that a
+    // day of its own looks like the rows around it.
+    for (const LocaleTexts &language : Languages::keys()) {
+        for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+            const QList<OpeningHoursDay> rows = OpeningHoursTable::week(branch);
+            for (int offset = 0; offset < 7; ++offset) {
+                // 14 December 2026 is a Monday.
+                const OpeningDay day = OpeningWeek::dayOn(branch, QDate(2026, 12, 14).addDays(offset));
+                QVERIFY(day.isRegular);
+                QString written = OpeningStatus::dayText(day, language.localeName);
+                written.replace(QChar(0x00A0), u' ');
+                QCOMPARE(written, language.texts.value(rows.at(offset).hoursKey));
+            }
+        }
+    }
 }
 
 void TestOpeningStatus::nextChange_data()
@@ -249,7 +440,7 @@ void TestOpeningStatus::deviceZoneDoesNotMatter()
     const QDateTime parsed = shopTime(u"2026-12-14T14:30"_s);
     qputenv("TZ", zone);
     tzset();
-    QCOMPARE(lineIn(u"en_GB"_s, elsward), u"Open now · until 6:00 pm"_s);
+    QCOMPARE(lineIn(u"en_GB"_s, elsward), u"Open now · until 6:00\u00A0pm"_s);
     QCOMPARE(parsed.toUTC(), instant);
 }
 
@@ -303,7 +494,7 @@ void TestOpeningStatus::timerRunsToTheNextChange()
     const auto clock =
         std::make_shared<StartedShopClock>(shopTime(u"2026-12-14T12:59"_s).addSecs(30), [&] { return elapsed; });
     const AppSession session({}, nullptr);
-    OpeningStatus status(clock, session.theme());
+    OpeningStatus status(clock, session.theme(), session.notices());
     QCOMPARE(status.today(), int(Qt::Monday));
     QVERIFY(!status.state(Branch::Elsward).isOpen());
     // Half a minute to Elsward's opening; far from any change it waits at most the bound.

@@ -1,5 +1,6 @@
 #include "fake_channel.h"
 #include "quick_fixture.h"
+#include "services/shop_notices.h"
 #include "test_display.h"
 #include "theme/current_theme.h"
 #include "theme/look.h"
@@ -52,6 +53,12 @@ private slots:
     void dayNamesClearTheSeparator_data();
     void dayNamesClearTheSeparator();
     void branchesStackAlikeInEveryLanguage();
+    void rowsLineUpSideBySide_data();
+    void rowsLineUpSideBySide();
+    void closedDayReadsAsClosed();
+    void specialDaysFromMidnight();
+    void noticeCardsFollowTheDay_data();
+    void noticeCardsFollowTheDay();
     void statusFollowsTheClock();
     void todayMovesAtMidnight();
     void routeOpensTheMap();
@@ -318,6 +325,233 @@ void TestContentViews::branchesStackAlikeInEveryLanguage()
     QCOMPARE(english.last(), 2);
 }
 
+void TestContentViews::rowsLineUpSideBySide_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("locale");
+    for (const auto &[name, platform] : {std::pair{"material", Platform::Linux}, std::pair{"ios", Platform::IOS},
+                                         std::pair{"macos", Platform::MacOS}}) {
+        for (const QString &locale : {u"en_GB"_s, u"nl_NL"_s})
+            QTest::addRow("%s %s", name, qPrintable(locale)) << platform << locale;
+    }
+}
+
+void TestContentViews::rowsLineUpSideBySide()
+{
+    // Christmas Day: Elsward's status line is shorter than Moorvliet's, which wraps at some widths.
+    QFETCH(Platform, platform);
+    QFETCH(QString, locale);
+    QuickFixture scene(QSize(1280, 900), locale, optionsForLook(platform));
+    QVERIFY(scene.startShopClockAt(u"2026-12-25T08:00"_s));
+    QQuickItem *hours = scene.load(u"OpeningHours"_s);
+    QVERIFY(hours);
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const double gap = scene.session().look().layout().branchGap;
+    QCOMPARE(gap, 16.0);
+    QStringList problems;
+    int sideBySide = 0;
+    int unevenStatus = 0;
+    for (int width = 300; width <= 900; width += 4) {
+        scene.resize(QSize(width, 900));
+        if (hours->property("columns").toInt() != 2)
+            continue;
+        ++sideBySide;
+        const QList<QQuickItem *> left = QuickFixture::findItems(elsward, u"dayRow"_s);
+        const QList<QQuickItem *> right = QuickFixture::findItems(moorvliet, u"dayRow"_s);
+        double widest = 0;
+        for (int row = 0; row < 7; ++row) {
+            const QRectF a = left.at(row)->mapRectToItem(hours, QRectF(0, 0, left.at(row)->width(), 1));
+            const QRectF b = right.at(row)->mapRectToItem(hours, QRectF(0, 0, right.at(row)->width(), 1));
+            widest = std::max(widest, a.right());
+            if (a.top() != b.top())
+                problems.append(u"row %1 at %2: %3 against %4"_s.arg(row).arg(width).arg(a.top()).arg(b.top()));
+        }
+        if (moorvliet->x() - widest < gap)
+            problems.append(u"%1 apart at %2"_s.arg(moorvliet->x() - widest).arg(width));
+        const auto lines = [](QQuickItem *branch) {
+            return QuickFixture::findItem(branch, u"openingStatus"_s)->property("lineCount").toInt();
+        };
+        if (lines(elsward) != lines(moorvliet))
+            ++unevenStatus;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+    QVERIFY(sideBySide > 0);
+    QVERIFY(unevenStatus > 0);
+    // The time and its "pm" stay together.
+    QVERIFY(QuickFixture::findItem(moorvliet, u"openingStatus"_s)
+                ->property("text")
+                .toString()
+                .contains(locale == u"en_GB"_s ? u"9:30\u00A0am"_s : u"09:30"_s));
+}
+
+void TestContentViews::closedDayReadsAsClosed()
+{
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-25T23:59"_s, 50));
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const auto row = [](QQuickItem *branch, int day) { return QuickFixture::findItems(branch, u"dayRow"_s).at(day); };
+    const auto hoursOf = [](QQuickItem *dayRow) {
+        return QuickFixture::findItem(dayRow, u"dayHours"_s)->property("text").toString();
+    };
+    // Christmas Day, a Friday: today's row, bold, says the day is closed and what day it is.
+    for (QQuickItem *branch : {elsward, moorvliet}) {
+        QCOMPARE(boldRows(branch), QList<int>{4});
+        QCOMPARE(hoursOf(row(branch, 4)), u"CLOSED · Christmas Day"_s);
+        QCOMPARE(row(branch, 4)->property("name").toString(), u"Friday: CLOSED · Christmas Day, today"_s);
+        QCOMPARE(hoursOf(row(branch, 3)), u"09:%1 am to 6:00 pm"_s.arg(branch == elsward ? u"00"_s : u"30"_s));
+    }
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(hoursOf(row(elsward, 4)), u"GESLOTEN · Eerste kerstdag"_s);
+    QCOMPARE(row(moorvliet, 4)->property("name").toString(), u"Vrijdag: GESLOTEN · Eerste kerstdag, vandaag"_s);
+    QCOMPARE(hoursOf(row(elsward, 5)), u"10:00 tot 17:00"_s);
+
+    // Past midnight Boxing Day takes today's row; Friday's says its week's hours again.
+    scene.advance(10000);
+    QCOMPARE(boldRows(elsward), QList<int>{5});
+    QCOMPARE(hoursOf(row(elsward, 5)), u"GESLOTEN · Tweede kerstdag"_s);
+    QCOMPARE(hoursOf(row(elsward, 4)), u"09:00 tot 18:00"_s);
+}
+
+namespace {
+
+QStringList specialDayTexts(QQuickItem *branch)
+{
+    QStringList texts;
+    QQuickItem *list = QuickFixture::findItem(branch, u"specialDays"_s);
+    if (!list || !list->isVisible())
+        return texts;
+    for (QQuickItem *day : QuickFixture::findItems(list, u"specialDay"_s))
+        texts.append(day->property("text").toString().replace(QChar(0x00A0), u' '));
+    return texts;
+}
+
+/// Christmas Eve's short hours at both branches, a closed day at Moorvliet within two weeks and one beyond.
+NoticeDocument christmasDocument()
+{
+    return {{{QDate(2026, 12, 24),
+              NoticeBranches::Both,
+              false,
+              QTime(9, 0),
+              QTime(15, 0),
+              {u"Kerstavond"_s, u"Christmas Eve"_s}},
+             {QDate(2026, 12, 30), NoticeBranches::Moorvliet, true, {}, {}, {u"Inventarisatie"_s, u"Stock-taking"_s}},
+             {QDate(2027, 1, 7), NoticeBranches::Moorvliet, true, {}, {}, {}}},
+            {}};
+}
+
+} // namespace
+
+void TestContentViews::specialDaysFromMidnight()
+{
+    QuickFixture scene(QSize(1280, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-23T23:59"_s, 30));
+    scene.session().notices().setDocument(christmasDocument());
+    QVERIFY(scene.load(u"OpeningHours"_s));
+    QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
+    QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
+    const auto todayRow = [](QQuickItem *branch) {
+        return QuickFixture::findItems(branch, u"dayRow"_s).at(boldRows(branch).value(0));
+    };
+    const auto hoursOf = [](QQuickItem *row) {
+        return QuickFixture::findItem(row, u"dayHours"_s)->property("text").toString().replace(QChar(0x00A0), u' ');
+    };
+    // Wednesday night: tomorrow's short day ahead, and the list of the next fourteen days.
+    QCOMPARE(statusOf(elsward), u"Closed · opens tomorrow at 9:00\u00A0am"_s);
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 am to 6:00 pm"_s);
+    QCOMPARE(specialDayTexts(elsward), QStringList{u"Thu 24 Dec: 09:00 am to 3:00 pm · Christmas Eve"_s});
+    QCOMPARE(specialDayTexts(moorvliet), (QStringList{u"Thu 24 Dec: 09:00 am to 3:00 pm · Christmas Eve"_s,
+                                                      u"Wed 30 Dec: CLOSED · Stock-taking"_s}));
+    QCOMPARE(QuickFixture::findItem(elsward, u"specialDaysHeading"_s)->property("text").toString(),
+             u"Special opening hours"_s);
+
+    // At midnight Thursday is today: its row says the day's own hours, and so does the status.
+    scene.advance(31000);
+    QCOMPARE(boldRows(elsward), QList<int>{3});
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 am to 3:00 pm · Christmas Eve"_s);
+    QCOMPARE(todayRow(moorvliet)->property("name").toString().replace(QChar(0x00A0), u' '),
+             u"Thursday: 09:00 am to 3:00 pm · Christmas Eve, today"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 9:00\u00A0am"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens today at 9:00\u00A0am"_s);
+
+    // In Dutch at once.
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 tot 15:00 · Kerstavond"_s);
+    QCOMPARE(specialDayTexts(moorvliet),
+             (QStringList{u"do 24 dec.: 09:00 tot 15:00 · Kerstavond"_s, u"wo 30 dec.: GESLOTEN · Inventarisatie"_s}));
+
+    // A document without days: the week as it was, nothing listed.
+    scene.session().notices().setDocument({});
+    scene.settle();
+    QCOMPARE(hoursOf(todayRow(elsward)), u"09:00 tot 18:00"_s);
+    QVERIFY(specialDayTexts(elsward).isEmpty());
+    QVERIFY(!QuickFixture::findItem(elsward, u"specialDays"_s)->isVisible());
+}
+
+void TestContentViews::noticeCardsFollowTheDay_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("width");
+    QTest::newRow("home, two columns") << u"AppScreen1"_s << 1280;
+    QTest::newRow("company, one column") << u"AppScreen4"_s << 700;
+}
+
+void TestContentViews::noticeCardsFollowTheDay()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, width);
+    QuickFixture scene(QSize(width, 900));
+    QVERIFY(scene.startShopClockAt(u"2026-12-22T23:59"_s, 30));
+    QVERIFY(scene.load(screen));
+    QQuickItem *main = scene.find(u"mainColumn"_s);
+    const QStringList without = piecesOf(main);
+    QVERIFY(!without.contains(u"NoticeCards"_s));
+
+    // A notice for Moorvliet that ends today, and one for both branches from tomorrow, in Dutch only.
+    scene.session().notices().setDocument(
+        {{},
+         {{{u"Moorvliet is vandaag dicht."_s, u"Moorvliet is closed today."_s},
+           QDate(2026, 12, 20),
+           QDate(2026, 12, 22),
+           NoticeBranches::Moorvliet},
+          {{u"Fijne feestdagen!"_s, {}}, QDate(2026, 12, 23), QDate(2026, 12, 31), NoticeBranches::Both}}});
+    scene.settle();
+    // At the top of the screen, above everything it showed.
+    QCOMPARE(piecesOf(main), QStringList{u"NoticeCards"_s} + without);
+    QList<QQuickItem *> cards = QuickFixture::findItems(main, u"noticeCard"_s);
+    QCOMPARE(cards.size(), 1);
+    QQuickItem *title = QuickFixture::findItem(cards.first(), u"cardTitle"_s);
+    QQuickItem *text = QuickFixture::findItem(cards.first(), u"noticeText"_s);
+    QCOMPARE(title->property("text").toString(), u"Notice for Moorvliet"_s);
+    QCOMPARE(text->property("text").toString(), u"Moorvliet is closed today."_s);
+    QCOMPARE(cards.first()->width(), main->width());
+    // A heading and a text to a screen reader.
+    QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(said->role(), QAccessible::StaticText);
+    QCOMPARE(said->text(QAccessible::Name), u"Moorvliet is closed today."_s);
+
+    scene.changeLocale(u"nl_NL"_s);
+    QCOMPARE(title->property("text").toString(), u"Mededeling voor Moorvliet"_s);
+    QCOMPARE(text->property("text").toString(), u"Moorvliet is vandaag dicht."_s);
+
+    // At midnight the first ends and the second begins: it has no English text, and shows its Dutch one.
+    scene.changeLocale(u"en_GB"_s);
+    scene.advance(31000);
+    cards = QuickFixture::findItems(main, u"noticeCard"_s);
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(QuickFixture::findItem(cards.first(), u"cardTitle"_s)->property("text").toString(), u"Notice"_s);
+    QCOMPARE(QuickFixture::findItem(cards.first(), u"noticeText"_s)->property("text").toString(),
+             u"Fijne feestdagen!"_s);
+
+    // Every entry passed: the screen as it was.
+    scene.session().notices().setDocument({{}, {{{u"Voorbij"_s, {}}, QDate(2026, 12, 1), QDate(2026, 12, 2), {}}}});
+    scene.settle();
+    QCOMPARE(piecesOf(main), without);
+}
+
 void TestContentViews::statusFollowsTheClock()
 {
     QuickFixture scene(QSize(1280, 900));
@@ -325,8 +559,8 @@ void TestContentViews::statusFollowsTheClock()
     QVERIFY(scene.load(u"OpeningHours"_s));
     QQuickItem *elsward = scene.find(u"OpeningHoursElsward"_s);
     QQuickItem *moorvliet = scene.find(u"OpeningHoursMoorvliet"_s);
-    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
-    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00\u00A0pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30\u00A0am"_s);
     QQuickItem *line = QuickFixture::findItem(elsward, u"openingStatus"_s);
     const QColor closedColour = line->property("color").value<QColor>();
     // Monday's rows are today's: bold, and named so to a screen reader.
@@ -338,11 +572,11 @@ void TestContentViews::statusFollowsTheClock()
              u"Tuesday: 09:00 am to 6:00 pm"_s);
 
     scene.advance(29000);
-    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00 pm"_s);
+    QCOMPARE(statusOf(elsward), u"Closed · opens today at 1:00\u00A0pm"_s);
     // At the minute Elsward opens, without a restart.
     scene.advance(1000);
-    QCOMPARE(statusOf(elsward), u"Open now · until 6:00 pm"_s);
-    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30 am"_s);
+    QCOMPARE(statusOf(elsward), u"Open now · until 6:00\u00A0pm"_s);
+    QCOMPARE(statusOf(moorvliet), u"Closed · opens Wednesday at 9:30\u00A0am"_s);
     QVERIFY(line->property("color").value<QColor>() != closedColour);
 
     // A language change shows at once.

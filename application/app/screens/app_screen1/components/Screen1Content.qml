@@ -1,11 +1,14 @@
 import QtQuick
 import Zelvano
 
-// The Home screen's content: introduction, order button, people and addresses on the left; the picture cards
-// on the right, or under the address card on small screens.
+// The Home screen's content: the shop's notices, introduction, order button, people and addresses on the left; the
+// picture cards on the right, or under the address card on small screens.
 ContentColumns {
     objectName: "Screen1Content"
 
+    NoticeCards {
+        width: parent.width
+    }
     Photo {
         objectName: "homeHeader"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -4,14 +4,26 @@ import QtQuick
 import Zelvano
 
 // One branch's week: its town, whether it is open now, then a row per day with the day's name, " : " and the
-// hours; today's row stands out.
+// hours; today's row stands out and says what today is where it differs from the week (a closed day, a special day
+// of the shop's document). Under the week, the special days of the coming two weeks.
 Column {
     id: branch
 
     required property int branchId
     // The width of the day names' box, the same in both branches.
     property double dayBoxWidth: Look.layout.dayBoxWidth
+    // The least heights of the status line and of today's row: those of the branch beside this one, so that the
+    // rows of both stand on the same lines.
+    property double statusHeight: 0
+    property double todayRowHeight: 0
+    // Room kept free at the end of every row: side by side, the gap to the other branch.
+    property double rowEndRoom: 0
+    readonly property double statusImplicitHeight: status.implicitHeight
+    // Set by today's row.
+    property double todayRowImplicitHeight: 0
     readonly property openingState openingState: OpeningStatus.states[branchId]
+    readonly property openingDay today: OpeningStatus.todays[branchId]
+    readonly property var specialDays: OpeningStatus.specialDays[branchId]
 
     // Screen readers tell the two weeks apart by the branch they belong to.
     Accessible.role: Accessible.Grouping
@@ -25,8 +37,11 @@ Column {
         wrapMode: Text.NoWrap
     }
     StyledText {
+        id: status
+
         objectName: "openingStatus"
         width: branch.width
+        height: Math.max(implicitHeight, branch.statusHeight)
         text: OpeningStatus.line(branch.openingState, qsTrId(branch.openingState.textKey),
                                  qsTrId(branch.openingState.dayKey), qsTrId("openingTimeFormat"))
         contentText: Look.text.openingStatus
@@ -45,14 +60,30 @@ Column {
                 required property openingHoursDay modelData
                 required property int index
                 readonly property bool isToday: OpeningStatus.today === index + 1
+                readonly property string hours: isToday && !branch.today.isRegular
+                    ? OpeningStatus.dayText(branch.today, qsTrId("localeName")) : qsTrId(modelData.hoursKey)
 
                 objectName: "dayRow"
                 readOnly: true
-                name: OpeningHoursTable.rowName(qsTrId(modelData.dayKey), qsTrId(modelData.hoursKey),
-                                                isToday ? qsTrId("today") : "")
+                name: OpeningHoursTable.rowName(qsTrId(modelData.dayKey), hours, isToday ? qsTrId("today") : "")
+
+                Binding {
+                    target: branch
+                    property: "todayRowImplicitHeight"
+                    value: texts.implicitHeight + 2 * Look.menuLink.padding
+                    when: day.isToday
+                    restoreMode: Binding.RestoreNone
+                }
 
                 Row {
+                    id: texts
+
+                    height: day.isToday ? Math.max(implicitHeight, branch.todayRowHeight - 2 * Look.menuLink.padding)
+                                        : implicitHeight
+
                     StyledText {
+                        id: dayName
+
                         objectName: "dayName"
                         anchors.verticalCenter: parent.verticalCenter
                         width: branch.dayBoxWidth
@@ -62,21 +93,62 @@ Column {
                         Accessible.ignored: true
                     }
                     StyledText {
+                        id: separator
+
                         anchors.verticalCenter: parent.verticalCenter
                         text: OpeningHoursTable.separator
                         contentText: Look.text.hoursSeparator
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
+                    // The week's hours fit the row; a day of its own may say more, and wraps in the branch's width.
+                    // Its width on one line is measured apart: a wrapped text's implicit width is that of its
+                    // wrapped lines.
                     StyledText {
+                        id: hoursText
+
                         objectName: "dayHours"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId(day.modelData.hoursKey)
+                        width: Math.min(Math.ceil(oneLine.advanceWidth), branch.width - branch.rowEndRoom
+                                        - 2 * Look.menuLink.padding - dayName.width - separator.width)
+                        text: day.hours
                         contentText: day.isToday ? Look.text.hoursTextToday : Look.text.hoursText
-                        wrapMode: Text.NoWrap
                         Accessible.ignored: true
+
+                        TextMetrics {
+                            id: oneLine
+
+                            font: hoursText.font
+                            text: hoursText.text
+                        }
                     }
                 }
+            }
+        }
+    }
+    Column {
+        objectName: "specialDays"
+        width: branch.width
+        visible: branch.specialDays.length > 0
+        topPadding: Look.layout.gap
+        spacing: Look.layout.smallGap
+
+        StyledText {
+            objectName: "specialDaysHeading"
+            width: parent.width
+            text: qsTrId("specialDaysHeading")
+            contentText: Look.text.specialDaysHeading
+        }
+        Repeater {
+            model: branch.specialDays
+
+            delegate: StyledText {
+                required property openingDay modelData
+
+                objectName: "specialDay"
+                width: branch.width - branch.rowEndRoom
+                text: OpeningStatus.datedDayText(modelData, qsTrId("localeName"))
+                contentText: Look.text.specialDay
             }
         }
     }

@@ -1,13 +1,16 @@
 import QtQuick
 import Zelvano
 
-// The Company screen's content: the story on the left; the addresses, opening hours and the About button on
-// the right, or under the story on small screens.
+// The Company screen's content: the shop's notices and the story on the left; the addresses, opening hours and the
+// About button on the right, or under the story on small screens.
 ContentColumns {
     id: content
 
     objectName: "Screen4Content"
 
+    NoticeCards {
+        width: parent.width
+    }
     Photo {
         objectName: "companyHeader"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -37,11 +37,12 @@ public:
     [[nodiscard]] Q_INVOKABLE static QVariantList weekList(Branch branch);
     /// Between a day's name and its hours, in every language.
     [[nodiscard]] static QString separator() { return QStringLiteral(" : "); }
-    /// The branches stand side by side in two equal columns where both fit (`branchWidth` each), and one above
-    /// the other where they do not.
-    [[nodiscard]] Q_INVOKABLE static int columnCount(double width, double branchWidth)
+    /// The branches stand side by side in two equal columns where both fit (`branchWidth` each) with at least
+    /// `gap` between the first branch's widest row and the second branch, and one above the other where they do
+    /// not.
+    [[nodiscard]] Q_INVOKABLE static int columnCount(double width, double branchWidth, double gap)
     {
-        return width >= 2 * branchWidth ? 2 : 1;
+        return width / 2 >= branchWidth + gap ? 2 : 1;
     }
     /// The day names' translation keys, Monday first.
     [[nodiscard]] Q_INVOKABLE static QStringList dayKeys();

@@ -1,11 +1,12 @@
 #include "app/screens/app_screen4/components/opening_status.h"
 
-#include "app/screens/app_screen4/components/opening_week.h"
+#include "locale/translation_lookup.h"
+#include "services/shop_notices.h"
 #include "theme/current_theme.h"
 #include "theme/custom_colors.h"
 #include "theme/look.h"
 
-#include <QGuiApplication>
+#include <QLocale>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,41 +61,36 @@ QString OpeningState::dayKey() const
     return namesDay && day >= Qt::Monday && day <= Qt::Sunday ? QString::fromUtf16(dayKeys[day - 1]) : QString();
 }
 
-OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme, QObject *parent)
+OpeningStatus::OpeningStatus(std::shared_ptr<const ShopClock> clock, const CurrentTheme &theme,
+                             const ShopNotices &notices, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
     , m_theme(theme)
+    , m_notices(notices)
+    , m_timer([this] { refresh(); })
 {
-    connect(&m_timer, &QAbstractAnimation::finished, this, &OpeningStatus::refresh);
     connect(&m_theme, &CurrentTheme::changed, this, &OpeningStatus::openColorChanged);
-    // The animation clock stands still while the system sleeps, and the system clock may be set: look again
-    // whenever the app comes back to the front.
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                refresh();
-        });
-    }
+    connect(&m_notices, &ShopNotices::changed, this, &OpeningStatus::refresh);
     refresh();
 }
 
-OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)
+OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant, const QList<SpecialDay> &specialDays)
 {
     const QDateTime local = instant.toTimeZone(ShopClock::timeZone());
     const QDate today = local.date();
     const QTime time = local.time();
-    for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today)) {
+    const OpeningDay day = OpeningWeek::dayOn(branch, today, specialDays);
+    for (const OpeningInterval &interval : day.hours) {
         if (time >= interval.opens && time < interval.closes)
             return {.kind = OpeningState::Kind::OpenUntil, .time = interval.closes};
         if (time < interval.opens)
             return {.kind = OpeningState::Kind::OpensToday, .time = interval.opens};
     }
     // A closed day on which the branch would otherwise open says so.
-    const bool closedToday =
-        OpeningWeek::isClosedDay(today) && !OpeningWeek::regularHours(branch, today.dayOfWeek()).isEmpty();
+    const bool closedToday = day.isClosed() && !OpeningWeek::regularHours(branch, today.dayOfWeek()).isEmpty();
     for (int ahead = 1; ahead <= daysAhead; ++ahead) {
-        const QDate day = today.addDays(ahead);
-        const QList<OpeningInterval> hours = OpeningWeek::hoursOn(branch, day);
+        const QDate later = today.addDays(ahead);
+        const QList<OpeningInterval> hours = OpeningWeek::hoursOn(branch, later, specialDays);
         if (hours.isEmpty())
             continue;
         using Kind = OpeningState::Kind;
@@ -103,19 +99,19 @@ OpeningState OpeningStatus::stateAt(Branch branch, const QDateTime &instant)
                     .time = hours.first().opens};
         return {.kind = closedToday ? Kind::ClosedTodayOpensOn : Kind::OpensOn,
                 .time = hours.first().opens,
-                .day = day.dayOfWeek()};
+                .day = later.dayOfWeek()};
     }
     return {};
 }
 
-QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant)
+QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant, const QList<SpecialDay> &specialDays)
 {
     const QTimeZone zone = ShopClock::timeZone();
     const QDateTime local = instant.toTimeZone(zone);
     const QDate today = local.date();
     QDateTime next(today.addDays(1), QTime(0, 0), zone);
     for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
-        for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today)) {
+        for (const OpeningInterval &interval : OpeningWeek::hoursOn(branch, today, specialDays)) {
             for (const QTime boundary : {interval.opens, interval.closes}) {
                 const QDateTime at(today, boundary, zone);
                 if (at > local && at < next)
@@ -129,9 +125,52 @@ QDateTime OpeningStatus::nextChangeAfter(const QDateTime &instant)
 QString OpeningStatus::line(const OpeningState &state, const QString &pattern, const QString &dayName,
                             const QString &timeFormat)
 {
-    // QTime::toString with a format writes "am"/"pm" in the C locale, the same in every language.
-    const QString time = state.time.toString(timeFormat);
+    const QString time = timeText(state.time, timeFormat);
     return state.dayKey().isEmpty() ? pattern.arg(time) : pattern.arg(dayName, time);
+}
+
+QString OpeningStatus::timeText(QTime time, const QString &format)
+{
+    // QTime::toString with a format writes "am"/"pm" in the C locale, the same in every language. A no-break space
+    // keeps "1:00 pm" on one line where the text wraps.
+    return time.toString(format).replace(u' ', QChar(0x00A0));
+}
+
+QString OpeningStatus::dayText(const OpeningDay &day, const QString &localeName)
+{
+    const std::optional<LocaleId> locale = LocaleId::parse(localeName);
+    return dayText(day, [&locale](const QString &key) { return appTranslations().text(locale, key); });
+}
+
+QString OpeningStatus::dayText(const OpeningDay &day, const std::function<QString(const QString &)> &text)
+{
+    QStringList stretches;
+    for (const OpeningInterval &interval : day.hours) {
+        // The rows write the morning's hours with two digits ("09:00 am"), as the week's rows do.
+        const auto time = [&text](QTime at) {
+            return timeText(at, text(at.hour() < 12 ? u"hoursTimeFormatMorning"_s : u"hoursTimeFormat"_s));
+        };
+        stretches.append(text(u"hoursRange"_s).arg(time(interval.opens), time(interval.closes)));
+    }
+    QString said = day.isClosed() ? text(u"closed"_s) : stretches.join(u", "_s);
+    const std::optional<LocaleId> locale = LocaleId::parse(text(u"localeName"_s));
+    const QString name =
+        day.nameKey.isEmpty() ? day.reason.in(locale ? locale->language : QString()) : text(day.nameKey);
+    if (!name.isEmpty())
+        said += u" · "_s + name;
+    return said;
+}
+
+QString OpeningStatus::datedDayText(const OpeningDay &day, const QString &localeName)
+{
+    const std::optional<LocaleId> locale = LocaleId::parse(localeName);
+    return datedDayText(day, [&locale](const QString &key) { return appTranslations().text(locale, key); });
+}
+
+QString OpeningStatus::datedDayText(const OpeningDay &day, const std::function<QString(const QString &)> &text)
+{
+    const QLocale locale(text(u"localeName"_s));
+    return text(u"specialDayRow"_s).arg(locale.toString(day.date, text(u"specialDateFormat"_s)), dayText(day, text));
 }
 
 QString OpeningStatus::line(const OpeningState &state, const std::function<QString(const QString &)> &text)
@@ -183,21 +222,41 @@ QVariantList OpeningStatus::states() const
     return {QVariant::fromValue(m_states[0]), QVariant::fromValue(m_states[1])};
 }
 
+QVariantList OpeningStatus::todays() const
+{
+    return {QVariant::fromValue(m_todays[0]), QVariant::fromValue(m_todays[1])};
+}
+
+QVariantList OpeningStatus::specialDays() const
+{
+    QVariantList branches;
+    for (const QList<OpeningDay> &days : m_specialDays) {
+        QVariantList list;
+        for (const OpeningDay &day : days)
+            list.append(QVariant::fromValue(day));
+        branches.append(QVariant(list));
+    }
+    return branches;
+}
+
 void OpeningStatus::refresh()
 {
     const QDateTime now = m_clock->now();
-    const OpeningState elsward = stateAt(Branch::Elsward, now);
-    const OpeningState moorvliet = stateAt(Branch::Moorvliet, now);
-    const int today = now.toTimeZone(ShopClock::timeZone()).date().dayOfWeek();
-    const bool isChanged = elsward != m_states[0] || moorvliet != m_states[1] || today != m_today;
-    m_states[0] = elsward;
-    m_states[1] = moorvliet;
-    m_today = today;
-
-    m_timer.stop();
-    const qint64 wait = now.msecsTo(nextChangeAfter(now));
-    m_timer.setDuration(int(std::clamp<qint64>(wait, 1, maxWaitMs)));
-    m_timer.start();
+    const QList<SpecialDay> &special = m_notices.document().specialDays;
+    const QDate date = now.toTimeZone(ShopClock::timeZone()).date();
+    bool isChanged = date.dayOfWeek() != m_today;
+    m_today = date.dayOfWeek();
+    for (const Branch branch : {Branch::Elsward, Branch::Moorvliet}) {
+        const int at = int(branch);
+        const OpeningState state = stateAt(branch, now, special);
+        const OpeningDay today = OpeningWeek::dayOn(branch, date, special);
+        const QList<OpeningDay> days = OpeningWeek::specialDaysFrom(branch, date, specialDaysAhead, special);
+        isChanged = isChanged || state != m_states[at] || today != m_todays[at] || days != m_specialDays[at];
+        m_states[at] = state;
+        m_todays[at] = today;
+        m_specialDays[at] = days;
+    }
+    m_timer.waitUntil(now, nextChangeAfter(now, special));
     if (isChanged)
         emit changed();
 }

@@ -1,5 +1,9 @@
 #include "app/screens/app_screen4/components/opening_week.h"
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 QList<OpeningInterval> OpeningWeek::regularHours(Branch branch, int dayOfWeek)
 {
     const OpeningInterval afternoon{QTime(13, 0), QTime(18, 0)};
@@ -50,9 +54,68 @@ bool OpeningWeek::isClosedDay(QDate date)
     return closedDays(date.year()).contains(date);
 }
 
-QList<OpeningInterval> OpeningWeek::hoursOn(Branch branch, QDate date)
+QString OpeningWeek::closedDayKey(QDate date)
 {
-    return isClosedDay(date) ? QList<OpeningInterval>{} : regularHours(branch, date.dayOfWeek());
+    // In the order of closedDays().
+    static constexpr const char16_t *keys[] = {u"newYearsDay", u"easterMonday", u"kingsDay", u"christmasDay",
+                                               u"boxingDay"};
+    const qsizetype at = closedDays(date.year()).indexOf(date);
+    return at < 0 ? QString() : QString::fromUtf16(keys[at]);
+}
+
+namespace {
+
+OpeningDay fromDocument(const SpecialDay &special)
+{
+    OpeningDay day{.date = special.date, .isRegular = false, .hours = {}, .nameKey = {}, .reason = special.reason};
+    if (!special.isClosed)
+        day.hours = {{special.opens, special.closes}};
+    return day;
+}
+
+} // namespace
+
+bool OpeningWeek::isFor(NoticeBranches branches, Branch branch)
+{
+    switch (branches) {
+    case NoticeBranches::Elsward:
+        return branch == Branch::Elsward;
+    case NoticeBranches::Moorvliet:
+        return branch == Branch::Moorvliet;
+    case NoticeBranches::Both:
+        break;
+    }
+    return true;
+}
+
+OpeningDay OpeningWeek::dayOn(Branch branch, QDate date, const QList<SpecialDay> &specialDays)
+{
+    // The shop's own word for a day wins over the week and over the closed days.
+    for (const SpecialDay &special : specialDays) {
+        if (special.date == date && isFor(special.branches, branch))
+            return fromDocument(special);
+    }
+    if (isClosedDay(date))
+        return {.date = date, .isRegular = false, .hours = {}, .nameKey = closedDayKey(date), .reason = {}};
+    return {
+        .date = date, .isRegular = true, .hours = regularHours(branch, date.dayOfWeek()), .nameKey = {}, .reason = {}};
+}
+
+QList<OpeningInterval> OpeningWeek::hoursOn(Branch branch, QDate date, const QList<SpecialDay> &specialDays)
+{
+    return dayOn(branch, date, specialDays).hours;
+}
+
+QList<OpeningDay> OpeningWeek::specialDaysFrom(Branch branch, QDate first, int count,
+                                               const QList<SpecialDay> &specialDays)
+{
+    QList<OpeningDay> days;
+    for (const SpecialDay &special : specialDays) {
+        if (special.date >= first && special.date < first.addDays(count) && isFor(special.branches, branch))
+            days.append(fromDocument(special));
+    }
+    std::sort(days.begin(), days.end(), [](const OpeningDay &a, const OpeningDay &b) { return a.date < b.date; });
+    return days;
 }
 
 QDate OpeningWeek::easterSunday(int year)
