@@ -8,9 +8,9 @@
 #include "theme/look.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
 #include <tavrin/memory_release.h>
