@@ -1,16 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Zelvano
 
-// The first page: the flower mark grows for two seconds; after three the app starter slides in.
-PlainPage {
+// The first page: the flower mark grows for two seconds; after three the app starter slides in. It is made of Qt
+// Quick's own items only, so that it can show before the rest of the app, and Qt Quick Controls, are loaded.
+Item {
     id: splash
 
-    /// The page that replaces the splash. It comes from the application root: a page made from a component of the
-    /// splash's own would stop working when the splash is destroyed after the hand-over.
-    required property Component next
+    /// Three seconds have passed: the application root replaces the splash with the app starter.
+    signal handOverDue
 
     objectName: "RunSplash"
+    // It takes no input; its content stands on its own for assistive technology.
+    Accessible.ignored: true
 
     RunSplashState {
         id: splashState
@@ -26,12 +27,19 @@ PlainPage {
     }
 
     Timer {
+        objectName: "splashHandOver"
         interval: splashState.handOverDelay
         running: true
-        onTriggered: splash.StackView.view.replace(splash.next)
+        onTriggered: splash.handOverDue()
     }
 
     Component.onCompleted: SystemBars.applyAppStyle()
+
+    // The page, in the toolkit's default light theme whatever the system's brightness.
+    Rectangle {
+        anchors.fill: parent
+        color: splashState.pageColor
+    }
 
     Rectangle {
         objectName: "flowerFrame"
@@ -51,6 +59,8 @@ PlainPage {
             fillMode: Image.PreserveAspectFit
             // It starts at size 0, so the first frame need not wait for it.
             asynchronous: true
+            // Shown only here: nothing is kept once the splash has gone.
+            cache: false
         }
     }
 
@@ -73,6 +83,7 @@ PlainPage {
             width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 0
             source: Assets.url(splashState.poweredByImage)
             fillMode: Image.PreserveAspectCrop
+            cache: false
         }
     }
 }

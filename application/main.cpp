@@ -13,10 +13,12 @@
 #include "services/shop_notices.h"
 #include "services/system_brightness.h"
 #include "services/window_startup.h"
+#include "start_sequence.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -69,8 +71,6 @@ public:
     void start()
     {
         registerAppPlugins(m_channel);
-        m_session.brightness().start(m_channel);
-        startNotices();
         m_startup.run([this] { startRoot(); });
     }
 
@@ -123,16 +123,29 @@ private:
         QCoreApplication::installTranslator(m_translator);
         qApp->installEventFilter(m_languageWatcher);
 
-        QQmlEngine *engine = m_context->qmlEngine();
-        QQmlComponent component(engine, QUrl(u"qrc:/qt/qml/Zelvano/AppRoot.qml"_s));
-        auto *root = qobject_cast<QQuickItem *>(component.create());
-        if (!root) {
-            // Without its root the app can show nothing: fail at once, and loudly.
-            qCCritical(lcStartup).noquote() << "The application root did not load:" << component.errorString();
+        // The splash first, alone; the application root is made around it once its first frame is out.
+        auto *content = new QQuickItem;
+        content->setObjectName(u"appContent"_s);
+        m_context->setRootItem(content);
+        // The content's child: it goes with the view's root, before the QML engine, whose loader would otherwise still
+        // report the root's file to it while the engine goes.
+        m_start = new StartSequence(*m_context->qmlEngine(), *content, content);
+        if (!m_start->showSplash()) {
             QCoreApplication::exit(1);
             return;
         }
-        m_context->setRootItem(root);
+        // The desktop's light/dark setting and the shop's notices are asked for once the root is wanted: the splash
+        // shows in the toolkit's light theme whatever the system's setting, and shows no notice; GNOME's key, where
+        // no portal answers, takes a few ms, and the notices a file read and the network's start.
+        connect(
+            m_start, &StartSequence::rootWanted, this,
+            [this] {
+                m_session.brightness().start(m_channel);
+                startNotices();
+            },
+            Qt::SingleShotConnection);
+        connect(m_context->window(), &QQuickWindow::frameSwapped, m_start, &StartSequence::makeRoot,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     tavrin::AppContext *m_context;
@@ -141,6 +154,7 @@ private:
     AppTranslator *m_translator;
     LanguageChangeWatcher *m_languageWatcher;
     WindowStartup m_startup;
+    QPointer<StartSequence> m_start;
 };
 
 /// The start options of the command line's switches; a device's own settings where a switch is absent.

@@ -12,6 +12,7 @@
 #include "app/screens/app_screen4/components/route_link.h"
 #include "app/shared/navigator.h"
 #include "app/shared/notice_board.h"
+#include "app/shared/photo_decoding.h"
 #include "app/shared/photo_turn.h"
 #include "app/shared/screen_keys.h"
 #include "app/shared/screens.h"
@@ -341,6 +342,12 @@ struct PhotoTurnForeign {
     Q_GADGET
     QML_FOREIGN(PhotoTurn)
     QML_NAMED_ELEMENT(PhotoTurn)
+};
+
+struct PhotoDecodingForeign {
+    Q_GADGET
+    QML_FOREIGN(PhotoDecoding)
+    QML_NAMED_ELEMENT(PhotoDecoding)
 };
 
 struct FocusFollowerForeign {

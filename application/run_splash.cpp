@@ -1,5 +1,7 @@
 #include "run_splash.h"
 
+#include "theme/current_theme.h"
+
 #include <QPointF>
 #include <algorithm>
 
@@ -29,6 +31,11 @@ double RunSplashState::animation() const
 {
     static const QEasingCurve curve = easeOut();
     return std::clamp(curve.valueForProgress(m_progress), 0.0, 1.0);
+}
+
+QColor RunSplashState::pageColor()
+{
+    return QColor::fromRgba(CurrentTheme::toolkitLightBackground);
 }
 
 QString RunSplashState::flowerImage()

@@ -17,6 +17,7 @@ class RunSplashState : public QObject {
     Q_PROPERTY(double flowerFullSize READ flowerFullSize CONSTANT)
     Q_PROPERTY(double frameWidth READ frameWidth CONSTANT)
     Q_PROPERTY(QColor frameColor READ frameColor CONSTANT)
+    Q_PROPERTY(QColor pageColor READ pageColor CONSTANT)
     Q_PROPERTY(double poweredByHeight READ poweredByHeight CONSTANT)
     Q_PROPERTY(double poweredByBottomGap READ poweredByBottomGap CONSTANT)
     Q_PROPERTY(QString flowerImage READ flowerImage CONSTANT)
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] static double flowerFullSize() { return 300; }
     [[nodiscard]] static double frameWidth() { return 12; }
     [[nodiscard]] static QColor frameColor() { return QColor(Qt::white); }
+    /// The page under the splash: the toolkit's default light theme's background, in light and dark mode alike.
+    [[nodiscard]] static QColor pageColor();
     [[nodiscard]] static double poweredByHeight() { return 34; }
     [[nodiscard]] static double poweredByBottomGap() { return 30; }
     [[nodiscard]] static QString flowerImage();

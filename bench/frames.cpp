@@ -4,14 +4,17 @@
 // - scroll: the showroom with ENTRIES photographs of the asset folder GALLERY (Zelvano_Boeket_001.jpg onwards)
 //   scrolled from top to end at a steady 3000 px/s at 1400 × 900;
 // - resize: the showroom or Home (or the floor's empty window), the window resized every 16 ms from 1500 to 600
-//   wide and back over 2 s.
-// Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms.
+//   wide and back over 2 s;
+// - still: the showroom or Home (or the floor's empty window) at WIDTHxHEIGHT, drawn again every frame while nothing
+//   changes, once every image has arrived.
+// Prints "median p95 count longest" of the time from each frame's update request to its presentation, in ms; resize
+// adds the number of frames in which a photograph drawn in the frame before was empty.
 // - click: at 900 × 760 (bottom bar), each of the twelve changes between the four screens, from a press on the
 //   destination to the first frame that shows the new screen with every image in the window drawn: prints
 //   "median p95 count longest" of those times.
 // - open: prints the time in ms from asking for the showroom (ENTRIES photographs) to its first frame.
 // Usage: bench_frames floor | app ASSET_ROOT | scroll ASSET_ROOT GALLERY ENTRIES | open ASSET_ROOT GALLERY ENTRIES
-//        | resize ASSET_ROOT showroom|home|empty | click ASSET_ROOT
+//        | resize ASSET_ROOT showroom|home|empty | still ASSET_ROOT showroom|home|empty WIDTHxHEIGHT | click ASSET_ROOT
 #include "app/screens/app_screen2/components/app_screen2_images.h"
 #include "app/shared/image_providers.h"
 #include "app_session.h"
@@ -29,12 +32,14 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <tavrin/background_work.h>
 #include <tavrin/window_setup.h>
 #include <vector>
@@ -64,20 +69,73 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Whether the screen is shown with every photograph and icon in the window drawn (image status Ready). A
-// photograph waiting for its turn to ask for its picture has no source yet, and is not drawn either.
-bool complete(const QQuickItem *item, const QRectF &window)
+// A photograph waiting for its turn to ask for its picture (PhotoTurn) has no source yet, and is not drawn either.
+bool waitingForTurn(const QQuickItem &image)
 {
-    if (!item->isVisible())
-        return true;
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() != 1 &&
-        (!item->property("source").toUrl().isEmpty() || item->property("waitingForTurn").toBool()) &&
-        item->mapRectToScene(item->boundingRect()).intersects(window))
-        return false;
-    const auto children = item->childItems();
-    return std::all_of(children.begin(), children.end(),
-                       [&](const QQuickItem *child) { return complete(child, window); });
+    return image.property("waitingForTurn").toBool();
 }
+
+/// The frames in which a photograph drawn in the frame before shows empty. A photograph is an item with a `path`
+/// (Photo); it is drawn when an image of it (itself or one inside it) has its picture. Qt Quick 6.4 lets go of an
+/// image's picture as soon as it starts loading another (a new decoding size): the node drawn before stays only as
+/// long as the image keeps its size, and goes with the next change of size.
+class BlankPhotos {
+public:
+    /// Looks at the photographs under `root` that lie in `window` for the frame about to be drawn.
+    void look(QQuickItem *root, const QRectF &window)
+    {
+        QSet<QString> drawn;
+        QSet<QString> empty;
+        visit(root, window, drawn, empty);
+        for (const QString &path : std::as_const(empty)) {
+            if (m_drawn.contains(path) && !drawn.contains(path)) {
+                ++m_frames;
+                break;
+            }
+        }
+        m_drawn = drawn;
+    }
+    [[nodiscard]] int frames() const { return m_frames; }
+
+private:
+    // Whether an image shows a picture in this frame, and notes what it shows for the next.
+    bool imageDrawn(QQuickItem *image)
+    {
+        if (!image->isVisible() || image->opacity() <= 0)
+            return false;
+        const int status = image->property("status").toInt();
+        const QSizeF size = image->size();
+        auto &last = m_imageSizes[image];
+        // 1 Ready; 2 Loading, which still shows the node drawn before while the size stays.
+        const bool drawn = status == 1 || (status == 2 && last.isValid() && last == size);
+        last = drawn ? size : QSizeF();
+        return drawn;
+    }
+    bool anyImageDrawn(QQuickItem *item)
+    {
+        bool drawn = item->inherits("QQuickImageBase") && imageDrawn(item);
+        for (QQuickItem *child : item->childItems())
+            drawn = anyImageDrawn(child) || drawn;
+        return drawn;
+    }
+    void visit(QQuickItem *item, const QRectF &window, QSet<QString> &drawn, QSet<QString> &empty)
+    {
+        if (!item->isVisible())
+            return;
+        const QString path = item->property("path").toString();
+        if (!path.isEmpty()) {
+            if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(window))
+                (anyImageDrawn(item) ? drawn : empty).insert(path);
+            return;
+        }
+        for (QQuickItem *child : item->childItems())
+            visit(child, window, drawn, empty);
+    }
+
+    QHash<QQuickItem *, QSizeF> m_imageSizes;
+    QSet<QString> m_drawn;
+    int m_frames = 0;
+};
 
 qint64 nowNs()
 {
@@ -115,7 +173,9 @@ int main(int argc, char **argv)
         return 2;
     const QByteArray mode = argv[1];
     // The resize floor: the empty Material window resized the same way.
-    const bool floor = mode == "floor" || (mode == "resize" && argc > 3 && qstrcmp(argv[3], "empty") == 0);
+    // The resize and still floors: the empty Material window resized or redrawn the same way.
+    const bool floor =
+        mode == "floor" || ((mode == "resize" || mode == "still") && argc > 3 && qstrcmp(argv[3], "empty") == 0);
     const bool gallery = mode == "scroll" || mode == "open";
     const bool shell = mode == "app" || mode == "click";
     // Offscreen has no GPU: Qt Quick's software renderer there; on a window system the renderer users get.
@@ -126,23 +186,31 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQuickWindow window;
-    const QSize size = mode == "app"      ? QSize(1180, 760)
-                       : mode == "click"  ? QSize(900, 760)
-                       : mode == "resize" ? QSize(1500, 900)
-                                          : QSize(1400, 900);
+    QSize size = mode == "app"      ? QSize(1180, 760)
+                 : mode == "click"  ? QSize(900, 760)
+                 : mode == "resize" ? QSize(1500, 900)
+                                    : QSize(1400, 900);
+    if (mode == "still") {
+        const QList<QByteArray> given = argc > 4 ? QByteArray(argv[4]).split('x') : QList<QByteArray>();
+        if (given.size() != 2 || given[0].toInt() <= 0 || given[1].toInt() <= 0)
+            return 2;
+        size = QSize(given[0].toInt(), given[1].toInt());
+    }
     window.resize(size);
     // The app's window as the engine sets it up; the floor's is a plain one.
     if (!floor)
         tavrin::setUpWindow(window);
 
     QQmlComponent component(&engine);
-    if (floor) {
+    if (floor && mode == "still") {
+        component.setData("import QtQuick\nimport QtQuick.Controls.Material\nPage {}\n", QUrl());
+    } else if (floor) {
         component.setData("import QtQuick\nimport QtQuick.Controls.Material\nPage {\n"
                           "  Rectangle { width: 100; height: 100; color: 'teal'\n"
                           "    NumberAnimation on x { from: 0; to: 1000; duration: 1200; running: true } } }",
                           QUrl());
     } else {
-        if (argc < (gallery ? 5 : mode == "resize" ? 4 : 3))
+        if (argc < (gallery ? 5 : mode == "resize" || mode == "still" ? 4 : 3))
             return 2;
         SessionOptions options;
         options.assetsRoot = QString::fromLocal8Bit(argv[2]);
@@ -162,9 +230,9 @@ int main(int argc, char **argv)
     QVariantMap properties{{u"title"_s, u"Zelvano"_s}};
     if (gallery)
         properties = {{u"gallery"_s, galleryPaths(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt())}};
-    else if (mode == "resize" && qstrcmp(argv[3], "showroom") == 0)
+    else if ((mode == "resize" || mode == "still") && qstrcmp(argv[3], "showroom") == 0)
         properties = {{u"gallery"_s, AppScreen2Images::allImagePaths()}};
-    else if (mode == "resize" && !floor)
+    else if ((mode == "resize" || mode == "still") && !floor)
         properties.clear();
     QElapsedTimer opening;
     if (mode == "open") {
@@ -182,7 +250,8 @@ int main(int argc, char **argv)
     root->setSize(window.size());
     QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] {
         root->setSize(window.size());
-        AppSession::of(&engine).responsive().update(window.width(), window.height(), 1);
+        if (!floor)
+            AppSession::of(&engine).responsive().update(window.width(), window.height(), 1);
     });
     if (mode == "open") {
         QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -241,7 +310,8 @@ int main(int argc, char **argv)
             [&] {
                 // The GUI thread waits while the scene synchronises, so its items can be read here.
                 const QQuickItem *screen = target.isEmpty() ? nullptr : findNamed(root, target);
-                ready = screen && screen->isVisible() && complete(screen, QRectF(QPointF(), window.size()));
+                ready = screen && screen->isVisible() &&
+                        tavrin::imagesShown(*screen, QRectF(QPointF(), window.size()), waitingForTurn);
             },
             Qt::DirectConnection);
         QObject::connect(
@@ -314,6 +384,15 @@ int main(int argc, char **argv)
         tavrin::waitForBackgroundWork(window, 10000);
     QPropertyAnimation scrolling;
     QTimer resizing;
+    // The photographs of each frame, looked at while the GUI thread waits for the scene to be synchronised.
+    std::optional<BlankPhotos> blanks;
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&] {
+            if (blanks && measuring)
+                blanks->look(root, QRectF(QPointF(), window.size()));
+        },
+        Qt::DirectConnection);
     QElapsedTimer resized;
     if (mode == "scroll") {
         QQuickItem *content = findNamed(root, u"Screen2Content"_s);
@@ -343,6 +422,7 @@ int main(int argc, char **argv)
             scrolling.start();
             return;
         } else if (mode == "resize") {
+            blanks.emplace();
             resized.start();
             resizing.start();
             return;
@@ -358,6 +438,9 @@ int main(int argc, char **argv)
     std::sort(frames.begin(), frames.end());
     const double median = frames[frames.size() / 2];
     const double p95 = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
-    std::printf("%.3f %.3f %zu %.3f\n", median, p95, frames.size(), frames.back());
+    std::printf("%.3f %.3f %zu %.3f", median, p95, frames.size(), frames.back());
+    if (blanks)
+        std::printf(" %d", blanks->frames());
+    std::printf("\n");
     return 0;
 }

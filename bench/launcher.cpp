@@ -1,5 +1,8 @@
 // Starts a program and reports the time from the start to its first frame, which the program prints as
-// "first-frame-ns N" (CLOCK_MONOTONIC), and its peak resident memory.
+// "first-frame-ns N" (CLOCK_MONOTONIC), and its peak resident memory: "MS KIB". When the program also prints
+// "since-ns N" (the moment the frame was counted from), a third figure follows: the time from then to the frame.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -7,6 +10,21 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// A program that shows no frame in this time is stopped and reported, so that one stuck start (an X server that
+// does not answer) does not stall the whole benchmark.
+constexpr unsigned timeoutSeconds = 60;
+volatile pid_t g_child = 0;
+
+void stopChild(int)
+{
+    if (g_child > 0)
+        kill(g_child, SIGKILL);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -27,11 +45,16 @@ int main(int argc, char **argv)
         _exit(127);
     }
     close(pipeFds[1]);
+    g_child = child;
+    std::signal(SIGALRM, stopChild);
+    alarm(timeoutSeconds);
     std::string output;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<size_t>(n));
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            output.append(buffer, static_cast<size_t>(n));
+    }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
@@ -42,6 +65,9 @@ int main(int argc, char **argv)
     }
     const long long frame = std::stoll(output.substr(at + std::strlen("first-frame-ns ")));
     const long long begin = static_cast<long long>(start.tv_sec) * 1000000000LL + start.tv_nsec;
-    std::printf("%.3f %ld\n", (frame - begin) / 1e6, usage.ru_maxrss);
+    std::printf("%.3f %ld", (frame - begin) / 1e6, usage.ru_maxrss);
+    if (const auto since = output.find("since-ns "); since != std::string::npos)
+        std::printf(" %.3f", (frame - std::stoll(output.substr(since + std::strlen("since-ns ")))) / 1e6);
+    std::printf("\n");
     return 0;
 }

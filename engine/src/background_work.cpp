@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -80,7 +81,11 @@ bool imagesLoading(const QQuickWindow &window)
 bool backgroundWorkPending(const QQuickWindow &window)
 {
     PendingWork *registered = PendingWork::of(window);
+    // Objects the QML engine makes between the window's frames (asynchronous loaders) count as well. The window makes
+    // its incubation controller when first asked; that changes nothing it shows.
+    const QQmlIncubationController *incubating = const_cast<QQuickWindow &>(window).incubationController();
     return (registered && registered->any()) || imagesLoading(window) ||
+           (incubating && incubating->incubatingObjectCount() > 0) ||
            QThreadPool::globalInstance()->activeThreadCount() > 0;
 }
 
@@ -90,6 +95,24 @@ void addPendingWork(QQuickWindow &window, const QObject &owner, std::function<bo
     if (!registered)
         registered = new PendingWork(window);
     registered->add(owner, std::move(isPending));
+}
+
+bool imagesShown(const QQuickItem &from, const QRectF &sceneArea,
+                 const std::function<bool(const QQuickItem &)> &stillToCome)
+{
+    QList<const QQuickItem *> pending{&from};
+    while (!pending.isEmpty()) {
+        const QQuickItem *item = pending.takeLast();
+        if (!item->isVisible())
+            continue;
+        const bool isImage = item->metaObject()->indexOfProperty("progress") >= 0;
+        const bool unshown = isImage && (isLoadingImage(*item) || (stillToCome && stillToCome(*item)));
+        if (unshown && item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(sceneArea))
+            return false;
+        for (const QQuickItem *child : item->childItems())
+            pending.append(child);
+    }
+    return true;
 }
 
 bool waitForBackgroundWork(const QQuickWindow &window, int timeoutMs)

@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +122,17 @@ bool hasAssetFolder(const QString &path)
     return true;
 }
 
+// glibc gives each thread that finds the heap busy an arena of its own, up to eight per core: the image, QML loader,
+// font and desktop-service threads took 20 on a 15-core machine, each keeping its free blocks and pages, 4 MB of the
+// app at rest on Home. Two arenas serve the app's few busy threads as well. MALLOC_ARENA_MAX, when set, still decides.
+void limitMallocArenas()
+{
+#if defined(__GLIBC__)
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
@@ -134,9 +148,10 @@ std::unique_ptr<Engine> Engine::create(const TavrinEngineProject &project)
             engine->m_switches.insert(entry.left(equals), entry.mid(equals + 1));
     }
     engine->m_capture = CaptureOptions::fromSwitches(engine->m_switches);
-    // Before Qt starts its threads, which would otherwise take the signals and die of them.
+    // Before Qt starts its threads, which would otherwise take the signals and die of them, and take arenas.
     if (engine->m_capture.enabled)
         holdStopSignals();
+    limitMallocArenas();
     ensureApplication();
     // Qt 6.4's Wayland platform paints its window decorations (the title bar it draws itself where the compositor
     // draws none) on Qt Quick's render thread and lets their fonts go on the GUI thread, which frees the render
@@ -197,6 +212,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
                      [raw = view.get()](const QList<QQmlError> &warnings) { raw->m_qmlWarnings += warnings.size(); });
     view->m_window = std::make_unique<QQuickWindow>();
     setUpWindow(*view->m_window);
+    // What the app makes asynchronously (a Loader's `asynchronous`, an incubator) is made in the time the window
+    // leaves between its frames, not all at once.
+    view->m_qmlEngine->setIncubationController(view->m_window->incubationController());
     const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     view->m_window->resize(qRound(width / ratio), qRound(height / ratio));
 

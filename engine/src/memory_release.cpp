@@ -29,6 +29,7 @@ void MemoryRelease::release()
         m_still.start();
         return;
     }
+    emit releasing();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

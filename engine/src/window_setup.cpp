@@ -2,7 +2,9 @@
 
 #include "tavrin/memory_release.h"
 
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 
 namespace tavrin {
 
@@ -20,6 +22,20 @@ MemoryRelease *setUpWindow(QQuickWindow &window)
         if (!qEnvironmentVariableIsSet(side))
             qputenv(side, "512");
     }
+
+    // Qt Quick asks for a depth and a stencil buffer and draws opaque items front to back, testing depth, so that a
+    // GPU shades what ends up behind them only once. Mesa's llvmpipe, which draws where there is no GPU driver, spends
+    // more on keeping those buffers than on the pixels: a still Home at 1500 × 900 took 120 million instructions a
+    // frame with them and 107 without, the empty window 44 and 17, and the frames were a third shorter at 2560 × 1440.
+    // The stencil buffer serves only to clip to turned or sheared shapes, which nothing here is; a GPU draws these few
+    // layers back to front as fast.
+    QSurfaceFormat format = window.format();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    window.setFormat(format);
+    QQuickGraphicsConfiguration graphics = window.graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window.setGraphicsConfiguration(graphics);
 
     return new MemoryRelease(window);
 }

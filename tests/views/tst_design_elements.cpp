@@ -1,14 +1,19 @@
+#include "app/shared/photo_decoding.h"
 #include "assets.h"
 #include "fake_channel.h"
+#include "pixels.h"
 #include "quick_fixture.h"
 #include "test_display.h"
 #include "theme/current_theme.h"
 #include "theme/look.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
+#include <tavrin/memory_release.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +32,8 @@ private slots:
     void focusedFaceTakesSpaceReturnAndEnter();
     void promoButtonFailureIsLogged();
     void hiddenPhotoIsNotDecodedAgain();
+    void photoStaysDrawnThroughAResize();
+    void hiddenPhotoLetsGoOfItsPictureAtRest();
     void darkCardBorderShowsAroundFilledContent();
     void pressShowsTheHighlightWithoutARipple_data();
     void pressShowsTheHighlightWithoutARipple();
@@ -201,9 +208,116 @@ void TestDesignElements::hiddenPhotoIsNotDecodedAgain()
     QCOMPARE(photo->width(),
              scene.session().assets().sizeWithin(path, 320).width()); // laid out at the new size all the same
 
+    // Seen again, it shows its picture scaled until the size has settled, then the picture decoded at that size.
     page->setVisible(true);
     scene.settle();
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
+    scene.advance(PhotoDecoding::settleMs + 16);
+    QVERIFY(scene.finishBackgroundWork());
     QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(320));
+}
+
+void TestDesignElements::hiddenPhotoLetsGoOfItsPictureAtRest()
+{
+    // Once the window rests, a photograph on a page not shown lets go of its picture, which goes back to the system
+    // with the rest of the memory, and has it decoded again when it is shown; one shown keeps its picture.
+    QuickFixture scene(QSize(600, 400));
+    tavrin::MemoryRelease release(scene.window(), 50);
+    QSignalSpy rested(&release, &tavrin::MemoryRelease::released);
+    QQuickItem *root = scene.loadQml("import QtQuick\nimport Zelvano\n"
+                                     "Item { property alias page: page\n"
+                                     "  Photo { objectName: 'shown'; path: 'assets/images/homeheader.jpg' }\n"
+                                     "  Item { id: page; width: parent.width\n"
+                                     "    Photo { objectName: 'photo'; path: 'assets/images/homeheader.jpg' } } }\n");
+    QVERIFY(root);
+    QVERIFY(scene.finishBackgroundWork());
+    auto *photo = scene.find(u"photo"_s);
+    auto *shown = scene.find(u"shown"_s);
+    QVERIFY(photo && shown);
+    QCOMPARE(photo->property("status").toInt(), 1); // Image.Ready
+    const QUrl file = photo->property("source").toUrl();
+    QVERIFY(!file.isEmpty());
+
+    root->property("page").value<QQuickItem *>()->setVisible(false);
+    scene.settle();
+    QVERIFY(rested.wait(5000));
+    QCOMPARE(photo->property("source").toUrl(), QUrl());
+    QCOMPARE(photo->property("status").toInt(), 0); // Image.Null: no picture held
+    QCOMPARE(shown->property("status").toInt(), 1);
+
+    root->property("page").value<QQuickItem *>()->setVisible(true);
+    scene.settle();
+    QCOMPARE(photo->property("source").toUrl(), file);
+    QVERIFY(scene.finishBackgroundWork());
+    QCOMPARE(photo->property("status").toInt(), 1);
+}
+
+namespace {
+
+/// Whether `area` of the picture shows one colour only (more than nine in ten of its pixels): an image drawn empty
+/// over its background, where a photograph shows many.
+bool looksEmpty(const QImage &picture, const QRect &area)
+{
+    const QColor most = dominantColour(picture, area);
+    int same = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            same += picture.pixelColor(x, y) == most;
+    }
+    return same * 10 > inside.width() * inside.height() * 9;
+}
+
+} // namespace
+
+void TestDesignElements::photoStaysDrawnThroughAResize()
+{
+    // A live resize: the window a little narrower every frame. The photograph keeps its picture, scaled, in every
+    // frame (Qt Quick shows an image asked for another size empty until it is decoded), and is decoded at the last
+    // size once the size has settled, not at every step.
+    QuickFixture scene(QSize(600, 500));
+    scene.session().theme().select(CurrentTheme::Kind::Material, false);
+    QVERIFY(scene.loadQml("import QtQuick\nimport Zelvano\n"
+                          "Rectangle { color: 'white'\n"
+                          "  Photo { objectName: 'photo'; path: 'assets/images/homeheader.jpg' } }\n"));
+    QVERIFY(scene.finishBackgroundWork());
+    auto *photo = scene.find(u"photo"_s);
+    QVERIFY(photo);
+    const QString path = u"assets/images/homeheader.jpg"_s;
+    const double ratio = scene.window().effectiveDevicePixelRatio();
+    const auto decodedAt = [&](double width) {
+        const QSizeF shown = scene.session().assets().sizeWithin(path, width);
+        return QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio));
+    };
+    const auto shownArea = [&] {
+        const QRectF area = photo->mapRectToScene(QRectF(0, 0, photo->width(), photo->height()));
+        return QRect(QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
+                     QPoint(qFloor(area.right() * ratio) - 1, qFloor(area.bottom() * ratio) - 1));
+    };
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
+    QVERIFY2(!looksEmpty(scene.window().grabWindow(), shownArea()),
+             "the photograph shows, or the check proves nothing");
+
+    for (int width = 580; width >= 400; width -= 20) {
+        scene.resize(QSize(width, 500));
+        scene.advance(16);
+        QVERIFY2(!looksEmpty(scene.window().grabWindow(), shownArea()),
+                 qPrintable(u"empty at "_s + QString::number(width)));
+        QCOMPARE(photo->width(), scene.session().assets().sizeWithin(path, width).width());
+    }
+    QCOMPARE(photo->property("sourceSize").toSize(), decodedAt(600));
+
+    // Settled: decoded at the last size, and drawn all the while.
+    scene.advance(PhotoDecoding::settleMs + 16);
+    QElapsedTimer waited;
+    waited.start();
+    while (photo->property("sourceSize").toSize() != decodedAt(400) || !scene.finishBackgroundWork()) {
+        QVERIFY2(!looksEmpty(scene.window().grabWindow(), shownArea()), "empty while decoded at the new size");
+        QVERIFY(waited.elapsed() < 10000);
+        scene.advance(16);
+    }
+    QCOMPARE(photo->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(!looksEmpty(scene.window().grabWindow(), shownArea()));
 }
 
 namespace {

@@ -48,6 +48,7 @@ private slots:
     void tabChangeAndBack();
     void startsOnTheScreenAskedFor();
     void eachTabKeepsItsPages();
+    void tabsAreBuiltWhenFirstSelected();
     void coloursByBrightness_data();
     void coloursByBrightness();
     void tabsShareTheBarEqually_data();
@@ -158,6 +159,29 @@ void TestIosShell::eachTabKeepsItsPages()
     scene->click(scene->find(u"iosTab3"_s));
     QCOMPARE(companyStack->property("depth").toInt(), 2);
     QVERIFY(scene->find(u"ThisApp"_s)->isVisible());
+}
+
+void TestIosShell::tabsAreBuiltWhenFirstSelected()
+{
+    // Only the tab shown is built at start; a tab's page stack is built when the tab is first selected and stays.
+    auto scene = startShell();
+    QVERIFY(scene);
+    const auto built = [&scene] {
+        QList<int> tabs;
+        for (int tab = 0; tab < 4; ++tab) {
+            if (scene->find(u"iosTabView%1"_s.arg(tab)))
+                tabs << tab;
+        }
+        return tabs;
+    };
+    QCOMPARE(built(), QList<int>{0});
+    QVERIFY(!scene->find(u"AppScreen2"_s));
+    scene->click(scene->find(u"iosTab2"_s));
+    QCOMPARE(built(), (QList<int>{0, 2}));
+    QVERIFY(scene->find(u"IOSScreen3"_s)->isVisible());
+    scene->click(scene->find(u"iosTab0"_s));
+    QCOMPARE(built(), (QList<int>{0, 2}));
+    QVERIFY(!scene->find(u"IOSScreen3"_s)->isVisible());
 }
 
 void TestIosShell::coloursByBrightness_data()

@@ -31,13 +31,26 @@ QStringList sidebarLabels(QuickFixture &scene)
     return textsOf(QuickFixture::findItems(scene.find(u"macSidebar"_s), u"macSidebarLabel"_s));
 }
 
-// Each page's toolbar title, in page order.
+// Each page's toolbar title, in page order, each page chosen in the sidebar in turn (only the page chosen is made).
 QStringList toolbarTitles(QuickFixture &scene)
 {
     QStringList titles;
-    for (int page = 1; page <= 4; ++page)
-        titles << textsOf(QuickFixture::findItems(scene.find(u"MacScreen%1"_s.arg(page)), u"macToolbarTitle"_s));
+    for (int page = 0; page < 4; ++page) {
+        scene.click(scene.find(u"macSidebarItem%1"_s.arg(page)));
+        titles << textsOf(QuickFixture::findItems(scene.find(u"MacScreen%1"_s.arg(page + 1)), u"macToolbarTitle"_s));
+    }
     return titles;
+}
+
+// The pages made, by number: only the entry at the selected index is.
+QList<int> madePages(QuickFixture &scene)
+{
+    QList<int> made;
+    for (int page = 1; page <= 4; ++page) {
+        if (scene.find(u"MacScreen%1"_s.arg(page)))
+            made << page;
+    }
+    return made;
 }
 
 int currentPage(QuickFixture &scene)
@@ -134,16 +147,20 @@ void TestMacShell::selection()
     QCOMPARE(currentPage(*scene), 0);
     QVERIFY(scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
 
+    QCOMPARE(madePages(*scene), QList<int>{1});
     scene->click(scene->find(u"macSidebarItem2"_s));
     QCOMPARE(currentPage(*scene), 2);
     QVERIFY(scene->find(u"MacScreen3"_s)->isVisible());
-    QVERIFY(!scene->find(u"MacScreen1"_s)->isVisible());
+    QCOMPARE(madePages(*scene), QList<int>{3});
     QVERIFY(scene->find(u"macSidebarItem2"_s)->property("highlighted").toBool());
     QVERIFY(!scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
 
+    // Home is made anew, in a page stack of its own.
     scene->click(scene->find(u"macSidebarItem0"_s));
     QCOMPARE(currentPage(*scene), 0);
     QVERIFY(scene->find(u"MacScreen1"_s)->isVisible());
+    QCOMPARE(madePages(*scene), QList<int>{1});
+    QCOMPARE(scene->find(u"macHomeStack"_s)->property("depth").toInt(), 1);
 }
 
 void TestMacShell::startsOnTheScreenAskedFor()
@@ -153,7 +170,7 @@ void TestMacShell::startsOnTheScreenAskedFor()
     // As if the user had chosen Work in the sidebar.
     QCOMPARE(currentPage(*scene), 2);
     QVERIFY(scene->find(u"MacScreen3"_s)->isVisible());
-    QVERIFY(!scene->find(u"MacScreen1"_s)->isVisible());
+    QCOMPARE(madePages(*scene), QList<int>{3});
     QVERIFY(scene->find(u"macSidebarItem2"_s)->property("highlighted").toBool());
     QVERIFY(!scene->find(u"macSidebarItem0"_s)->property("highlighted").toBool());
 }

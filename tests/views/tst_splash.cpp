@@ -1,7 +1,9 @@
 #include "quick_fixture.h"
 #include "run_splash.h"
+#include "start_sequence.h"
 #include "test_display.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -16,6 +18,9 @@ private slots:
     void handsOverAfterThreeSeconds();
     void poweredByStaysAtTheBottom();
     void appKeepsWorkingOnceTheSplashIsGone();
+    void startShowsTheSplashAloneThenTheRootAroundIt();
+    void handOverBeforeTheRootIsMadeKeepsItsTime_data();
+    void handOverBeforeTheRootIsMadeKeepsItsTime();
     void easeOutCurve_data();
     void easeOutCurve();
 };
@@ -83,6 +88,100 @@ void TestSplash::appKeepsWorkingOnceTheSplashIsGone()
     scene.advance(1100);
     QVERIFY(scene.find(u"AppScreen2"_s));
     QVERIFY(!scene.find(u"AppScreen1"_s));
+}
+
+namespace {
+
+/// The start as the app's entry runs it, in the fixture's window: a content item filling it, objects made
+/// asynchronously between the window's frames.
+struct Start {
+    QQuickItem content;
+    StartSequence sequence;
+
+    explicit Start(QuickFixture &scene)
+        : sequence(scene.engine(), content)
+    {
+        scene.engine().setIncubationController(scene.window().incubationController());
+        content.setParentItem(scene.window().contentItem());
+        content.setSize(scene.window().contentItem()->size());
+    }
+    ~Start() { content.setParentItem(nullptr); }
+    Start(const Start &) = delete;
+    Start &operator=(const Start &) = delete;
+};
+
+QQuickItem *currentPage(QuickFixture &scene)
+{
+    QQuickItem *navigator = scene.find(u"rootNavigator"_s);
+    return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+} // namespace
+
+void TestSplash::startShowsTheSplashAloneThenTheRootAroundIt()
+{
+    QuickFixture scene;
+    Start start(scene);
+    QVERIFY(start.sequence.showSplash());
+    QPointer<QQuickItem> splash = start.sequence.splash();
+    QVERIFY(splash);
+    QCOMPARE(splash->parentItem(), &start.content);
+    QCOMPARE(splash->size(), QSizeF(1280, 720));
+    // Nothing of the root before it is asked for (once the splash's first frame is out).
+    scene.advance(16);
+    QVERIFY(!scene.find(u"AppRoot"_s));
+
+    start.sequence.makeRoot();
+    QTRY_VERIFY(start.sequence.root());
+    // The root took the splash as its first page, and made the app starter ahead, off the right edge.
+    QCOMPARE(currentPage(scene), splash.get());
+    QTRY_VERIFY(scene.find(u"AppStarter"_s));
+    QQuickItem *starter = scene.find(u"AppStarter"_s);
+    QCOMPARE(starter->mapToScene(QPointF(0, 0)).x(), 1280.0);
+
+    scene.advance(2990);
+    QCOMPARE(currentPage(scene), splash.get());
+    scene.advance(20);
+    QCOMPARE(currentPage(scene), starter);
+    scene.advance(600);
+    QCOMPARE(starter->x(), 0.0);
+    // The splash's work is done: it goes once the starter has slid over it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!splash);
+    QVERIFY(!scene.find(u"RunSplash"_s));
+}
+
+void TestSplash::handOverBeforeTheRootIsMadeKeepsItsTime_data()
+{
+    QTest::addColumn<bool>("rootAskedFor");
+    QTest::newRow("root not asked for") << false;
+    QTest::newRow("root under way") << true;
+}
+
+void TestSplash::handOverBeforeTheRootIsMadeKeepsItsTime()
+{
+    // A machine too slow to make the root within the splash's three seconds (or a capture's clock, which runs ahead
+    // of the work): the root is made at the hand-over, which keeps its time.
+    QFETCH(bool, rootAskedFor);
+    QuickFixture scene;
+    Start start(scene);
+    QVERIFY(start.sequence.showSplash());
+    scene.settle();
+    // The splash's timer counts from its animation's first tick, a frame or two after it is made.
+    scene.advance(2950);
+    QVERIFY(!start.sequence.root());
+    // Asked for just before the time is up, the root is still being loaded or made when it comes.
+    if (rootAskedFor)
+        start.sequence.makeRoot();
+    scene.advance(100);
+    QVERIFY(start.sequence.root());
+    QQuickItem *starter = currentPage(scene);
+    QVERIFY(starter);
+    QCOMPARE(starter->objectName(), u"AppStarter"_s);
+    QVERIFY(starter->x() > 0); // sliding in
+    QCOMPARE(QuickFixture::findItems(scene.window().contentItem(), u"AppRoot"_s).size(), 1);
+    scene.advance(600);
+    QCOMPARE(starter->x(), 0.0);
 }
 
 void TestSplash::poweredByStaysAtTheBottom()

@@ -9,11 +9,6 @@ Image {
     required property string path
     property real maxWidth: parent ? parent.width : 0
     property size shownSize: Assets.sizeWithin(path, maxWidth)
-    // The size the picture is decoded at, in pixels. It follows the shown size only while the photograph can
-    // be seen: pages kept alive behind others (the other tabs of the Apple shells) would otherwise decode
-    // every photograph again at each step of a window resize. A hidden photograph keeps its picture, scaled,
-    // until it is shown; one never shown is never decoded.
-    property size decodeSize
     // What a screen reader says for it; a photograph without a description (a badge in a named button) is left
     // out of the accessibility tree.
     readonly property string descriptionKey: Assets.descriptionKey(path)
@@ -24,10 +19,23 @@ Image {
 
     width: Math.max(0, shownSize.width)
     height: Math.max(0, shownSize.height)
-    // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once.
-    source: turn.wanted && turn.granted ? Assets.url(path) : ""
+    // Nothing is loaded until the size it is shown at is known, so each photograph is decoded once; one hidden when
+    // the window comes to rest lets go of its picture until it is shown again.
+    source: turn.wanted && turn.granted && decoding.holdsPicture ? Assets.url(path) : ""
+    // The size the picture is decoded at, in pixels. It follows the shown size only while the photograph can
+    // be seen: pages kept alive behind others (the other tabs of the Apple shells) would otherwise decode
+    // every photograph again at each step of a window resize. A hidden photograph keeps its picture, scaled,
+    // until it is shown or the window comes to rest; one never shown is never decoded. While the shown size changes, as in a window resize,
+    // the picture decoded before is shown scaled, and a new one is decoded once the size has settled
+    // (PhotoDecoding).
+    sourceSize: decoding.decodeSize
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
+    // The nearest pixel, not filtered: decoded at the size it is shown, each pixel of the picture is one on the screen,
+    // and while a resize shows it scaled for a moment, filtering it is what costs Mesa's llvmpipe most in a frame (a
+    // resize of Home took a third longer at the 95th percentile, a still Home at 1500 × 900 a tenth more
+    // instructions).
+    smooth: false
     // Held only while this item lives. Qt's cache would keep up to 2 MB of photographs of screens already left, of
     // which a return rarely finds the ones it needs: one screen's photographs fill it.
     cache: false
@@ -39,20 +47,36 @@ Image {
         id: turn
 
         photo: photo
-        wanted: photo.decodeSize.width > 0 && photo.decodeSize.height > 0
+        wanted: decoding.hasDecodeSize
+    }
+    PhotoDecoding {
+        id: decoding
+
+        photo: photo
+        status: photo.status
+        nextStatus: next.status
     }
     Binding {
-        target: photo
-        property: "decodeSize"
+        target: decoding
+        property: "wanted"
         when: photo.visible
         value: Qt.size(Math.ceil(photo.shownSize.width * Screen.devicePixelRatio),
                        Math.ceil(photo.shownSize.height * Screen.devicePixelRatio))
         restoreMode: Binding.RestoreNone
     }
-    // Through a binding object: the image's size type has whole numbers only.
-    Binding {
-        target: photo
-        property: "sourceSize"
-        value: photo.decodeSize
+
+    // The picture at the size settled on, laid over the photograph while the photograph is decoded at it too.
+    Image {
+        id: next
+
+        anchors.fill: parent
+        visible: decoding.showNext
+        source: decoding.nextSize.width > 0 ? photo.source : ""
+        sourceSize: decoding.nextSize
+        fillMode: photo.fillMode
+        smooth: photo.smooth
+        asynchronous: true
+        cache: false
+        Accessible.ignored: true
     }
 }

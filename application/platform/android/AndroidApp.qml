@@ -26,11 +26,13 @@ Item {
         pendingFontLoads = FontProvider.pendingLoads();
     }
 
-    // Until the typefaces are there (or one failed) the shell shows nothing.
+    // Until the typefaces are there (or one failed) the shell shows nothing. Then it is made a little at a time
+    // between frames (the splash's, at start).
     Loader {
         objectName: "shellContent"
         anchors.fill: parent
         active: app.fontsReady
+        asynchronous: true
         sourceComponent: navigation
         onLoaded: shellState.handleScreenChanged(Screens.startIndex(StartOptions.initialScreen))
     }

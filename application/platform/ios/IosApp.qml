@@ -30,17 +30,24 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        StackLayout {
+        // The selected tab's view; the others wait hidden with their pages (a StackLayout would do, but Qt 6.4's
+        // loses track of which child is current when a Repeater makes them between frames, out of order).
+        Item {
+            id: tabViews
+
+            readonly property int currentIndex: tabBar.currentIndex
+
             objectName: "iosTabViews"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabBar.currentIndex
 
             Repeater {
                 model: Screens.count
 
                 IosTabView {
+                    anchors.fill: parent
                     page: pages.ios[index]
+                    selected: index === tabViews.currentIndex
                 }
             }
         }

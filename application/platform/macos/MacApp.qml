@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Material
 import Zelvano
@@ -45,8 +43,9 @@ Item {
             onDragged: width => macState.dragSidebarTo(width)
         }
 
-        // The selected page fills the area beside the sidebar; the others wait hidden, keeping their state.
-        Item {
+        // Only the entry at the selected index is made, anew whenever the selection changes: entry 0 a page stack of
+        // its own whose first page is Home's, the others the pages themselves. It fills the area beside the sidebar.
+        Loader {
             id: content
 
             readonly property int currentIndex: macState.pageIndex
@@ -56,35 +55,20 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.max(Look.macSidebar.contentMinWidth, parent.width - x)
+            sourceComponent: currentIndex === 0 ? homeStack : pages.mac[currentIndex]
+            // Home's stack hands the state to its first page itself.
+            onLoaded: if (currentIndex !== 0) item.shellState = macState
+        }
+    }
 
-            // Entry 0 keeps a page stack of its own; the others are placed directly.
-            CupertinoStackView {
-                objectName: "macHomeStack"
-                anchors.fill: parent
-                visible: content.currentIndex === 0
-                Component.onCompleted: push(pages.mac[0], {"shellState": macState},
-                                            StackView.Immediate)
-            }
-            Repeater {
-                model: Screens.count
+    // Qt 6.4's Loader cannot make components of a bound file, so the stack reaches the shell's state through the
+    // file's scope.
+    Component {
+        id: homeStack
 
-                Loader {
-                    id: page
-
-                    required property int index
-
-                    anchors.fill: parent
-                    active: page.index > 0
-                    visible: page.active && content.currentIndex === page.index
-                    sourceComponent: pages.mac[page.index]
-
-                    Binding {
-                        target: page.item
-                        property: "shellState"
-                        value: macState
-                    }
-                }
-            }
+        CupertinoStackView {
+            objectName: "macHomeStack"
+            Component.onCompleted: push(pages.mac[0], {"shellState": macState}, StackView.Immediate) // qmllint disable unqualified
         }
     }
 }

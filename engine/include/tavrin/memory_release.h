@@ -27,6 +27,9 @@ public:
     explicit MemoryRelease(QQuickWindow &window, int stillMs = defaultStillMs);
 
 signals:
+    /// Just before each release: what is held for nothing shown now (the pictures of pages behind others) can be
+    /// let go of here, so that its memory goes back with the rest.
+    void releasing();
     /// After each release: once per stretch of stillness that follows a drawn frame.
     void released();
 

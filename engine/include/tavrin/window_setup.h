@@ -14,6 +14,7 @@ class MemoryRelease;
 ///   process);
 /// - the scene graph's texture atlas is at most 512 × 512 unless the environment names a size (`QSG_ATLAS_WIDTH`,
 ///   `QSG_ATLAS_HEIGHT`, read by every window made afterwards);
+/// - the window has no depth or stencil buffer, and Qt Quick draws its items back to front without one;
 /// - the window hands the heap's free memory back once it rests (the returned `MemoryRelease`, its child).
 TAVRIN_API MemoryRelease *setUpWindow(QQuickWindow &window);
 

@@ -19,7 +19,8 @@ ItemContainerCard {
                 required property string modelData
 
                 objectName: "homeImageCell"
-                width: parent.width * Look.layout.homeImageSpan / Look.layout.gridSegments
+                // The row goes before its cells when a page of a stack is taken down.
+                width: (parent ? parent.width : 0) * Look.layout.homeImageSpan / Look.layout.gridSegments
                 height: photo.height + 2 * Look.layout.photoInset
 
                 Photo {

@@ -103,23 +103,27 @@ Column {
                     }
                     // The week's hours fit the row; a day of its own may say more, and wraps in the branch's width.
                     // Its width on one line is measured apart: a wrapped text's implicit width is that of its
-                    // wrapped lines.
+                    // wrapped lines. The measure is a text item, not TextMetrics, which keeps the width of the
+                    // font it first had while a typeface still on its way replaces the fallback.
                     StyledText {
                         id: hoursText
 
                         objectName: "dayHours"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(Math.ceil(oneLine.advanceWidth), branch.width - branch.rowEndRoom
+                        width: Math.min(Math.ceil(oneLine.implicitWidth), branch.width - branch.rowEndRoom
                                         - 2 * Look.menuLink.padding - dayName.width - separator.width)
                         text: day.hours
                         contentText: day.isToday ? Look.text.hoursTextToday : Look.text.hoursText
                         Accessible.ignored: true
 
-                        TextMetrics {
+                        Text {
                             id: oneLine
 
+                            visible: false
                             font: hoursText.font
                             text: hoursText.text
+                            wrapMode: Text.NoWrap
+                            Accessible.ignored: true
                         }
                     }
                 }
