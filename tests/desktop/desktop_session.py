@@ -7,6 +7,10 @@ on the session bus (`start_portal`, portal_stand_in.py), a window manager's view
 session buses that misbehave (`HostileBus`), and a Wayland compositor (`start_weston`: Debian's weston with its X11
 backend on this session's display, which gives it a seat).
 
+A screen reader (`start_screen_reader`): Debian's Orca with its own settings folder, speaking through a
+speech-dispatcher of the session's own whose only output module appends each utterance, with the language it was
+sent in, to a file (`Speech`); its audio goes to ALSA's null device.
+
 One session per test process: `DesktopSession` starts everything in its constructor, and `close()` (also on
 `with` exit and at interpreter exit) ends every process it started, whatever state the test left them in.
 Waits poll a condition until a deadline; nothing sleeps for a fixed time.
@@ -30,6 +34,7 @@ BUILD_DIR = os.environ.get("ZELVANO_BUILD_DIR", os.path.join(os.path.dirname(__f
 PROGRAM = os.environ.get("ZELVANO_PROGRAM", os.path.join(BUILD_DIR, "bin", "zelvano"))
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PORTAL_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "portal_stand_in.py")
+UTTERANCE_RECORDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_utterance.sh")
 
 # The portal's colour-scheme values.
 NO_PREFERENCE, PREFER_DARK, PREFER_LIGHT = 0, 1, 2
@@ -428,6 +433,88 @@ class HostileBus:
             client.close()
         self._listener.close()
 
+# speech-dispatcher's configuration for the screen reader: the symbols a desktop's speech-dispatcher reads out (as
+# Debian's speechd.conf has them), and one output module, the generic one, which runs the recorder for each
+# utterance. Its languages map each code to itself, so that the record holds what the screen reader asked for.
+_SPEECHD_CONF = """LogLevel 3
+LogDir "{log_dir}"
+DefaultVolume 100
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AddModule "utterances" "sd_generic" "utterances.conf"
+DefaultModule "utterances"
+"""
+_UTTERANCES_CONF = """GenericExecuteSynth "{recorder} {record} \\'$LANGUAGE\\' \\'$DATA\\'"
+GenericMaxChunkLength 100000
+GenericDelimiters ""
+AddVoice "en" "MALE1" "en"
+AddVoice "nl" "MALE1" "nl"
+"""
+_SPOKEN_LANGUAGES = ("en", "en-gb", "en-us", "nl", "nl-nl", "nl-be")
+
+
+class Speech:
+    """What the screen reader said, in order, from its speech-dispatcher's record: (language, text) pairs."""
+
+    def __init__(self, record):
+        self.record = record
+
+    def utterances(self):
+        try:
+            with open(self.record, encoding="utf-8", errors="replace") as f:
+                content = f.read()
+        except FileNotFoundError:
+            return []
+        # The last record may still be being written: only those ended by the separator count.
+        said = []
+        for entry in content.split("\x1e")[:-1]:
+            language, _, text = entry.partition("\t")
+            said.append((language, text))
+        return said
+
+    def mark(self):
+        """A point in the speech, for `since` and `wait_for`: what was said before it is left out."""
+        return len(self.utterances())
+
+    def since(self, mark):
+        return self.utterances()[mark:]
+
+    def texts(self, mark=0):
+        return [text for _, text in self.since(mark)]
+
+    def wait_for(self, wanted, mark=0, deadline=DEFAULT_DEADLINE):
+        """Waits until an utterance after `mark` matches `wanted` (a text it contains, or a function of (language,
+        text)) and returns it; fails with what was said meanwhile."""
+        match = wanted if callable(wanted) else (lambda language, text: wanted in text)
+
+        def said():
+            return next(((language, text) for language, text in self.since(mark) if match(language, text)), None)
+        try:
+            return wait_for(said, "speech %r" % (wanted,), deadline)
+        except TimedOut:
+            raise TimedOut("timed out waiting for speech %r; said meanwhile: %r" % (wanted, self.since(mark)))
+
+    def wait_quiet(self, mark=0, quiet=1.0, deadline=DEFAULT_DEADLINE):
+        """Waits until something was said after `mark` and nothing more for `quiet` seconds; returns what was
+        said after `mark`."""
+        state = {"count": -1, "since": time.monotonic()}
+
+        def settled():
+            count = len(self.since(mark))
+            if count != state["count"]:
+                state["count"], state["since"] = count, time.monotonic()
+                return False
+            return count > 0 and time.monotonic() - state["since"] >= quiet
+        wait_for(settled, "the screen reader to finish speaking", deadline)
+        return self.since(mark)
+
 
 class DesktopSession:
     """Xvfb, a session bus and the AT-SPI bus of this test process, and the program shown in them."""
@@ -438,6 +525,7 @@ class DesktopSession:
         self.program = None
         self.window = None
         self.portal = None
+        self.speech = None
         self._x = None
         self._stderr = None
         self._registry = None
@@ -771,6 +859,52 @@ class DesktopSession:
             self.portal.stdout.close()
             self._processes.remove(self.portal)
             self.portal = None
+
+    # A screen reader
+
+    def start_screen_reader(self, locale="en_GB"):
+        """Starts speech-dispatcher and Debian's Orca (in `locale`, its settings in a folder of its own) on this
+        session's display and buses, waits for Orca's first words, and returns the `Speech` they are recorded in
+        (also `self.speech`). Started once for a test process: programs started later are read by the same Orca."""
+        if not self._accessibility:
+            raise RuntimeError("a screen reader needs the AT-SPI bus")
+        home = os.path.join(self.runtime_dir, "screen-reader")
+        speechd_dir = os.path.join(home, "speech-dispatcher")
+        os.makedirs(os.path.join(speechd_dir, "modules"))
+        record = os.path.join(home, "utterances")
+        open(record, "w").close()
+        with open(os.path.join(speechd_dir, "speechd.conf"), "w") as f:
+            f.write(_SPEECHD_CONF.format(log_dir=home))
+        with open(os.path.join(speechd_dir, "modules", "utterances.conf"), "w") as f:
+            f.write(_UTTERANCES_CONF.format(recorder=UTTERANCE_RECORDER, record=record))
+            for language in _SPOKEN_LANGUAGES:
+                f.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
+        socket_path = os.path.join(home, "speechd.sock")
+        env = self._session_env()
+        env.update({
+            "SPEECHD_ADDRESS": "unix_socket:" + socket_path,
+            "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "XDG_CACHE_HOME": os.path.join(home, "cache"),
+            "GSETTINGS_BACKEND": "memory",
+        })
+        # speech-dispatcher ends at the start where the C library lacks the locale (Debian builds only C.UTF-8);
+        # Orca reads its language from the environment's names and needs no built locale.
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd_dir,
+                     "--communication-method", "unix_socket", "--socket-path", socket_path, "--log-dir", home],
+                    env=dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8"), stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        wait_for(lambda: os.path.exists(socket_path), "speech-dispatcher")
+        prefs = os.path.join(home, "orca")
+        os.makedirs(prefs)
+        argv = ["orca", "--user-prefs", prefs]
+        if os.environ.get("ZELVANO_ORCA_DEBUG"):
+            argv += ["--debug-file", os.environ["ZELVANO_ORCA_DEBUG"]]
+        env.update({"LANG": locale + ".UTF-8", "LC_ALL": locale + ".UTF-8", "LANGUAGE": ""})
+        self._orca = self._spawn(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.speech = Speech(record)
+        self.speech.wait_for(lambda language, text: True)  # "Screen reader on."
+        return self.speech
 
     # Real input
 
