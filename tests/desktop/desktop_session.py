@@ -7,7 +7,7 @@ on the session bus (`start_portal`, portal_stand_in.py), a window manager's view
 session buses that misbehave (`HostileBus`), and a Wayland compositor (`start_weston`: Debian's weston with its X11
 backend on this session's display, which gives it a seat).
 
-A screen reader (`start_screen_reader`): Debian's Orca with its own settings folder, speaking through a
+A screen reader (`start_screen_reader`): Debian's Orca (started by orca_start.py, beside any other Orca) with its own settings folder, speaking through a
 speech-dispatcher of the session's own whose only output module appends each utterance, with the language it was
 sent in, to a file (`Speech`); its audio goes to ALSA's null device.
 
@@ -35,6 +35,7 @@ PROGRAM = os.environ.get("ZELVANO_PROGRAM", os.path.join(BUILD_DIR, "bin", "zelv
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PORTAL_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "portal_stand_in.py")
 UTTERANCE_RECORDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_utterance.sh")
+ORCA_START = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_start.py")
 
 # The portal's colour-scheme values.
 NO_PREFERENCE, PREFER_DARK, PREFER_LIGHT = 0, 1, 2
@@ -453,7 +454,6 @@ DefaultModule "utterances"
 """
 _UTTERANCES_CONF = """GenericExecuteSynth "{recorder} {record} \\'$LANGUAGE\\' \\'$DATA\\'"
 GenericMaxChunkLength 100000
-GenericDelimiters ""
 AddVoice "en" "MALE1" "en"
 AddVoice "nl" "MALE1" "nl"
 """
@@ -897,9 +897,9 @@ class DesktopSession:
         wait_for(lambda: os.path.exists(socket_path), "speech-dispatcher")
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
-        argv = ["orca", "--user-prefs", prefs]
+        argv = ["/usr/bin/python3", ORCA_START, prefs]
         if os.environ.get("ZELVANO_ORCA_DEBUG"):
-            argv += ["--debug-file", os.environ["ZELVANO_ORCA_DEBUG"]]
+            argv.append(os.environ["ZELVANO_ORCA_DEBUG"])
         env.update({"LANG": locale + ".UTF-8", "LC_ALL": locale + ".UTF-8", "LANGUAGE": ""})
         self._orca = self._spawn(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.speech = Speech(record)
