@@ -106,7 +106,6 @@ LookValues shared(const LookInput &in)
     look.materialShell.extendedRailWidth =
         std::max(256.0, look.materialShell.trailingBoxWidth + 2 * look.materialShell.trailingSidePadding);
     look.materialShell.brightnessIcon = QString(QChar(in.isDark ? lightModeGlyph : darkModeGlyph));
-    look.materialShell.brightnessDescriptionKey = in.isDark ? u"brightnessToLight"_s : u"brightnessToDark"_s;
 
     IosTabsLook &tabs = look.iosTabs;
     tabs.tabBarBorderColor = argb(in.isDark ? IosTabsLook::tabBarBorderDark : IosTabsLook::tabBarBorderLight);

@@ -519,7 +519,6 @@ struct MaterialShellLook {
     Q_PROPERTY(QString darkModeSwitchLabel MEMBER darkModeSwitchLabel CONSTANT)
     Q_PROPERTY(QStringList typefaces MEMBER typefaces CONSTANT)
     Q_PROPERTY(QString brightnessIcon MEMBER brightnessIcon CONSTANT)
-    Q_PROPERTY(QString brightnessDescriptionKey MEMBER brightnessDescriptionKey CONSTANT)
 
 public:
     double appBarHeight = 56;
@@ -551,8 +550,6 @@ public:
     QStringList typefaces{};
     /// The brightness button's icon: dark_mode while the theme shown is light, light_mode while it is dark.
     QString brightnessIcon{};
-    /// The translation key of what the light/dark button does and whether dark mode is on.
-    QString brightnessDescriptionKey{};
 
     /// Whether the extended rail's trailing actions sit in a scroll area: in views 740 high or less.
     [[nodiscard]] Q_INVOKABLE static bool trailingScrolls(double viewHeight);

@@ -7,9 +7,9 @@ on the session bus (`start_portal`, portal_stand_in.py), a window manager's view
 session buses that misbehave (`HostileBus`), and a Wayland compositor (`start_weston`: Debian's weston with its X11
 backend on this session's display, which gives it a seat).
 
-A screen reader (`start_screen_reader`): Debian's Orca (started by orca_start.py, beside any other Orca) with its own settings folder, speaking through a
-speech-dispatcher of the session's own whose only output module appends each utterance, with the language it was
-sent in, to a file (`Speech`); its audio goes to ALSA's null device.
+A screen reader (`start_screen_reader`): Debian's Orca (started by orca_start.py, beside any other Orca) with its own
+settings folder, speaking through a speech-dispatcher of the session's own whose only output module appends each
+utterance, with the language it was sent in, to a file (`Speech`); its audio goes to ALSA's null device.
 
 One session per test process: `DesktopSession` starts everything in its constructor, and `close()` (also on
 `with` exit and at interpreter exit) ends every process it started, whatever state the test left them in.

@@ -172,22 +172,21 @@ class MaterialShell(unittest.TestCase):
         tab_to("About this app", key="shift+Tab")
 
     def test_light_and_dark_from_both_controls(self):
-        button = one("Brightness", pyatspi.ROLE_PUSH_BUTTON)
+        # The rail's button is heard as "Dark mode", checked while the app is dark; the extended rail's switch
+        # (on means light) as "Light mode", checked while it is light: each says what the screen shows.
+        button = one("Dark mode", pyatspi.ROLE_CHECK_BOX)
         was_dark = button.checked
         SESSION.click(button)
-        wait_for(lambda: one("Brightness", pyatspi.ROLE_PUSH_BUTTON).checked != was_dark, "the button's state")
+        wait_for(lambda: one("Dark mode", pyatspi.ROLE_CHECK_BOX).checked != was_dark, "the button's state")
         SESSION.resize(1500, 760)
-        switch_roles = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON}
-
-        def switch():
-            switches = [n for n in nodes() if n.role in switch_roles]
-            return switches[0] if switches else None
-        before = wait_for(switch, "the light/dark switch on the extended rail").checked
-        SESSION.click(switch())
-        wait_for(lambda: switch().checked != before, "the switch's state")
+        switch = one("Light mode", pyatspi.ROLE_CHECK_BOX)
+        self.assertEqual(switch.checked, was_dark, "the switch says light while the app is dark, or the reverse")
+        self.assertEqual(switch.description, "DarkMode Switch")
+        SESSION.click(switch)
+        wait_for(lambda: one("Light mode", pyatspi.ROLE_CHECK_BOX).checked != was_dark, "the switch's state")
         # The rail's button reports the same theme again once the window narrows.
         SESSION.resize(1180, 760)
-        wait_for(lambda: one("Brightness", pyatspi.ROLE_PUSH_BUTTON).checked == was_dark, "the button's state")
+        wait_for(lambda: one("Dark mode", pyatspi.ROLE_CHECK_BOX).checked == was_dark, "the button's state")
 
 
 class AppleShells(unittest.TestCase):

@@ -21,12 +21,15 @@ Row {
         text: Look.materialShell.brightnessIcon
         font.family: Look.materialShell.iconFamily
         font.pixelSize: Look.materialShell.iconSize
-        Accessible.name: qsTrId("darkMode")
-        Accessible.description: qsTrId(Look.materialShell.brightnessDescriptionKey)
-        Accessible.checkable: true
-        Accessible.checked: !control.isBright
+        // Checkable, so heard as a check box named for dark mode, checked while the app shows dark: screen readers
+        // speak a check box's new state when it is pressed, and a button's not. Its tooltip's word is in the
+        // description. A click flips the theme; the binding below puts the state back to the theme shown.
+        checkable: true
+        Accessible.name: qsTrId("darkModeName")
+        Accessible.description: qsTrId("brightnessDescription")
         hoverEnabled: true
         Accessible.onPressAction: button.clicked()
+        Accessible.onToggleAction: button.clicked()
         onClicked: control.starter.handleBrightnessChange(!control.isBright)
 
         background: PressHighlight {
@@ -37,6 +40,11 @@ Row {
         }
         FocusRing {
             control: button
+        }
+        Binding {
+            target: button
+            property: "checked"
+            value: !control.isBright
         }
 
         ToolTip {

@@ -56,7 +56,10 @@ Item {
 
                     objectName: "darkModeSwitch"
                     checked: actions.useLightMode
-                    Accessible.name: Look.materialShell.darkModeSwitchLabel
+                    // On means light, as the label beside it says in its own way: heard as "Light mode", checked
+                    // while the app shows light, with the label's words as its description.
+                    Accessible.name: qsTrId("lightModeName")
+                    Accessible.description: Look.materialShell.darkModeSwitchLabel
                     onToggled: actions.starter.handleBrightnessChange(checked)
 
                     // The Material switch without its ripple: the press highlight sits behind the handle.
