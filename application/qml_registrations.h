@@ -23,6 +23,7 @@
 #include "assets.h"
 #include "constants/os_type.h"
 #include "constants/screen_size.h"
+#include "locale/spoken_text.h"
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
@@ -82,6 +83,16 @@ struct ScreenSizeForeign {
 
 public:
     static ScreenSize *create(QQmlEngine *, QJSEngine *) { return new ScreenSize; }
+};
+
+struct SpokenTextForeign {
+    Q_GADGET
+    QML_FOREIGN(SpokenText)
+    QML_NAMED_ELEMENT(SpokenText)
+    QML_SINGLETON
+
+public:
+    static SpokenText *create(QQmlEngine *, QJSEngine *) { return new SpokenText; }
 };
 
 struct StartOptionsForeign {

@@ -1,6 +1,7 @@
 #include "locale/app_translator.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
@@ -39,6 +40,15 @@ QString AppTranslator::translate(const char * /*context*/, const char *sourceTex
 void AppTranslator::setCurrentLocale(std::optional<LocaleId> locale)
 {
     m_currentLocale = std::move(locale);
+    // Qt's default locale follows the language the texts are shown in: Qt's AT-SPI bridge answers it as the
+    // application's locale, and the texts' own language attribute is read from it.
+    QLocale::setDefault(shownLocale());
+}
+
+QLocale AppTranslator::shownLocale() const
+{
+    const std::optional<QString> name = m_lookup.find(m_currentLocale, u"localeName"_s);
+    return name ? QLocale(*name) : QLocale::c();
 }
 
 LanguageChangeWatcher::LanguageChangeWatcher(AppTranslator *translator, QQmlEngine *engine, LocaleSource deviceLocale,

@@ -2,6 +2,7 @@
 
 #include "locale/translation_lookup.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QTranslator>
@@ -25,7 +26,11 @@ public:
                                     int n = -1) const override;
     [[nodiscard]] bool isEmpty() const override { return false; }
 
+    // Also makes the locale of the texts shown Qt's default locale (see shownLocale()).
     void setCurrentLocale(std::optional<LocaleId> locale);
+    // The locale of the texts the app shows: the current one where the table has its language, else the fallback;
+    // the C locale where neither answers.
+    [[nodiscard]] QLocale shownLocale() const;
     [[nodiscard]] const std::optional<LocaleId> &currentLocale() const { return m_currentLocale; }
     [[nodiscard]] const TranslationLookup &lookup() const { return m_lookup; }
 

@@ -73,6 +73,8 @@ private slots:
     void translate();
     void scriptLookup_data();
     void scriptLookup();
+    void shownLocaleIsQtsDefault_data();
+    void shownLocaleIsQtsDefault();
     void languageChange_data();
     void languageChange();
     void languageChangeWithoutEngine();
@@ -112,6 +114,35 @@ void TestAppTranslator::translate()
                                               sourceText.isNull() ? nullptr : sourceText.constData());
     QCOMPARE(text, expected);
     QCOMPARE(text.isNull(), expected.isNull());
+}
+
+void TestAppTranslator::shownLocaleIsQtsDefault_data()
+{
+    QTest::addColumn<QString>("locale"); // empty: no current locale
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Dutch") << u"nl_NL"_s << u"nl_NL"_s;
+    QTest::newRow("Flemish shows the Dutch texts") << u"nl_BE"_s << u"nl_NL"_s;
+    QTest::newRow("English") << u"en_GB"_s << u"en_GB"_s;
+    QTest::newRow("American shows the British texts") << u"en_US"_s << u"en_GB"_s;
+    QTest::newRow("other language: the fallback's") << u"de_DE"_s << u"en_GB"_s;
+    QTest::newRow("no locale: the keys, in no language") << QString() << u"C"_s;
+}
+
+// The language a screen reader is told the texts are in is the one they are shown in, and it follows each change:
+// Qt's AT-SPI bridge answers Qt's default locale as the application's.
+void TestAppTranslator::shownLocaleIsQtsDefault()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+
+    AppTranslator translator;
+    translator.setCurrentLocale(LocaleId::parse(locale));
+    QCOMPARE(translator.shownLocale().name(), shown);
+    QCOMPARE(QLocale().name(), shown);
+    // And back: a later change of language moves it again.
+    translator.setCurrentLocale(LocaleId::parse(shown == u"nl_NL" ? u"en_GB" : u"nl_NL"));
+    QCOMPARE(QLocale().name(), shown == u"nl_NL" ? u"en_GB"_s : u"nl_NL"_s);
 }
 
 void TestAppTranslator::scriptLookup_data()

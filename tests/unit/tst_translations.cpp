@@ -1,3 +1,4 @@
+#include "locale/spoken_text.h"
 #include "locale/translation_lookup.h"
 #include "locale/translations.h"
 
@@ -116,6 +117,10 @@ private slots:
     void lookupRule_data();
     void lookupRule();
     void noLocaleShowsTheKey();
+
+    void spokenText_data();
+    void spokenText();
+    void everyTextIsSpokenWithoutMiddleDots();
 };
 
 void TestTranslations::tableHoldsDutchThenBritishEnglish()
@@ -494,6 +499,52 @@ void TestTranslations::noLocaleShowsTheKey()
     }
     QCOMPARE(lookup.text(std::nullopt, u"menuScreen3"_s), u"menuScreen3"_s);
     QVERIFY(!lookup.find(std::nullopt, u"menuScreen3"_s));
+}
+
+void TestTranslations::spokenText_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    const QChar dot(0x00B7);
+    const QChar noBreak(0x00A0);
+    QTest::newRow("no separator") << u"Open now"_s << u"Open now"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("status line") << u"Nu open "_s + dot + u" tot 18:00"_s << u"Nu open, tot 18:00"_s;
+    QTest::newRow("closed day") << u"CLOSED "_s + dot + u" Christmas Day"_s << u"CLOSED, Christmas Day"_s;
+    QTest::newRow("no-break spaces") << u"9:00"_s + noBreak + u"pm"_s + noBreak + dot + u" Eve"_s
+                                     << u"9:00"_s + noBreak + u"pm, Eve"_s;
+    QTest::newRow("no spaces") << u"a"_s + dot + u"b"_s << u"a, b"_s;
+    QTest::newRow("two separators") << u"a "_s + dot + u" b "_s + dot + u" c"_s << u"a, b, c"_s;
+    QTest::newRow("at the start") << dot + u" a"_s << u"a"_s;
+    QTest::newRow("at the end") << u"a "_s + dot << u"a"_s;
+    QTest::newRow("at a line's end") << u"a "_s + dot + u"\nb "_s + dot + u" c"_s << u"a\nb, c"_s;
+}
+
+void TestTranslations::spokenText()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenText::of(shown), spoken);
+}
+
+// Whatever text of either language holds a middle dot, a screen reader gets the same words without it.
+void TestTranslations::everyTextIsSpokenWithoutMiddleDots()
+{
+    const auto words = [](const QString &text) {
+        return text.split(QRegularExpression(u"[^\\w:%]+"_s), Qt::SkipEmptyParts);
+    };
+    int separated = 0;
+    for (const LocaleTexts &locale : Languages::keys()) {
+        for (auto it = locale.texts.cbegin(); it != locale.texts.cend(); ++it) {
+            const QString spoken = SpokenText::of(it.value());
+            QVERIFY2(!spoken.contains(QChar(0x00B7)), qPrintable(locale.localeName + u' ' + it.key()));
+            QCOMPARE(words(spoken), words(it.value()));
+            separated += it.value().contains(QChar(0x00B7)) ? 1 : 0;
+        }
+    }
+    // The opening status lines of both languages are among them.
+    QVERIFY(separated >= 2);
 }
 
 QTEST_APPLESS_MAIN(TestTranslations)

@@ -10,5 +10,5 @@ ThemedText {
     horizontalAlignment: contentText.isCentered ? Text.AlignHCenter : Text.AlignLeft
     wrapMode: Text.Wrap
     Accessible.role: contentText.isHeading ? Accessible.Heading : Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: SpokenText.of(text)
 }
