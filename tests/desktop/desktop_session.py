@@ -19,6 +19,7 @@ Waits poll a condition until a deadline; nothing sleeps for a fixed time.
 import atexit
 import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -939,6 +940,30 @@ class DesktopSession:
 
     def application(self):
         return self._application
+
+    def application_locale(self):
+        """What the program's AT-SPI bridge answers as the application's locale (org.a11y.atspi.Application's
+        GetLocale), asked of its connection to the AT-SPI bus."""
+        env = self._session_env()
+        address = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True, check=True).stdout.strip()
+
+        def call(destination, path, method, *arguments):
+            result = subprocess.run(["gdbus", "call", "--address", address, "--dest", destination,
+                                     "--object-path", path, "--method", method, *arguments],
+                                    env=env, capture_output=True, text=True)
+            return result.stdout if result.returncode == 0 else ""
+        names = re.findall(r"'(:[0-9.]+)'", call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                 "org.freedesktop.DBus.ListNames"))
+        for name in names:
+            pid = call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                       "org.freedesktop.DBus.GetConnectionUnixProcessID", name)
+            if re.search(r"\b%d\b" % self.program.pid, pid):
+                answer = call(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application.GetLocale", "0")
+                found = re.search(r"'([^']*)'", answer)
+                return found.group(1) if found else None
+        return None
 
     def close(self):
         self.stop()

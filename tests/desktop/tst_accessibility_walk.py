@@ -120,6 +120,9 @@ def general_problems(texts, nodes, with_navigation):
     for node in nodes:
         if private_use(node.name) or private_use(node.description):
             problems.append("icon glyph in %s (description %r)" % (node, node.description))
+        # A middle dot is read out as "middle dot": the spoken text has a pause there instead.
+        if "\u00b7" in node.name or "\u00b7" in node.description:
+            problems.append("middle dot in %s (description %r)" % (node, node.description))
         if node.role == pyatspi.ROLE_IMAGE and not speakable(node.name):
             problems.append("image without a description: %s" % node)
         if node.role == pyatspi.ROLE_PAGE_TAB:
@@ -142,6 +145,9 @@ class AccessibilityWalk(unittest.TestCase):
         # tree, and reaching that by keyboard is the real-input suite's part.
         SESSION.start(look=LOOK, locale=locale, size="1180x1900", screen=0, now=NOW)
         app = SESSION.application()
+        # The application's locale is the language it shows (Qt's bridge answers it; speech does not tell).
+        with self.subTest(look=LOOK, locale=locale, check="application locale"):
+            self.assertEqual(SESSION.application_locale(), locale)
         logo_expected = LOOK not in ("macos",)
         for screen in range(5):
             with self.subTest(look=LOOK, locale=locale, screen=SCREEN_NAMES[screen]):

@@ -200,7 +200,11 @@ class ScreenReaderJourney(unittest.TestCase):
         for _ in range(8):
             heard += self.said_about_app(self.key("Tab"), deadline=3)
         spoken = " / ".join(heard)
-        for line in ("Zelvano", APP_ID, VERSION, NOTICE):
+        # The app's name as a line of its own (not inside the developer's address).
+        with self.subTest(look=LOOK, locale=LOCALE, line="the name"):
+            self.assertTrue([text for text in heard if words(text)[:1] == ["zelvano"]],
+                            "Orca never said the name on the About page: %r" % spoken)
+        for line in (APP_ID, VERSION, NOTICE):
             with self.subTest(look=LOOK, locale=LOCALE, line=line):
                 self.assertTrue(says(spoken, line), "Orca never said %r on the About page: %r" % (line, spoken))
         self.tab_to(TEXTS["back"])
@@ -209,7 +213,14 @@ class ScreenReaderJourney(unittest.TestCase):
         wait_for(lambda: not find(nodes(), TEXTS["back"]), "the About page to close")
         self.assertEqual(self.place_of(TEXTS["about"]), before, "Back did not return to where the screen was")
 
-    def test_5_everything_goes_to_speech_in_the_apps_language(self):
+    def test_5_no_mark_inside_a_word_is_read_out(self):
+        # speech-dispatcher reads a hyphen as "dash" (in Dutch "min"), a middle dot as "middle dot" in both.
+        read_out = {"en_GB": ("dash", "middle dot"), "nl_NL": ("min", "middle dot")}[LOCALE]
+        for language, text in SPEECH.since(self.start_mark):
+            for mark in read_out:
+                self.assertFalse(says(text, mark) and about_app(text), "%r read out in %r" % (mark, text))
+
+    def test_6_everything_goes_to_speech_in_the_apps_language(self):
         language = LOCALE.split("_")[0]
         others = [(lang, text) for lang, text in SPEECH.since(self.start_mark) if not lang.startswith(language)]
         self.assertFalse(others, "sent to speech in another language than %r" % language)
