@@ -5,6 +5,7 @@
 #include "app_session.h"
 #include "assets.h"
 #include "locale/app_translator.h"
+#include "locale/text_language.h"
 #include "logging.h"
 #include "services/desktop_identity.h"
 #include "services/notice_fetcher.h"
@@ -134,6 +135,8 @@ private:
             QCoreApplication::exit(1);
             return;
         }
+        // After the splash has loaded Qt Quick, whose own accessibility factory Qt would otherwise ask first.
+        TextLanguage::install();
         // The desktop's light/dark setting and the shop's notices are asked for once the root is wanted: the splash
         // shows in the toolkit's light theme whatever the system's setting, and shows no notice; GNOME's key, where
         // no portal answers, takes a few ms, and the notices a file read and the network's start.

@@ -148,6 +148,14 @@ class AccessibilityWalk(unittest.TestCase):
         # The application's locale is the language it shows (Qt's bridge answers it; speech does not tell).
         with self.subTest(look=LOOK, locale=locale, check="application locale"):
             self.assertEqual(SESSION.application_locale(), locale)
+        # And each text says its language over the whole of it, as the language attribute of its text.
+        with self.subTest(look=LOOK, locale=locale, check="text language"):
+            language = {"en_GB": "en-GB", "nl_NL": "nl"}[locale]
+            labels = wait_for(lambda: [n for n in showing_nodes(app) if n.role == pyatspi.ROLE_LABEL and n.name],
+                              "the first screen's texts")
+            for node in labels:
+                attributes, start, end = node.accessible.queryText().getAttributes(0)
+                self.assertEqual((attributes, start, end), ("language:" + language, 0, len(node.name)), str(node))
         logo_expected = LOOK not in ("macos",)
         for screen in range(5):
             with self.subTest(look=LOOK, locale=locale, screen=SCREEN_NAMES[screen]):
