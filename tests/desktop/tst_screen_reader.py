@@ -54,8 +54,9 @@ SELECTED = _ORCA.pgettext("radiobutton", "selected")
 NOT_SELECTED = {_ORCA.pgettext(context, "not selected") for context in ("radiobutton", "listitem")}
 CHECKED = _ORCA.pgettext("checkbox", "checked")
 NOT_CHECKED = _ORCA.pgettext("checkbox", "not checked")
-# What Orca says for the keys it echoes: not speech about the app.
-KEY_ECHOES = {"tab", "return", "space", "escape", "end", "home", "page down", "page up", "down", "up", "shift"}
+# What Orca says for the keys it echoes, in its language: not speech about the app.
+KEY_ECHOES = {_ORCA.gettext(key) for key in ("tab", "return", "space", "escape", "end", "home", "page down",
+                                              "page up", "down", "up", "shift", "insert")}
 
 # The About page's lines, as the build wrote them into the program.
 APP_ID = os.environ.get("ZELVANO_EXPECTED_APP_ID", "nl.zelvano.app")
@@ -82,8 +83,16 @@ def says(text, phrase):
     return False
 
 
+def names(text, name):
+    """Whether `text` is Orca naming a control or image `name` ("Company push button."), not a page of that name
+    ("Company panel.") or a text that merely holds it."""
+    said, wanted = words(text), words(name)
+    return said[:len(wanted)] == wanted and said[len(wanted):len(wanted) + 1] != ["panel"]
+
+
 def about_app(text):
-    return text.strip().lower() not in KEY_ECHOES
+    said = text.strip().lower()
+    return said not in KEY_ECHOES
 
 
 def nodes():
@@ -133,7 +142,7 @@ class ScreenReaderJourney(unittest.TestCase):
         heard = []
         for _ in range(limit):
             said = self.said_about_app(self.key(key), deadline=4)
-            if said and says(said[0], name):
+            if any(names(text, name) for text in said):
                 return said
             if said and heard and said[0] == heard[0][0]:
                 break
@@ -165,29 +174,35 @@ class ScreenReaderJourney(unittest.TestCase):
 
     def test_3_the_showroom_scrolls_to_its_last_bouquet_by_keys(self):
         self.choose(SHOWROOM)
-        last = TEXTS["bouquet"] % BOUQUETS
-        # End scrolls the screen to its end: the last bouquet shows, whole, inside the window.
-        self.key("End")
-
-        def last_in_view():
-            hits = [n for n in find(nodes(), last) if n.role == pyatspi.ROLE_IMAGE]
-            if not hits:
-                return None
-            box = hits[0].accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-            return hits[0] if box.y >= 0 and box.y + box.height <= SESSION.geometry()[3] else None
-        wait_for(last_in_view, "%r in view after End" % last)
-        # Home and Page Down: the first bouquet again, then further down, by pages.
-        self.key("Home")
-        wait_for(lambda: not find(nodes(), last), "%r out of view after Home" % last)
+        first, last = TEXTS["bouquet"] % 1, TEXTS["bouquet"] % BOUQUETS
+        self.tab_to(first)
+        # End goes to the last bouquet: Orca names it, and it shows in the window where the first no longer does.
+        said = self.said_about_app(self.key("End"))
+        self.assertTrue(any(names(text, last) for text in said), "after End Orca said %r, not %r" % (said, last))
+        wait_for(lambda: self.in_view(last), "%r in view after End" % last)
+        self.assertFalse(self.in_view(first), "%r still in view after End" % first)
+        # Home back to the first; Page Down on, a page at a time, to the last again.
+        said = self.said_about_app(self.key("Home"))
+        self.assertTrue(any(names(text, first) for text in said), "after Home Orca said %r, not %r" % (said, first))
+        heard = []
         for _ in range(BOUQUETS):
-            if find(nodes(), last):
+            said = self.said_about_app(self.key("Page_Down"), deadline=4)
+            heard += said
+            if any(names(text, last) for text in said):
                 break
-            self.key("Page_Down")
-            try:
-                wait_for(last_in_view, "a page further", deadline=1.5)
-            except TimedOut:
-                continue
-        self.assertTrue(last_in_view(), "Page Down never brought %r into view" % last)
+        self.assertTrue(any(names(text, last) for text in heard), "Page Down never reached %r: %r" % (last, heard))
+        wait_for(lambda: self.in_view(last), "%r in view after Page Down" % last)
+
+    def in_view(self, name):
+        """Whether the photograph `name` shows in the window: whole, or (one taller than a third of the window)
+        over at least a third of the window's height."""
+        hits = [n for n in find(nodes(), name) if n.role == pyatspi.ROLE_IMAGE]
+        if not hits:
+            return False
+        box = hits[0].accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        height = SESSION.geometry()[3]
+        shown = min(box.y + box.height, height) - max(box.y, 0)
+        return shown >= min(box.height, height / 3)
 
     def test_4_the_about_page_is_read_and_back_keeps_the_company_screen_where_it_was(self):
         self.choose(COMPANY)
@@ -195,14 +210,19 @@ class ScreenReaderJourney(unittest.TestCase):
         before = self.place_of(TEXTS["about"])
         mark = self.key("Return")
         one(TEXTS["back"], pyatspi.ROLE_PUSH_BUTTON)
-        # The page as Orca says it on opening, and as Tab walks through it.
+        # The page as Orca says it on opening and as Tab walks through it, and as its flat review reads it line by
+        # line from the top (Insert+KP_Home, then KP_Page_Up: the keys Orca binds with Num Lock off), as a blind
+        # user reads what takes no focus.
         heard = self.said_about_app(mark, quiet=1.5)
-        for _ in range(8):
-            heard += self.said_about_app(self.key("Tab"), deadline=3)
+        for _ in range(4):
+            heard += self.said_about_app(self.key("Tab"), deadline=2)
+        heard += self.said_about_app(self.key("Insert+KP_Home"), deadline=2)
+        for _ in range(12):
+            heard += self.said_about_app(self.key("KP_Page_Up"), deadline=2)
         spoken = " / ".join(heard)
-        # The app's name as a line of its own (not inside the developer's address).
+        # The app's name as a line of its own (not the logo's name, nor inside the developer's address).
         with self.subTest(look=LOOK, locale=LOCALE, line="the name"):
-            self.assertTrue([text for text in heard if words(text)[:1] == ["zelvano"]],
+            self.assertTrue([text for text in heard if words(text) in (["zelvano"], ["zelvano", "heading"])],
                             "Orca never said the name on the About page: %r" % spoken)
         for line in (APP_ID, VERSION, NOTICE):
             with self.subTest(look=LOOK, locale=LOCALE, line=line):
