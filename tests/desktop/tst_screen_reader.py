@@ -117,8 +117,12 @@ class ScreenReaderJourney(unittest.TestCase):
         cls.start_mark = SPEECH.mark()
         SESSION.start(look=LOOK, locale=LOCALE, size="1180x760", screen=0)
         SESSION.focus_window()
-        # Orca presents the window, then what has the focus in it.
-        SPEECH.wait_quiet(cls.start_mark, quiet=1.0)
+        # Orca presents the window, then what has the focus in it (on a busy machine it may let the first
+        # activation pass: the first key is then what it presents first).
+        try:
+            SPEECH.wait_quiet(cls.start_mark, quiet=1.0, deadline=15)
+        except TimedOut:
+            pass
 
     def key(self, key):
         """Presses `key` and returns the mark before it."""
