@@ -16,7 +16,7 @@ Item {
 
     objectName: "MenuButtonIntLink"
     Accessible.role: Accessible.StaticText
-    Accessible.name: name
+    Accessible.name: SpokenText.of(name)
     Accessible.ignored: !readOnly
     implicitWidth: holder.childrenRect.width + 2 * Look.menuLink.padding
     implicitHeight: holder.childrenRect.height + 2 * Look.menuLink.padding
@@ -28,7 +28,7 @@ Item {
         borderWidth: Look.menuLink.borderWidth
         borderColor: Look.menuLink.borderColor
         enabled: !link.readOnly
-        Accessible.name: link.name
+        Accessible.name: SpokenText.of(link.name)
         Accessible.ignored: link.readOnly
         onClicked: link.tap()
     }

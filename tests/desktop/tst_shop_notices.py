@@ -69,18 +69,18 @@ GOOD = {
 }
 SHOWN = {
     "en_GB": {
-        "status": "Open now · until 3:00 pm",
-        "today": "Wednesday: 09:00 am to 3:00 pm · Stock-taking, today",
-        "elsward": "Wed 16 Dec: 09:00 am to 3:00 pm · Stock-taking",
-        "moorvliet": "Thu 17 Dec: CLOSED · Refurbishment",
+        "status": "Open now, until 3:00 pm",
+        "today": "Wednesday: 09:00 am to 3:00 pm, Stock-taking, today",
+        "elsward": "Wed 16 Dec: 09:00 am to 3:00 pm, Stock-taking",
+        "moorvliet": "Thu 17 Dec: CLOSED, Refurbishment",
         "heading": "Notice for Moorvliet",
         "notice": "Moorvliet is closed tomorrow. Elsward is open as usual.",
     },
     "nl_NL": {
-        "status": "Nu open · tot 15:00",
-        "today": "Woensdag: 09:00 tot 15:00 · Inventarisatie, vandaag",
-        "elsward": "wo 16 dec.: 09:00 tot 15:00 · Inventarisatie",
-        "moorvliet": "do 17 dec.: GESLOTEN · Verbouwing",
+        "status": "Nu open, tot 15:00",
+        "today": "Woensdag: 09:00 tot 15:00, Inventarisatie, vandaag",
+        "elsward": "wo 16 dec.: 09:00 tot 15:00, Inventarisatie",
+        "moorvliet": "do 17 dec.: GESLOTEN, Verbouwing",
         "heading": "Mededeling voor Moorvliet",
         "notice": "Moorvliet is morgen gesloten. Elsward is gewoon open.",
     },

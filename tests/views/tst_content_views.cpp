@@ -401,6 +401,9 @@ void TestContentViews::closedDayReadsAsClosed()
         QCOMPARE(boldRows(branch), QList<int>{4});
         QCOMPARE(hoursOf(row(branch, 4)), u"CLOSED · Christmas Day"_s);
         QCOMPARE(row(branch, 4)->property("name").toString(), u"Friday: CLOSED · Christmas Day, today"_s);
+        // A screen reader hears the dot as a pause.
+        QCOMPARE(QAccessible::queryAccessibleInterface(row(branch, 4))->text(QAccessible::Name),
+                 u"Friday: CLOSED, Christmas Day, today"_s);
         QCOMPARE(hoursOf(row(branch, 3)), u"09:%1 am to 6:00 pm"_s.arg(branch == elsward ? u"00"_s : u"30"_s));
     }
     scene.changeLocale(u"nl_NL"_s);
