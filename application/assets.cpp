@@ -132,6 +132,7 @@ QString Assets::descriptionKey(const QString &assetPath)
         {u"assets/images/zelvano-werken-en-leren.jpg"_s, u"photoWorkLearn"_s},
         {u"assets/images/company-header.jpg"_s, u"photoCompany"_s},
         {u"assets/images/flowers/Zelvano_Boeket_"_s, u"photoBouquet"_s},
+        {u"assets/images/splash/powered_by.png"_s, u"poweredBy"_s},
     };
     for (const auto &[prefix, key] : keys) {
         if (assetPath.startsWith(prefix))

@@ -222,6 +222,9 @@ void TestContentScreens::aboutPageStyles()
 
     // The version label is not translated.
     QCOMPARE(AppInfo::versionLabel(), u"Versie: 2.0.0"_s);
+    // The developer link is told by the site it leads to.
+    QCOMPARE(AppInfo::developerSite(), AppInfo::developerUrl().host());
+    QVERIFY(!AppInfo::developerSite().isEmpty());
     theme.select(CurrentTheme::Kind::Material, false);
 }
 

@@ -39,6 +39,7 @@ const QStringList screenKeys = {
     u"photoShopInside"_s,
     u"photoShopOutside"_s,
     u"aboutLogo"_s,
+    u"poweredBy"_s,
     u"poweredByLink"_s,
     u"poweredByDescription"_s,
     u"photoWorkLearn"_s,
