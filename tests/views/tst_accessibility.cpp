@@ -200,9 +200,9 @@ const QList<DesignException> &appleDesignExceptions()
     static const QList<DesignException> exceptions{
         // The tab bar: the system's inactive grey (0xFF999999, 0xFF757575 dark) and tint blue on the bar.
         {u"iosTabLabel"_s, 2.7},
-        // The contact buttons' labels: bold grey (0xFF9E9E9E) as macOS-style button labels are, and the primary
-        // colour of the Material theme (black in dark mode) on the dark elevated button.
-        {u"contactLabel"_s, 1.8},
+        // The Work screen's contact label: the primary colour of the Material theme (black in dark mode) on the
+        // dark elevated button.
+        {u"workContactLabel"_s, 1.8},
         // The About page's version: 0xFF007AFF on the button filled with the canvas of the toolkit's default light
         // theme (0xFFFAFAFA), the theme the Apple looks' contact buttons take their fill from too.
         {u"versionLabel"_s, 3.8},

@@ -736,7 +736,7 @@ void TestContentViews::contactButtonIsAnElevatedButton()
     QCOMPARE(button->width(), content->implicitWidth() + 2 * 20);
     // Icon, gap and label sit in a row centred in the button.
     QQuickItem *icon = QuickFixture::findItem(button, u"contactIcon"_s);
-    QQuickItem *label = QuickFixture::findItem(button, u"contactLabel"_s);
+    QQuickItem *label = QuickFixture::findItem(button, u"workContactLabel"_s);
     QVERIFY(icon && label);
     const double left = icon->mapToItem(button, QPointF()).x();
     const double right = label->mapToItem(button, QPointF(label->width(), 0)).x();
