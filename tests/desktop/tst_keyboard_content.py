@@ -1,9 +1,10 @@
 """The content screens by keyboard alone, in a real X window driven by XTest (xdotool) and read back over AT-SPI: the
 showroom's photographs reached one by one to the last, and the About page read, closed with Escape and with Back,
-returning to the Company screen where it was left."""
+returning to the Company screen where it was left. And the content's text following the desktop's text size."""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -127,6 +128,25 @@ class AboutPage(unittest.TestCase):
         press_until_focused("Tab", "Back")
         SESSION.key("Return")
         self.assert_back_on_company(before)
+
+
+class DesktopTextSize(unittest.TestCase):
+    def heading_height(self, env):
+        SESSION.start(look="linux", locale="en_GB", size="1300x800", screen=3, env=env)
+        heading = wait_for(lambda: next((n for n in nodes() if n.name == "Opening hours"), None), "the hours heading")
+        return box(heading)[3]
+
+    def test_a_larger_desktop_font_makes_the_text_larger(self):
+        # KDE's settings, which Qt's own platform theme reads: the desktop's font at twice the usual 11 pt.
+        with tempfile.TemporaryDirectory(dir=SESSION.runtime_dir) as config:
+            with open(os.path.join(config, "kdeglobals"), "w") as settings:
+                settings.write("[General]\nfont=Noto Sans,22,-1,5,50,0,0,0,0,0\n")
+            desktop = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "XDG_CONFIG_HOME": config}
+            larger = self.heading_height(desktop)
+            SESSION.stop()
+        usual = self.heading_height({"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5"})
+        self.assertGreater(larger, 1.7 * usual, (larger, usual))
+        self.assertLess(larger, 2.3 * usual, (larger, usual))
 
 
 if __name__ == "__main__":
