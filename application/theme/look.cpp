@@ -90,8 +90,8 @@ LookValues shared(const LookInput &in)
     look.contact.cardBackdrop = OpeningStatus::cardOver(in.contentBackground);
     look.contact.facebookIconColor =
         ContactLook::moreContrasting(CustomColors::facebook, ContactLook::facebookOnDark, look.contact.cardBackdrop);
-    look.contact.workBorderColor =
-        ContactLook::moreContrasting(ContactLook::workBorderLight, ContactLook::workBorderDark, look.contact.cardBackdrop);
+    look.contact.workBorderColor = ContactLook::moreContrasting(ContactLook::workBorderLight,
+                                                                ContactLook::workBorderDark, look.contact.cardBackdrop);
     const bool darkMaterial = hasMaterialTheme && in.isDark;
     look.contact.borderColor =
         argb(CustomColors::withOpacity(darkMaterial ? CustomColors::white : CustomColors::black, 0.12));
@@ -219,9 +219,9 @@ void applyApple(LookValues &look, const LookInput &in)
     look.card.titleStyle = withWeight(mac.title2, 700);
 
     look.contact.labelStyle =
-        withColor(withWeight(mac.body, 700), ContactLook::moreContrasting(ContactLook::appleLabelColor,
-                                                                          ContactLook::appleLabelColorLight,
-                                                                          look.contact.background));
+        withColor(withWeight(mac.body, 700),
+                  ContactLook::moreContrasting(ContactLook::appleLabelColor, ContactLook::appleLabelColorLight,
+                                               look.contact.background));
     look.contact.isLabelElided = true;
 
     look.order.labelStyle = withColor(mac.title3, argb(CustomColors::white));
@@ -344,7 +344,7 @@ QColor ContactLook::moreContrasting(QRgb one, QRgb other, const QColor &backgrou
     const QColor first = argb(one);
     const QColor second = argb(other);
     return OpeningStatus::contrastRatio(first, background) >= OpeningStatus::contrastRatio(second, background) ? first
-                                                                                                             : second;
+                                                                                                               : second;
 }
 
 QColor ContactLook::iconColor(Contact contact) const

@@ -326,7 +326,7 @@ public:
     /// The edge of the Work screen's contact button, whose elevated face (0xFFF0F3F5 light) would not stand out
     /// from its card: of two greys, the one that stands out more from the card.
     QColor workBorderColor{};
-    /// The Facebook icon on its card: the brand's blue, or on dark cards, where the brand's gives 1.2 to 1.9 : 1, a
+    /// The Facebook icon on its card: the brand's blue, or on dark cards, where the brand's gives 1.3 to 1.9 : 1, a
     /// lighter blue (the one of the two that stands out more).
     QColor facebookIconColor = QColor::fromRgba(CustomColors::facebook);
 
@@ -340,7 +340,7 @@ public:
     /// The nominal size whose scalable font size the Material label takes.
     static constexpr int labelNominalSize = 13;
     /// The Apple looks' bold grey label: 0xFF9E9E9E as macOS-style button labels are where it reads on a dark
-    /// face (6.2 : 1), and a darker grey on a light one, where that grey gives 2.7 : 1 and 4.5 : 1 is needed.
+    /// face (6.0 : 1), and a darker grey on a light one, where that grey gives 2.7 : 1 and 4.5 : 1 is needed.
     static constexpr QRgb appleLabelColor = 0xFF9E9E9E;
     static constexpr QRgb appleLabelColorLight = 0xFF6E6E6E;
     /// The Facebook blue on dark backgrounds.

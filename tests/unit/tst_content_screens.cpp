@@ -463,9 +463,9 @@ void TestContentScreens::photographsAreToldApart()
         for (const QString &path : std::as_const(paths)) {
             const QString description =
                 Assets::description(path, locale.texts.value(Assets::descriptionKey(path))).toCaseFolded();
-            QVERIFY2(!pathOf.contains(description), qPrintable(locale.localeName + u": "_s + path + u" and "_s +
-                                                               pathOf.value(description) + u" both say \""_s +
-                                                               description + u'"'));
+            QVERIFY2(!pathOf.contains(description),
+                     qPrintable(locale.localeName + u": "_s + path + u" and "_s + pathOf.value(description) +
+                                u" both say \""_s + description + u'"'));
             pathOf.insert(description, path);
         }
     }

@@ -132,8 +132,7 @@ void TestLook::contactColoursStandOut()
     QVERIFY2(OpeningStatus::contrastRatio(facebook, card) >= 3, qPrintable(facebook.name() + u" on "_s + card.name()));
     const QColor label = contact.labelStyle.color;
     if (label.isValid()) {
-        QVERIFY2(OpeningStatus::contrastRatio(label, page) >= 4.5,
-                 qPrintable(label.name() + u" on "_s + page.name()));
+        QVERIFY2(OpeningStatus::contrastRatio(label, page) >= 4.5, qPrintable(label.name() + u" on "_s + page.name()));
     }
     QVERIFY2(OpeningStatus::contrastRatio(contact.workBorderColor, card) >= 3,
              qPrintable(contact.workBorderColor.name() + u" on "_s + card.name()));

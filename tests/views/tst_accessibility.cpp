@@ -140,7 +140,6 @@ double effectiveOpacity(const QQuickItem *item)
     return opacity;
 }
 
-
 // A text a reader sees, as drawn: its words, colour against its background and whether it is large by WCAG's
 // measure (at least 24 px, or 18.66 px bold), where 3:1 suffices.
 struct ShownText {

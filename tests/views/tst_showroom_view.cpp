@@ -167,8 +167,9 @@ void TestShowroomView::theKeyboardReachesEveryPhotograph()
     const int pageRows = int(gallery->height() / gallery->property("cellHeight").toDouble());
     QVERIFY(pageRows >= 1);
     const QList<std::pair<Qt::Key, int>> steps{
-        {Qt::Key_Right, 1}, {Qt::Key_Down, 5}, {Qt::Key_PageDown, 5 + 4 * pageRows}, {Qt::Key_End, 19},
-        {Qt::Key_Left, 18}, {Qt::Key_Up, 14}, {Qt::Key_Home, 0},
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 5},  {Qt::Key_PageDown, 5 + 4 * pageRows},
+        {Qt::Key_End, 19},  {Qt::Key_Left, 18}, {Qt::Key_Up, 14},
+        {Qt::Key_Home, 0},
     };
     for (const auto &[key, index] : steps) {
         QTest::keyClick(&scene.window(), key);

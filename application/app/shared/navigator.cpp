@@ -32,8 +32,7 @@ bool Navigator::closePage(QQuickItem *item)
     QQuickItem *page = pageOf(item);
     QQuickItem *stack = page ? page->parentItem() : nullptr;
     QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
-    if (!engine || stack->property("currentItem").value<QQuickItem *>() != page ||
-        stack->property("depth").toInt() < 2)
+    if (!engine || stack->property("currentItem").value<QQuickItem *>() != page || stack->property("depth").toInt() < 2)
         return false;
     const QPointer<QQuickItem> opener = page->property("opener").value<QQuickItem *>();
     const bool fromKeyboard = page->property("openedFromKeyboard").toBool();

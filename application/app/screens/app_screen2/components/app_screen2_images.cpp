@@ -78,8 +78,7 @@ int AppScreen2Images::reachBeyondView(double viewHeight)
     return viewHeight > 0 ? int(std::min(std::ceil(viewHeight), double(std::numeric_limits<int>::max()))) : 0;
 }
 
-int AppScreen2Images::indexAfterKey(int key, int current, int count, int columns, double viewHeight,
-                                    double cellHeight)
+int AppScreen2Images::indexAfterKey(int key, int current, int count, int columns, double viewHeight, double cellHeight)
 {
     if (count <= 0)
         return -1;

@@ -49,7 +49,7 @@ PlainPage {
     }
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         enabled: page.StackView.status === StackView.Active
         onActivated: Navigator.closePage(page)
     }
