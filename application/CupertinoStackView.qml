@@ -20,4 +20,9 @@ StackView {
     }
     replaceEnter: pushEnter
     replaceExit: pushExit
+
+    // A page that opens takes the focus; one that closes gives it back.
+    StackFocus {
+        stack: stack
+    }
 }

@@ -28,6 +28,7 @@
 #include "platform/android/screen_selected.h"
 #include "platform/macos/mac_app_state.h"
 #include "platform/macos/macos_platform_menu.h"
+#include "platform/shell_focus.h"
 #include "responsive.h"
 #include "run_splash.h"
 #include "services/font_provider.h"
@@ -354,6 +355,18 @@ struct FocusFollowerForeign {
     Q_GADGET
     QML_FOREIGN(FocusFollower)
     QML_NAMED_ELEMENT(FocusFollower)
+};
+
+struct StackFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(StackFocus)
+    QML_NAMED_ELEMENT(StackFocus)
+};
+
+struct NavigationFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(NavigationFocus)
+    QML_NAMED_ELEMENT(NavigationFocus)
 };
 
 struct WhatsAppLauncherForeign {

@@ -30,19 +30,6 @@ Item {
         anchors.fill: parent
         menus: MacosPlatformMenu.menuBarItems()
 
-        MacSidebar {
-            id: sidebar
-
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: macState.sidebarWidth
-            visible: macState.isSidebarShown
-            pageIndex: macState.pageIndex
-            onSelected: index => macState.pageIndex = index
-            onDragged: width => macState.dragSidebarTo(width)
-        }
-
         // Only the entry at the selected index is made, anew whenever the selection changes: entry 0 a page stack of
         // its own whose first page is Home's, the others the pages themselves. It fills the area beside the sidebar.
         Loader {
@@ -58,6 +45,19 @@ Item {
             sourceComponent: currentIndex === 0 ? homeStack : pages.mac[currentIndex]
             // Home's stack hands the state to its first page itself.
             onLoaded: if (currentIndex !== 0) item.shellState = macState
+        }
+
+        MacSidebar {
+            id: sidebar
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: macState.sidebarWidth
+            visible: macState.isSidebarShown
+            pageIndex: macState.pageIndex
+            onSelected: index => macState.pageIndex = index
+            onDragged: width => macState.dragSidebarTo(width)
         }
     }
 

@@ -44,6 +44,8 @@ Rectangle {
                 fill: highlighted ? Look.macSidebar.selectionColor(sidebar.isActive) : "transparent"
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
+                Accessible.selectable: true
+                Accessible.selected: highlighted
                 onClicked: sidebar.selected(modelData.index)
 
                 contentItem: Row {

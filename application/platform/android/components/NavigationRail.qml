@@ -63,8 +63,12 @@ Rectangle {
                     padding: 16
                     verticalPadding: 8
                     Accessible.name: modelData.label
+                    Accessible.selectable: true
+                    Accessible.selected: selected
                     hoverEnabled: true
                     Accessible.onPressAction: destination.clicked()
+                    Keys.onReturnPressed: destination.clicked()
+                    Keys.onEnterPressed: destination.clicked()
                     onClicked: rail.destinationSelected(modelData.index)
 
                     background: PressHighlight {

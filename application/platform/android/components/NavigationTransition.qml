@@ -78,6 +78,12 @@ PlainPage {
         onChosen: index => frame.chooseScreen(index)
     }
 
+    // A navigation control that leaves with its layout hands the focus to the one that stands for the same thing.
+    NavigationFocus {
+        scope: frame
+        layout: frame.appState.layout
+    }
+
     ScreenPages {
         id: pages
     }

@@ -27,6 +27,8 @@ Row {
         Accessible.checked: !control.isBright
         hoverEnabled: true
         Accessible.onPressAction: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         onClicked: control.starter.handleBrightnessChange(!control.isBright)
 
         background: PressHighlight {
