@@ -27,6 +27,7 @@
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
 #include "platform/macos/mac_app_state.h"
+#include "platform/announcement.h"
 #include "platform/macos/macos_platform_menu.h"
 #include "platform/shell_focus.h"
 #include "responsive.h"
@@ -355,6 +356,12 @@ struct FocusFollowerForeign {
     Q_GADGET
     QML_FOREIGN(FocusFollower)
     QML_NAMED_ELEMENT(FocusFollower)
+};
+
+struct AnnouncementForeign {
+    Q_GADGET
+    QML_FOREIGN(Announcement)
+    QML_NAMED_ELEMENT(Announcement)
 };
 
 struct StackFocusForeign {

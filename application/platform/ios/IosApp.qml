@@ -26,6 +26,10 @@ Item {
         id: pages
     }
 
+    ScreenAnnouncement {
+        screen: tabBar.currentIndex
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

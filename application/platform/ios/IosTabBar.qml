@@ -47,6 +47,8 @@ Rectangle {
                 Accessible.role: Accessible.PageTab
                 Accessible.selectable: true
                 Accessible.selected: selected
+                // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                Accessible.description: selected ? qsTrId("selected") : ""
                 Accessible.onPressAction: tab.clicked()
                 Keys.onReturnPressed: tab.clicked()
                 Keys.onEnterPressed: tab.clicked()

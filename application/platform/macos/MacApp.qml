@@ -21,6 +21,10 @@ Item {
         windowWidth: shell.width
     }
 
+    ScreenAnnouncement {
+        screen: macState.pageIndex
+    }
+
     // The keys of a desktop app's tabs; the menu bar keeps only its own menus.
     ScreenKeys {
         onChosen: index => macState.pageIndex = index
@@ -38,6 +42,9 @@ Item {
             readonly property int currentIndex: macState.pageIndex
 
             objectName: "macContent"
+            // The screen's page, named for screen readers with the screen's name.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTrId(Destinations.appDestinations[currentIndex].labelKey)
             anchors.left: sidebar.visible ? sidebar.right : parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom

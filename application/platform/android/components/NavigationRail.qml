@@ -65,6 +65,8 @@ Rectangle {
                     Accessible.name: modelData.label
                     Accessible.selectable: true
                     Accessible.selected: selected
+                    // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                    Accessible.description: selected ? qsTrId("selected") : ""
                     hoverEnabled: true
                     Accessible.onPressAction: destination.clicked()
                     Keys.onReturnPressed: destination.clicked()

@@ -88,8 +88,15 @@ PlainPage {
         id: pages
     }
 
+    ScreenAnnouncement {
+        screen: frame.appState.selectedScreen
+    }
+
+    // The screen's page, named for screen readers with the screen's name.
     Loader {
         objectName: "shellBody"
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTrId(Destinations.appDestinations[frame.appState.selectedScreen].labelKey)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: railTransition.right

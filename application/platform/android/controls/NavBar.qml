@@ -44,6 +44,8 @@ FocusScope {
                 Accessible.role: Accessible.Button
                 Accessible.selectable: true
                 Accessible.selected: selected
+                // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                Accessible.description: selected ? qsTrId("selected") : ""
                 Accessible.onPressAction: destination.clicked()
                 Keys.onReturnPressed: destination.clicked()
                 Keys.onEnterPressed: destination.clicked()

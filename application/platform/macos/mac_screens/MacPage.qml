@@ -36,6 +36,8 @@ Item {
             }
             ThemedText {
                 objectName: "macToolbarTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 width: Look.macSidebar.toolbarTitleWidth
                 elide: Text.ElideRight
