@@ -150,7 +150,8 @@ void StackFocus::onCurrentItemChanged()
         // Pushed: the covered page's focus is kept for its return, by the page's place in the stack.
         m_covered.resize(std::max(0, previousDepth - 1));
         m_covered.append(focused && previous->isAncestorOf(focused) ? focused : nullptr);
-        m_move.start(window, [page = QPointer<QQuickItem>(current)] { return FocusRules::entryOf(page); }, reason);
+        m_move.start(
+            window, [page = QPointer<QQuickItem>(current)] { return FocusRules::entryOf(page); }, reason);
     } else if (depth < previousDepth) {
         // Popped: back where it was on the page shown again, or on that page's entry.
         const QPointer<QQuickItem> kept = m_covered.value(depth - 1);
@@ -163,7 +164,8 @@ void StackFocus::onCurrentItemChanged()
             reason);
     } else if (previous && depth == previousDepth) {
         // Put in the place of another page.
-        m_move.start(window, [page = QPointer<QQuickItem>(current)] { return FocusRules::entryOf(page); }, reason);
+        m_move.start(
+            window, [page = QPointer<QQuickItem>(current)] { return FocusRules::entryOf(page); }, reason);
     }
 }
 
