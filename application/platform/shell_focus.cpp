@@ -109,6 +109,10 @@ void FocusMove::tryNow()
     }
     cancel();
     item->forceActiveFocus(m_reason);
+    // A control that had the focus already (a page stack gives its new page the focus itself) keeps the reason it
+    // had it for; it takes this one, so that its ring shows as it should.
+    if (const QVariant had = item->property("focusReason"); had.isValid() && had.toInt() != m_reason)
+        item->setProperty("focusReason", QVariant::fromValue(m_reason));
     emit moved(item);
 }
 
@@ -117,8 +121,10 @@ void StackFocus::setStack(QQuickItem *stack)
     if (stack == m_stack)
         return;
     disconnect(m_currentChange);
+    disconnect(m_windowChange);
     m_move.cancel();
     m_stack = stack;
+    m_lastFocus = nullptr;
     m_covered.clear();
     m_current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     m_depth = stack ? stack->property("depth").toInt() : 0;
@@ -129,8 +135,22 @@ void StackFocus::setStack(QQuickItem *stack)
             const QMetaMethod slot = metaObject()->method(metaObject()->indexOfMethod("onCurrentItemChanged()"));
             m_currentChange = connect(stack, current.notifySignal(), this, slot);
         }
+        m_windowChange = connect(stack, &QQuickItem::windowChanged, this, &StackFocus::watch);
     }
+    watch(stack ? stack->window() : nullptr);
     emit stackChanged();
+}
+
+void StackFocus::watch(QQuickWindow *window)
+{
+    disconnect(m_focusChange);
+    if (!window)
+        return;
+    m_focusChange = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
+        QQuickItem *focused = window->activeFocusItem();
+        if (m_current && m_current->isAncestorOf(focused))
+            m_lastFocus = focused;
+    });
 }
 
 void StackFocus::onCurrentItemChanged()
@@ -144,12 +164,15 @@ void StackFocus::onCurrentItemChanged()
     QQuickWindow *window = m_stack->window();
     if (!current || !window)
         return;
-    QQuickItem *focused = window->activeFocusItem();
-    const Qt::FocusReason reason = FocusRules::reasonAfter(focused);
+    QPointer<QQuickItem> focused =
+        m_lastFocus && previous && previous->isAncestorOf(m_lastFocus) ? m_lastFocus : nullptr;
+    m_lastFocus = nullptr;
+    // The page's focus shows its ring however the page was opened: the user is to see where the keys go now.
+    const Qt::FocusReason reason = Qt::TabFocusReason;
     if (depth > previousDepth && previous) {
         // Pushed: the covered page's focus is kept for its return, by the page's place in the stack.
         m_covered.resize(std::max(0, previousDepth - 1));
-        m_covered.append(focused && previous->isAncestorOf(focused) ? focused : nullptr);
+        m_covered.append(focused);
         m_move.start(
             window, [page = QPointer<QQuickItem>(current)] { return FocusRules::entryOf(page); }, reason);
     } else if (depth < previousDepth) {

@@ -59,7 +59,7 @@ private:
 
 /// The focus of a page stack (`StackFocus { stack: theStack }`): a page pushed or put in place of another takes
 /// the focus (`FocusRules::entryOf`); a page popped gives it back to the item that had it when it was covered.
-/// The stack's first page takes nothing: it is the page the stack opened with.
+/// Either shows its focus ring. The stack's first page takes nothing: it is the page the stack opened with.
 class StackFocus : public QObject {
     Q_OBJECT
     Q_PROPERTY(QQuickItem *stack READ stack WRITE setStack NOTIFY stackChanged)
@@ -77,8 +77,15 @@ private slots:
     void onCurrentItemChanged();
 
 private:
+    void watch(QQuickWindow *window);
+
     QPointer<QQuickItem> m_stack;
     QPointer<QQuickItem> m_current;
+    // The item that last had the focus on the current page: the stack moves the focus to a new page itself before
+    // it says that the page changed.
+    QPointer<QQuickItem> m_lastFocus;
+    QMetaObject::Connection m_windowChange;
+    QMetaObject::Connection m_focusChange;
     int m_depth = 0;
     // The focused item under each covered page, bottom first.
     QList<QPointer<QQuickItem>> m_covered;
