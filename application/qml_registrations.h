@@ -370,6 +370,12 @@ struct StackFocusForeign {
     QML_NAMED_ELEMENT(StackFocus)
 };
 
+struct PageFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(PageFocus)
+    QML_NAMED_ELEMENT(PageFocus)
+};
+
 struct NavigationFocusForeign {
     Q_GADGET
     QML_FOREIGN(NavigationFocus)

@@ -192,6 +192,42 @@ void StackFocus::onCurrentItemChanged()
     }
 }
 
+void PageFocus::setPage(QQuickItem *page)
+{
+    if (page == m_page)
+        return;
+    const bool hadFocus = m_pageHadFocus;
+    disconnect(m_windowChange);
+    m_page = page;
+    m_pageHadFocus = false;
+    if (page) {
+        m_windowChange = connect(page, &QQuickItem::windowChanged, this, &PageFocus::watch);
+        watch(page->window());
+        if (hadFocus && page->window()) {
+            m_move.start(
+                page->window(), [next = QPointer<QQuickItem>(page)] { return FocusRules::entryOf(next); },
+                Qt::TabFocusReason);
+        }
+    }
+    emit pageChanged();
+}
+
+void PageFocus::watch(QQuickWindow *window)
+{
+    disconnect(m_focusChange);
+    if (!window)
+        return;
+    auto follow = [this, window] {
+        QQuickItem *focused = window->activeFocusItem();
+        if (m_page && m_page->isAncestorOf(focused))
+            m_pageHadFocus = true;
+        else if (focused && focused->activeFocusOnTab())
+            m_pageHadFocus = false; // a control elsewhere has it
+    };
+    m_focusChange = connect(window, &QQuickWindow::activeFocusItemChanged, this, follow);
+    follow();
+}
+
 void NavigationFocus::setScope(QQuickItem *scope)
 {
     if (scope == m_scope)

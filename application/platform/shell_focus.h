@@ -93,6 +93,34 @@ private:
     QMetaObject::Connection m_currentChange;
 };
 
+/// The focus of the page a shell shows (`PageFocus { page: theShownPage }`): when another page takes its place
+/// while the focus was on the page (a screen chosen with Alt+1 to Alt+4 while a control of the page had the
+/// focus), the new page takes it (`FocusRules::entryOf`), rather than it being lost with the old page or left on
+/// one that is hidden.
+class PageFocus : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] QQuickItem *page() const { return m_page; }
+    void setPage(QQuickItem *page);
+
+signals:
+    void pageChanged();
+
+private:
+    void watch(QQuickWindow *window);
+
+    QPointer<QQuickItem> m_page;
+    // Whether the focus was on the page when it last moved: a control elsewhere took it since, or not.
+    bool m_pageHadFocus = false;
+    FocusMove m_move;
+    QMetaObject::Connection m_windowChange;
+    QMetaObject::Connection m_focusChange;
+};
+
 /// The Material shell's focus: at a change of its navigation's layout, a control of the navigation that had the
 /// focus hands it to the control that stands for the same thing in the new layout, once that shows.
 class NavigationFocus : public QObject {

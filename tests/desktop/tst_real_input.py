@@ -264,6 +264,11 @@ class KeyboardJourney(unittest.TestCase):
         focused_on("Back")
         SESSION.key("Return")
         focused_on("About this app")
+        # A screen chosen while the page had the focus: the new page takes it, not the one that went.
+        SESSION.key("alt+1")
+        screen_shows("Home")
+        wait_for(lambda: focused() is not None and focused().name != "About this app" and extents(focused()).x > 100,
+                 "the focus on Home's page")
 
     def test_material_bar_tab_order(self):
         SESSION.start(look="linux", locale="en_GB", size="900x760", screen=0)
@@ -294,8 +299,12 @@ class KeyboardJourney(unittest.TestCase):
                     self.assertEqual(start.name, first)
                 self.choose_with("Return", "Company")
                 self.choose_with("KP_Enter", "Showroom")
-        # The macOS toolbar says which screen shows.
+        # The macOS toolbar says which screen shows; its toggle keeps the focus as the page changes.
         one("Showroom", pyatspi.ROLE_HEADING)
+        tab_to("Toggle Sidebar")
+        SESSION.key("alt+3")
+        screen_shows("Work")
+        focused_on("Toggle Sidebar")
 
 
 class ClosingTheWindow(unittest.TestCase):

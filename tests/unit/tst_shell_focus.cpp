@@ -1,6 +1,6 @@
 // Where the keyboard focus goes when what is shown changes: the first shown control, a page's entry, the control
-// that stands for the same thing in another navigation layout, a page stack's push and pop, and the notification
-// that tells a screen reader of a choice.
+// that stands for the same thing in another navigation layout, a page stack's push and pop, a shell's page shown in
+// the place of another, and the notification that tells a screen reader of a choice.
 #include "platform/announcement.h"
 #include "platform/shell_focus.h"
 
@@ -37,6 +37,7 @@ private slots:
     void layoutChangeHandsTheFocusOver();
     void layoutChangeLeavesOtherFocusAlone();
     void pushedPageTakesTheFocusAndPopGivesItBack();
+    void pageInPlaceOfAnotherTakesItsFocus();
     void announcementShowsAgainWithEachText();
 
 private:
@@ -317,6 +318,35 @@ void TestShellFocus::pushedPageTakesTheFocusAndPopGivesItBack()
     page = pushed.value<QQuickItem *>();
     QTRY_COMPARE(m_window->activeFocusItem(), page->findChild<QQuickItem *>(u"back"_qs));
     QVERIFY(m_window->activeFocusItem()->property("visualFocus").toBool());
+}
+
+void TestShellFocus::pageInPlaceOfAnotherTakesItsFocus()
+{
+    QQuickItem *elsewhere = control(m_window->contentItem(), u"destination"_qs);
+    QList<QQuickItem *> pages;
+    for (int index = 0; index < 3; ++index) {
+        auto *page = new QQuickItem(m_window->contentItem());
+        page->setSize({300, 200});
+        control(page, u"toggle"_qs);
+        pages << page;
+    }
+    PageFocus focus;
+    focus.setPage(pages[0]);
+    pages[0]->childItems().first()->forceActiveFocus(Qt::TabFocusReason);
+    // The page that had the focus is hidden (a tab), or goes with its control (a loader's page).
+    pages[0]->setVisible(false);
+    focus.setPage(pages[1]);
+    QTRY_COMPARE(m_window->activeFocusItem(), pages[1]->childItems().first());
+    delete pages[1];
+    focus.setPage(pages[2]);
+    QTRY_COMPARE(m_window->activeFocusItem(), pages[2]->childItems().first());
+    // The focus on a control outside the page stays there.
+    elsewhere->forceActiveFocus(Qt::MouseFocusReason);
+    pages[0]->setVisible(true);
+    focus.setPage(pages[0]);
+    m_window->update();
+    QTest::qWait(50);
+    QVERIFY(elsewhere->hasActiveFocus());
 }
 
 void TestShellFocus::announcementShowsAgainWithEachText()

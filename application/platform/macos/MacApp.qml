@@ -25,6 +25,11 @@ Item {
         screen: macState.pageIndex
     }
 
+    // A screen chosen while its page had the focus: the new page takes it.
+    PageFocus {
+        page: content.item
+    }
+
     // The keys of a desktop app's tabs; the menu bar keeps only its own menus.
     ScreenKeys {
         onChosen: index => macState.pageIndex = index

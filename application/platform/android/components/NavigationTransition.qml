@@ -90,8 +90,15 @@ PlainPage {
         screen: frame.appState.selectedScreen
     }
 
+    // A screen chosen while its page had the focus: the new page takes it.
+    PageFocus {
+        page: body.item
+    }
+
     // The screen's page, named for screen readers with the screen's name.
     Loader {
+        id: body
+
         objectName: "shellBody"
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTrId(Destinations.appDestinations[frame.appState.selectedScreen].labelKey)
