@@ -192,8 +192,9 @@ void StackFocus::onCurrentItemChanged()
     }
 }
 
-void PageFocus::setPage(QQuickItem *page)
+void PageFocus::setPage(QObject *object)
 {
+    auto *page = qobject_cast<QQuickItem *>(object);
     if (page == m_page)
         return;
     const bool hadFocus = m_pageHadFocus;

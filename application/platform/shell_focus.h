@@ -99,13 +99,14 @@ private:
 /// one that is hidden.
 class PageFocus : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+    // An object, as a loader's item is, though only an item can be a page.
+    Q_PROPERTY(QObject *page READ page WRITE setPage NOTIFY pageChanged)
 
 public:
     using QObject::QObject;
 
     [[nodiscard]] QQuickItem *page() const { return m_page; }
-    void setPage(QQuickItem *page);
+    void setPage(QObject *page);
 
 signals:
     void pageChanged();
