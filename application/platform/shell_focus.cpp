@@ -27,19 +27,28 @@ QQuickItem *firstControl(QQuickItem *scope)
     return nullptr;
 }
 
+bool isLoading(const QQuickItem *scope)
+{
+    if (!scope)
+        return false;
+    // Loader.Loading: an asynchronous loader's item shows its parts as they are made, not in their order.
+    if (scope->inherits("QQuickLoader") && scope->property("status").toInt() == 2)
+        return true;
+    const QList<QQuickItem *> children = scope->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return isLoading(child); });
+}
+
 QQuickItem *entryOf(QQuickItem *page)
 {
-    if (!page)
+    if (!page || isLoading(page))
         return nullptr;
     QQuickItem *held = page;
     while (held->isFocusScope() && held->scopedFocusItem())
         held = held->scopedFocusItem();
+    // Only a control the page holds focused on purpose: the inner scopes of a page hold whatever last had the
+    // focus in them, which says nothing about where a user comes in.
     if (held != page && held->activeFocusOnTab() && held->isEnabled() && isShown(held))
         return held;
-    if (held != page && page->isAncestorOf(held)) {
-        if (QQuickItem *inner = firstControl(held))
-            return inner;
-    }
     return firstControl(page);
 }
 

@@ -17,8 +17,10 @@ namespace FocusRules {
 [[nodiscard]] bool isShown(const QQuickItem *item);
 /// The first shown control of `scope` in the order Tab walks, or null when `scope` holds none.
 [[nodiscard]] QQuickItem *firstControl(QQuickItem *scope);
+/// Whether a loader in `scope` (itself included) is still making its item.
+[[nodiscard]] bool isLoading(const QQuickItem *scope);
 /// Where the focus enters `page`: the item the page holds focused (its focus chain) where that is a shown
-/// control, its first control otherwise.
+/// control, its first control otherwise; none while the page is still being made (`isLoading`).
 [[nodiscard]] QQuickItem *entryOf(QQuickItem *page);
 /// The reason a focus moved in the user's stead is given, after `previous` had it: from the keyboard (so its ring
 /// shows) unless `previous` had it from a pointer; from the keyboard too where nothing had it.
