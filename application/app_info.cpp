@@ -34,6 +34,11 @@ QUrl AppInfo::developerUrl()
     return QUrl(QString::fromUtf8(BuildSettings::developerUrl), QUrl::StrictMode);
 }
 
+QString AppInfo::developerSite()
+{
+    return developerUrl().host();
+}
+
 QString AppInfo::versionLabel()
 {
     return u"Versie: "_s + version();

@@ -13,6 +13,7 @@ class AppInfo : public QObject {
     Q_PROPERTY(QString appId READ appId CONSTANT)
     Q_PROPERTY(QString notice READ notice CONSTANT)
     Q_PROPERTY(QUrl developerUrl READ developerUrl CONSTANT)
+    Q_PROPERTY(QString developerSite READ developerSite CONSTANT)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
 
 public:
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] static QString appId();
     [[nodiscard]] static QString notice();
     [[nodiscard]] static QUrl developerUrl();
+    /// Where the developer link leads, as a reader says it: the host of the developer's address.
+    [[nodiscard]] static QString developerSite();
     /// What the About page's version button says; the same in every language.
     [[nodiscard]] static QString versionLabel();
 };

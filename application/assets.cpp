@@ -124,11 +124,15 @@ QString Assets::descriptionKey(const QString &assetPath)
 {
     static const QList<std::pair<QString, QString>> keys{
         {u"assets/images/homeheader.jpg"_s, u"photoHomeHeader"_s},
-        {u"assets/images/speciale-mensen-"_s, u"photoPeople"_s},
-        {u"assets/images/zelvano-elsward-winkel-"_s, u"photoShop"_s},
+        {u"assets/images/speciale-mensen-01.jpg"_s, u"photoPeopleAtTable"_s},
+        {u"assets/images/speciale-mensen-vertikaal-02.jpg"_s, u"photoPersonInGreenhouse"_s},
+        {u"assets/images/speciale-mensen-vertikaal-03.jpg"_s, u"photoPersonInShop"_s},
+        {u"assets/images/zelvano-elsward-winkel-01.jpg"_s, u"photoShopInside"_s},
+        {u"assets/images/zelvano-elsward-winkel-04.jpg"_s, u"photoShopOutside"_s},
         {u"assets/images/zelvano-werken-en-leren.jpg"_s, u"photoWorkLearn"_s},
         {u"assets/images/company-header.jpg"_s, u"photoCompany"_s},
         {u"assets/images/flowers/Zelvano_Boeket_"_s, u"photoBouquet"_s},
+        {u"assets/images/splash/powered_by.png"_s, u"poweredBy"_s},
     };
     for (const auto &[prefix, key] : keys) {
         if (assetPath.startsWith(prefix))

@@ -1,10 +1,42 @@
 #include "responsive.h"
 
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 Responsive::Responsive(QObject *parent)
     : QObject(parent)
-{}
+{
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        setDesktopPointSize(QGuiApplication::font().pointSizeF());
+        application->installEventFilter(this);
+    }
+}
+
+bool Responsive::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange && watched == QCoreApplication::instance())
+        setDesktopPointSize(QGuiApplication::font().pointSizeF());
+    return QObject::eventFilter(watched, event);
+}
+
+double Responsive::textScaleFor(double desktopPointSize)
+{
+    if (!(desktopPointSize > 0) || !std::isfinite(desktopPointSize))
+        return 1;
+    return std::clamp(desktopPointSize / usualDesktopPointSize, 1.0, largestTextScale);
+}
+
+void Responsive::setDesktopPointSize(double pointSize)
+{
+    const double scale = textScaleFor(pointSize);
+    if (scale == m_textScale)
+        return;
+    m_textScale = scale;
+    emit metricsChanged();
+}
 
 void Responsive::update(double width, double height, double pixelRatio)
 {
@@ -41,5 +73,5 @@ double Responsive::fontSizeFor(int nominal, double width, double height, double 
 
 double Responsive::fontSize(int nominal) const
 {
-    return fontSizeFor(nominal, m_width, m_height, m_pixelRatio);
+    return fontSizeFor(nominal, m_width, m_height, m_pixelRatio) * m_textScale;
 }

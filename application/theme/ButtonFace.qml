@@ -15,7 +15,7 @@ T.AbstractButton {
     property color borderColor: "transparent"
     /// Space between the control's edge and the drawn box: a touch target larger than what is seen.
     property real faceMargin: 0
-    /// How far the focus ring lies outside the control's edge; negative draws it inside.
+    /// How far the focus ring lies outside the drawn box's edge; negative draws it inside.
     property real focusRingOffset: Look.button.focusRingOffset
     /// A Material elevation: the box casts the shadow of that level (none at 0).
     property int elevation: 0
@@ -53,8 +53,9 @@ T.AbstractButton {
         }
     }
 
+    // Around the box that is seen, not the larger touch target.
     FocusRing {
         control: face
-        offset: face.focusRingOffset
+        offset: face.focusRingOffset - face.faceMargin
     }
 }

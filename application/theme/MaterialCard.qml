@@ -26,13 +26,13 @@ FocusScope {
         border.width: Look.materialCard.borderWidth
         border.color: Look.materialCard.borderColor
 
-        // Inside the border, so that content filling the card leaves the border seen.
+        // Inside the border, so that content filling the card leaves the border seen. Not clipped: the focus ring of
+        // a button that fills the card lies just outside the button, over the border and the margin.
         Item {
             id: inside
 
             anchors.fill: parent
             anchors.margins: frame.border.width
-            clip: true
 
             Column {
                 id: body

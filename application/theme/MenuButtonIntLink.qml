@@ -13,6 +13,8 @@ Item {
     /// Shows information only: a row of text to assistive technology, and nothing to press or focus.
     property bool readOnly: false
     default property alias content: holder.data
+    /// The button that takes the focus and the taps.
+    readonly property alias button: face
 
     objectName: "MenuButtonIntLink"
     Accessible.role: Accessible.StaticText
@@ -22,6 +24,8 @@ Item {
     implicitHeight: holder.childrenRect.height + 2 * Look.menuLink.padding
 
     ButtonFace {
+        id: face
+
         objectName: "menuLinkButton"
         anchors.fill: parent
         radius: Look.menuLink.radius

@@ -1,5 +1,6 @@
 #include "theme/look.h"
 
+#include "app/screens/app_screen4/components/opening_status.h"
 #include "app/shared/rounded_image_provider.h"
 #include "app/shared/tinted_svg_provider.h"
 #include "constants/screen_size.h"
@@ -86,6 +87,11 @@ LookValues shared(const LookInput &in)
     look.button.highlightColor = argb(in.isDark ? CustomColors::highlightColorDark : CustomColors::highlightColorLight);
 
     look.contact.background = in.pageBackground;
+    look.contact.cardBackdrop = OpeningStatus::cardOver(in.contentBackground);
+    look.contact.facebookIconColor =
+        ContactLook::moreContrasting(CustomColors::facebook, ContactLook::facebookOnDark, look.contact.cardBackdrop);
+    look.contact.workBorderColor = ContactLook::moreContrasting(ContactLook::workBorderLight,
+                                                                ContactLook::workBorderDark, look.contact.cardBackdrop);
     const bool darkMaterial = hasMaterialTheme && in.isDark;
     look.contact.borderColor =
         argb(CustomColors::withOpacity(darkMaterial ? CustomColors::white : CustomColors::black, 0.12));
@@ -212,7 +218,10 @@ void applyApple(LookValues &look, const LookInput &in)
 
     look.card.titleStyle = withWeight(mac.title2, 700);
 
-    look.contact.labelStyle = withColor(withWeight(mac.body, 700), argb(ContactLook::appleLabelColor));
+    look.contact.labelStyle =
+        withColor(withWeight(mac.body, 700),
+                  ContactLook::moreContrasting(ContactLook::appleLabelColor, ContactLook::appleLabelColorLight,
+                                               look.contact.background));
     look.contact.isLabelElided = true;
 
     look.order.labelStyle = withColor(mac.title3, argb(CustomColors::white));
@@ -330,7 +339,15 @@ QString ContactLook::iconFamily(Contact contact)
     return {};
 }
 
-QColor ContactLook::iconColor(Contact contact)
+QColor ContactLook::moreContrasting(QRgb one, QRgb other, const QColor &background)
+{
+    const QColor first = argb(one);
+    const QColor second = argb(other);
+    return OpeningStatus::contrastRatio(first, background) >= OpeningStatus::contrastRatio(second, background) ? first
+                                                                                                               : second;
+}
+
+QColor ContactLook::iconColor(Contact contact) const
 {
     switch (contact) {
     case Contact::Call:
@@ -342,7 +359,7 @@ QColor ContactLook::iconColor(Contact contact)
     case Contact::Sms:
         return argb(CustomColors::smsIcon);
     case Contact::Facebook:
-        return argb(CustomColors::facebook);
+        return facebookIconColor;
     case Contact::Instagram:
         return argb(CustomColors::instagram);
     }

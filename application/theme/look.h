@@ -294,6 +294,9 @@ struct ContactLook {
     Q_PROPERTY(bool isLabelElided MEMBER isLabelElided CONSTANT)
     Q_PROPERTY(double workIconSize MEMBER workIconSize CONSTANT)
     Q_PROPERTY(QColor workIconColor MEMBER workIconColor CONSTANT)
+    Q_PROPERTY(QColor workBorderColor MEMBER workBorderColor CONSTANT)
+    Q_PROPERTY(QColor facebookIconColor MEMBER facebookIconColor CONSTANT)
+    Q_PROPERTY(QColor cardBackdrop MEMBER cardBackdrop CONSTANT)
 
 public:
     double iconSize = 25;
@@ -317,17 +320,37 @@ public:
     /// The WhatsApp icon of the Work screen's contact button: 25 px in Material Green 500.
     double workIconSize = 25;
     QColor workIconColor = QColor::fromRgba(CustomColors::green500);
+    /// The cards the contact block and the Work screen's contact button lie on, as they show over the content's
+    /// background.
+    QColor cardBackdrop{};
+    /// The edge of the Work screen's contact button, whose elevated face (0xFFF0F3F5 light) would not stand out
+    /// from its card: of two greys, the one that stands out more from the card.
+    QColor workBorderColor{};
+    /// The Facebook icon on its card: the brand's blue, or on dark cards, where the brand's gives 1.3 to 1.9 : 1, a
+    /// lighter blue (the one of the two that stands out more).
+    QColor facebookIconColor = QColor::fromRgba(CustomColors::facebook);
 
     /// The icon button's padding: its icon, in a box of the icon's size, in the middle of the touch target.
     [[nodiscard]] double iconButtonPadding() const { return std::max(0.0, (iconButtonSize - iconSize) / 2); }
 
     [[nodiscard]] Q_INVOKABLE static QString glyph(Contacts::Contact contact);
     [[nodiscard]] Q_INVOKABLE static QString iconFamily(Contacts::Contact contact);
-    [[nodiscard]] Q_INVOKABLE static QColor iconColor(Contacts::Contact contact);
+    [[nodiscard]] Q_INVOKABLE QColor iconColor(Contacts::Contact contact) const;
 
     /// The nominal size whose scalable font size the Material label takes.
     static constexpr int labelNominalSize = 13;
+    /// The Apple looks' bold grey label: 0xFF9E9E9E as macOS-style button labels are where it reads on a dark
+    /// face (6.0 : 1), and a darker grey on a light one, where that grey gives 2.7 : 1 and 4.5 : 1 is needed.
     static constexpr QRgb appleLabelColor = 0xFF9E9E9E;
+    static constexpr QRgb appleLabelColorLight = 0xFF6E6E6E;
+    /// The Facebook blue on dark backgrounds.
+    static constexpr QRgb facebookOnDark = 0xFF7B96FF;
+    /// The Work contact button's edge: Material's outline grey on light cards, a mid grey on dark ones.
+    static constexpr QRgb workBorderLight = 0xFF79747E;
+    static constexpr QRgb workBorderDark = 0xFF9E9E9E;
+
+    /// Of `one` and `other`, the colour that stands out more from `background` by WCAG's contrast ratio.
+    [[nodiscard]] static QColor moreContrasting(QRgb one, QRgb other, const QColor &background);
 
     friend bool operator==(const ContactLook &, const ContactLook &) = default;
 };

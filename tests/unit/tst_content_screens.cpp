@@ -86,6 +86,7 @@ private slots:
     void whatsAppLaunch();
     void photographsAreDescribed_data();
     void photographsAreDescribed();
+    void photographsAreToldApart();
     void seriesNumberComesFromTheName_data();
     void seriesNumberComesFromTheName();
 
@@ -221,6 +222,9 @@ void TestContentScreens::aboutPageStyles()
 
     // The version label is not translated.
     QCOMPARE(AppInfo::versionLabel(), u"Versie: 2.0.0"_s);
+    // The developer link is told by the site it leads to.
+    QCOMPARE(AppInfo::developerSite(), AppInfo::developerUrl().host());
+    QVERIFY(!AppInfo::developerSite().isEmpty());
     theme.select(CurrentTheme::Kind::Material, false);
 }
 
@@ -442,6 +446,29 @@ void TestContentScreens::photographsAreDescribed()
     const QRegularExpressionMatch number = QRegularExpression(u"_0*(\\d+)\\.jpg$"_s).match(path);
     if (number.hasMatch())
         QVERIFY(Assets::description(path, u"#%1"_s).endsWith(u'#' + number.captured(1)));
+}
+
+// No two photographs share a description in either language: each shows something of its own, and a screen reader
+// that says the same words twice tells its user they are looking at the same picture.
+void TestContentScreens::photographsAreToldApart()
+{
+    const QDir root(QStringLiteral(ZELVANO_SOURCE_DIR));
+    QStringList paths;
+    QDirIterator photos(root.filePath(u"assets/images"_s), {u"*.jpg"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (photos.hasNext())
+        paths << root.relativeFilePath(photos.next());
+    QVERIFY(paths.size() > 20);
+    for (const LocaleTexts &locale : Languages::keys()) {
+        QHash<QString, QString> pathOf;
+        for (const QString &path : std::as_const(paths)) {
+            const QString description =
+                Assets::description(path, locale.texts.value(Assets::descriptionKey(path))).toCaseFolded();
+            QVERIFY2(!pathOf.contains(description),
+                     qPrintable(locale.localeName + u": "_s + path + u" and "_s + pathOf.value(description) +
+                                u" both say \""_s + description + u'"'));
+            pathOf.insert(description, path);
+        }
+    }
 }
 
 // The number of a photograph in a series is read from the end of its name, and only from a name of that form.

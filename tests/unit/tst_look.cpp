@@ -1,3 +1,4 @@
+#include "app/screens/app_screen4/components/opening_status.h"
 #include "app_session.h"
 #include "quick_fixture.h"
 #include "responsive.h"
@@ -27,6 +28,8 @@ private slots:
     void builtAtTheFirstReadNotBefore();
     void saysOnceWhenAValueChanges();
     void qmlReadsTheGroups();
+    void contactColoursStandOut_data();
+    void contactColoursStandOut();
 };
 
 namespace {
@@ -103,6 +106,36 @@ void TestLook::matchesTheReviewedValues()
     QVERIFY(json.value(u"card"_s).toObject().contains(u"radius"_s));
     QVERIFY2(matchesGolden(QString::fromLatin1(QTest::currentDataTag()) + u".json"_s, json),
              "the look differs from the reviewed one (see the diff above)");
+}
+
+void TestLook::contactColoursStandOut_data()
+{
+    matchesTheReviewedValues_data();
+}
+
+// WCAG 2.1 AA on the contact block, in every look and brightness: the Facebook icon (3 : 1 for a graphic) on its
+// card, the contact labels (4.5 : 1) on the outlined buttons' page-coloured face, and the Work screen's contact
+// button's edge (3 : 1 for a control's edge) on its card.
+void TestLook::contactColoursStandOut()
+{
+    QFETCH(Platform, platform);
+    QFETCH(CurrentTheme::Kind, kind);
+    QFETCH(bool, dark);
+    QFETCH(QSize, window);
+    AppSession session(optionsForLook(platform), nullptr);
+    session.responsive().update(window.width(), window.height(), 1);
+    session.theme().select(kind, dark);
+    const ContactLook &contact = session.look().values().contact;
+    const QColor page = contact.background;
+    const QColor card = contact.cardBackdrop;
+    const QColor facebook = contact.iconColor(Contacts::Contact::Facebook);
+    QVERIFY2(OpeningStatus::contrastRatio(facebook, card) >= 3, qPrintable(facebook.name() + u" on "_s + card.name()));
+    const QColor label = contact.labelStyle.color;
+    if (label.isValid()) {
+        QVERIFY2(OpeningStatus::contrastRatio(label, page) >= 4.5, qPrintable(label.name() + u" on "_s + page.name()));
+    }
+    QVERIFY2(OpeningStatus::contrastRatio(contact.workBorderColor, card) >= 3,
+             qPrintable(contact.workBorderColor.name() + u" on "_s + card.name()));
 }
 
 void TestLook::builtAtTheFirstReadNotBefore()

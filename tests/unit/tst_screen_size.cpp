@@ -14,6 +14,8 @@ private slots:
     void scalableFontSize_data();
     void scalableFontSize();
     void emptyViewKeepsLastGoodSize();
+    void desktopTextScale_data();
+    void desktopTextScale();
     void phoneClassification_data();
     void phoneClassification();
 };
@@ -83,6 +85,38 @@ void TestScreenSize::emptyViewKeepsLastGoodSize()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(Responsive::fontSizeFor(13, 0, 0, 1), 0.0);
     QCOMPARE(Responsive::fontSizeFor(13, 100, 0, 1), 0.0);
+}
+
+// The desktop's font over the usual 11 pt scales the app's text, never down and at most threefold; a size that is
+// not known leaves it as it is.
+void TestScreenSize::desktopTextScale_data()
+{
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("the usual size") << 11.0 << 1.0;
+    QTest::newRow("Qt's own default") << 9.0 << 1.0;
+    QTest::newRow("a larger font") << 13.75 << 1.25;
+    QTest::newRow("twice the usual") << 22.0 << 2.0;
+    QTest::newRow("beyond the largest") << 60.0 << 3.0;
+    QTest::newRow("set in pixels") << -1.0 << 1.0;
+    QTest::newRow("zero") << 0.0 << 1.0;
+    QTest::newRow("not a number") << double(NAN) << 1.0;
+    QTest::newRow("infinite") << double(INFINITY) << 1.0;
+}
+
+void TestScreenSize::desktopTextScale()
+{
+    QFETCH(double, pointSize);
+    QFETCH(double, scale);
+    QCOMPARE(Responsive::textScaleFor(pointSize), scale);
+
+    Responsive responsive(nullptr);
+    responsive.update(1180, 760, 1);
+    QSignalSpy changed(&responsive, &Responsive::metricsChanged);
+    responsive.setDesktopPointSize(pointSize);
+    QCOMPARE(responsive.textScale(), scale);
+    QCOMPARE(changed.count(), scale == 1.0 ? 0 : 1);
+    QCOMPARE(responsive.fontSize(13), Responsive::fontSizeFor(13, 1180, 760, 1) * scale);
 }
 
 void TestScreenSize::phoneClassification_data()

@@ -16,6 +16,8 @@ private slots:
     void photosShrinkButNeverGrow_data();
     void photosShrinkButNeverGrow();
     void cellsFillExactlyTheColumns();
+    void keysMoveThroughTheGallery_data();
+    void keysMoveThroughTheGallery();
 };
 
 void TestShowroom::twentyBouquetsInOrder()
@@ -94,4 +96,47 @@ void TestShowroom::cellsFillExactlyTheColumns()
 }
 
 QTEST_GUILESS_MAIN(TestShowroom)
+// Twenty photographs in five columns (four rows), in a view that shows two and a half rows of 100: a page is two
+// rows. Where a key cannot go further, it stops at the end it was heading for.
+void TestShowroom::keysMoveThroughTheGallery_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("cellHeight");
+    QTest::addColumn<int>("reached");
+    const double cell = 100;
+    QTest::newRow("right") << int(Qt::Key_Right) << 3 << 20 << cell << 4;
+    QTest::newRow("right at the last") << int(Qt::Key_Right) << 19 << 20 << cell << 19;
+    QTest::newRow("left") << int(Qt::Key_Left) << 5 << 20 << cell << 4;
+    QTest::newRow("left at the first") << int(Qt::Key_Left) << 0 << 20 << cell << 0;
+    QTest::newRow("down") << int(Qt::Key_Down) << 2 << 20 << cell << 7;
+    QTest::newRow("down from the last row") << int(Qt::Key_Down) << 16 << 20 << cell << 19;
+    QTest::newRow("down into a short last row") << int(Qt::Key_Down) << 14 << 17 << cell << 16;
+    QTest::newRow("up") << int(Qt::Key_Up) << 12 << 20 << cell << 7;
+    QTest::newRow("up from the first row") << int(Qt::Key_Up) << 3 << 20 << cell << 3;
+    QTest::newRow("page down: the rows shown whole") << int(Qt::Key_PageDown) << 1 << 20 << cell << 11;
+    QTest::newRow("page down past the end") << int(Qt::Key_PageDown) << 11 << 20 << cell << 19;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 17 << 20 << cell << 7;
+    QTest::newRow("page up past the start keeps the column") << int(Qt::Key_PageUp) << 8 << 20 << cell << 3;
+    QTest::newRow("page down when a row is taller than the view") << int(Qt::Key_PageDown) << 0 << 20 << 400.0 << 5;
+    QTest::newRow("page down with cells not laid out yet") << int(Qt::Key_PageDown) << 0 << 20 << 0.0 << 5;
+    QTest::newRow("home") << int(Qt::Key_Home) << 13 << 20 << cell << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 2 << 20 << cell << 19;
+    QTest::newRow("a focus outside the gallery") << int(Qt::Key_Right) << 25 << 20 << cell << 19;
+    QTest::newRow("an empty gallery") << int(Qt::Key_End) << 0 << 0 << cell << -1;
+    QTest::newRow("a key that moves nothing") << int(Qt::Key_Space) << 4 << 20 << cell << -1;
+    QTest::newRow("tab is left to the window") << int(Qt::Key_Tab) << 4 << 20 << cell << -1;
+}
+
+void TestShowroom::keysMoveThroughTheGallery()
+{
+    QFETCH(int, key);
+    QFETCH(int, current);
+    QFETCH(int, count);
+    QFETCH(double, cellHeight);
+    QFETCH(int, reached);
+    QCOMPARE(AppScreen2Images::indexAfterKey(key, current, count, 5, 250, cellHeight), reached);
+}
+
 #include "tst_showroom.moc"

@@ -77,15 +77,29 @@ void collectControls(QAccessibleInterface *node, QList<QAccessibleInterface *> &
         collectControls(node->child(i), controls);
 }
 
-bool showsFocus(QQuickItem *item)
+// The part of `item` the window shows: inside the window and every clipping item around it.
+QRectF shownArea(const QQuickItem *item, const QQuickWindow &window)
 {
-    // The app's focus ring, or the Material ripple that the standard controls light while they have the focus.
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    area &= QRectF(0, 0, window.width(), window.height());
+    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            area &= outer->mapRectToScene(outer->boundingRect());
+    }
+    return area;
+}
+
+bool showsFocus(QQuickItem *item, const QQuickWindow &window)
+{
+    // The app's focus ring, drawn whole (nothing around it clips it away), or the Material ripple that the standard
+    // controls light while they have the focus.
     if (item->objectName() == u"focusRing"_s && item->isVisible())
-        return true;
+        return shownArea(item, window) == item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     if (QByteArray(item->metaObject()->className()).contains("Ripple") && item->property("active").toBool())
         return true;
     const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), showsFocus);
+    return std::any_of(children.begin(), children.end(),
+                       [&window](QQuickItem *child) { return showsFocus(child, window); });
 }
 
 // Where a control sits in the window's reading order: the bar on top, the navigation at the side, the page, the
@@ -124,18 +138,6 @@ double effectiveOpacity(const QQuickItem *item)
     for (; item; item = item->parentItem())
         opacity *= item->opacity();
     return opacity;
-}
-
-// The part of `item` the window shows: inside the window and every clipping item around it.
-QRectF shownArea(const QQuickItem *item, const QQuickWindow &window)
-{
-    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    area &= QRectF(0, 0, window.width(), window.height());
-    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
-        if (outer->clip())
-            area &= outer->mapRectToScene(outer->boundingRect());
-    }
-    return area;
 }
 
 // A text a reader sees, as drawn: its words, colour against its background and whether it is large by WCAG's
@@ -197,9 +199,9 @@ const QList<DesignException> &appleDesignExceptions()
     static const QList<DesignException> exceptions{
         // The tab bar: the system's inactive grey (0xFF999999, 0xFF757575 dark) and tint blue on the bar.
         {u"iosTabLabel"_s, 2.7},
-        // The contact buttons' labels: bold grey (0xFF9E9E9E) as macOS-style button labels are, and the primary
-        // colour of the Material theme (black in dark mode) on the dark elevated button.
-        {u"contactLabel"_s, 1.8},
+        // The Work screen's contact label: the primary colour of the Material theme (black in dark mode) on the
+        // dark elevated button.
+        {u"workContactLabel"_s, 1.8},
         // The About page's version: 0xFF007AFF on the button filled with the canvas of the toolkit's default light
         // theme (0xFFFAFAFA), the theme the Apple looks' contact buttons take their fill from too.
         {u"versionLabel"_s, 3.8},
@@ -389,7 +391,7 @@ void TestAccessibility::keyboardReachesEveryControl()
             break;
         }
         reached << focused;
-        if (!showsFocus(focused))
+        if (!showsFocus(focused, scene->window()))
             problems << u"no focus shown: "_s + describe(QAccessible::queryAccessibleInterface(focused));
         if (!inView(focused, scene->window()))
             problems << u"focused out of view: "_s + describe(QAccessible::queryAccessibleInterface(focused));

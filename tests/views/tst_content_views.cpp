@@ -1,3 +1,4 @@
+#include "app_info.h"
 #include "fake_channel.h"
 #include "quick_fixture.h"
 #include "services/shop_notices.h"
@@ -69,6 +70,7 @@ private slots:
     void contactButtonIsAnElevatedButton();
     void aboutLogoHasRoundCorners();
     void developerLinkSitsOnAFlatCard();
+    void aboutPageIsRead();
     void screensDrawNoRipple_data();
     void screensDrawNoRipple();
     void contactRowBreaksTwoByTwo_data();
@@ -652,6 +654,27 @@ void TestContentViews::aboutPageOpensAndCloses()
     QCOMPARE(stack->property("depth").toInt(), 1);
     // Back on the Company screen where it was left.
     QCOMPARE(content->property("contentY").toDouble(), scrolled);
+
+    // By the keyboard: Return opens the page, Escape closes it as Back does, and the button that opened it has the
+    // focus again, shown, where it was.
+    QQuickItem *button = QuickFixture::findItem(scene.find(u"aboutLink"_s), u"menuLinkButton"_s);
+    content->forceActiveFocus();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    scene.advance(16);
+    const double atButton = content->property("contentY").toDouble();
+    QTest::keyClick(&scene.window(), Qt::Key_Return);
+    scene.advance(1000);
+    QCOMPARE(stack->property("depth").toInt(), 2);
+    QTest::keyClick(&scene.window(), Qt::Key_Escape);
+    scene.advance(1000);
+    QCOMPARE(stack->property("depth").toInt(), 1);
+    QCOMPARE(scene.window().activeFocusItem(), button);
+    QVERIFY(button->property("visualFocus").toBool());
+    QCOMPARE(content->property("contentY").toDouble(), atButton);
+    // Escape with no page to close does nothing.
+    QTest::keyClick(&scene.window(), Qt::Key_Escape);
+    scene.advance(1000);
+    QCOMPARE(stack->property("depth").toInt(), 1);
 }
 
 void TestContentViews::failedCallIsLogged()
@@ -713,7 +736,7 @@ void TestContentViews::contactButtonIsAnElevatedButton()
     QCOMPARE(button->width(), content->implicitWidth() + 2 * 20);
     // Icon, gap and label sit in a row centred in the button.
     QQuickItem *icon = QuickFixture::findItem(button, u"contactIcon"_s);
-    QQuickItem *label = QuickFixture::findItem(button, u"contactLabel"_s);
+    QQuickItem *label = QuickFixture::findItem(button, u"workContactLabel"_s);
     QVERIFY(icon && label);
     const double left = icon->mapToItem(button, QPointF()).x();
     const double right = label->mapToItem(button, QPointF(label->width(), 0)).x();
@@ -765,6 +788,39 @@ void TestContentViews::developerLinkSitsOnAFlatCard()
     QQuickItem *face = QuickFixture::findItem(card, u"developerLinkButton"_s);
     QVERIFY(face);
     QCOMPARE(face->width(), AboutLook{}.linkBoxWidth);
+}
+
+// What a screen reader finds on the About page: the logo, the name as a heading, the identifier, the version and the
+// notice as texts (the version gives touch feedback only, so it is no button and takes no focus), and the
+// developer link as a link named for where it leads, with the badge inside it described.
+void TestContentViews::aboutPageIsRead()
+{
+    QuickFixture scene(QSize(900, 1000));
+    QVERIFY(scene.load(u"ThisApp"_s));
+    scene.advance(16);
+    const auto node = [&](const QString &objectName) {
+        QQuickItem *item = scene.find(objectName);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    };
+    const QList<std::tuple<QString, QAccessible::Role, QString>> expected{
+        {u"aboutLogo"_s, QAccessible::Graphic, u"Zelvano logo"_s},
+        {u"aboutName"_s, QAccessible::Heading, u"Zelvano"_s},
+        {u"aboutAppId"_s, QAccessible::StaticText, AppInfo::appId()},
+        {u"aboutVersion"_s, QAccessible::StaticText, u"Versie: 2.0.0"_s},
+        {u"aboutNotice"_s, QAccessible::StaticText, AppInfo::notice()},
+        {u"developerLinkButton"_s, QAccessible::Link, u"Developer's website, "_s + AppInfo::developerSite()},
+        {u"poweredBy"_s, QAccessible::Graphic, u"Badge: powered by Zelvano"_s},
+    };
+    for (const auto &[objectName, role, name] : expected) {
+        QAccessibleInterface *accessible = node(objectName);
+        QVERIFY2(accessible, qPrintable(objectName));
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY2(!accessible->state().invisible, qPrintable(objectName));
+    }
+    QCOMPARE(node(u"developerLinkButton"_s)->text(QAccessible::Description),
+             u"Opens the developer's website in the browser"_s);
+    QVERIFY(!scene.find(u"versionButton"_s)->activeFocusOnTab());
 }
 
 void TestContentViews::screensDrawNoRipple_data()

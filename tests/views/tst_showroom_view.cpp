@@ -1,6 +1,7 @@
 #include "quick_fixture.h"
 #include "test_display.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -15,6 +16,7 @@ private slots:
     void gridFollowsTheWidth();
     void aDragOverThePhotographsScrolls();
     void onlyPhotographsNearTheViewHoldPictures();
+    void theKeyboardReachesEveryPhotograph();
 };
 
 void TestShowroomView::gridFollowsTheWidth_data()
@@ -129,6 +131,52 @@ void TestShowroomView::onlyPhotographsNearTheViewHoldPictures()
     std::fill(expected.end() - 6, expected.end(), true);
     QCOMPARE(loadedPhotographs(gallery), expected);
     QVERIFY(!cellAt(gallery, 0));
+}
+
+// Tab into the gallery focuses its first photograph; the keys move the focus from photograph to photograph, each
+// one named by its description, shown whole in the view and ringed.
+void TestShowroomView::theKeyboardReachesEveryPhotograph()
+{
+    QuickFixture scene(QSize(1300, 800));
+    QVERIFY(scene.load(u"AppScreen2"_s));
+    auto *gallery = scene.find(u"Screen2Content"_s);
+    QVERIFY(gallery);
+    scene.window().requestActivate();
+    QTest::keyClick(&scene.window(), Qt::Key_Tab);
+    scene.advance(16);
+
+    const auto reached = [&](int index) -> QString {
+        QQuickItem *focused = scene.window().activeFocusItem();
+        if (!focused || focused->objectName() != u"showroomPhoto"_s)
+            return u"focus on "_s + (focused ? focused->objectName() : u"nothing"_s);
+        if (focused->parentItem()->parentItem() != cellAt(gallery, index))
+            return u"focus on another photograph than %1"_s.arg(index);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+        if (!node || node->text(QAccessible::Name) != u"Bouquet %1"_s.arg(index + 1) || !node->state().focused)
+            return u"not told as bouquet %1: "_s.arg(index + 1) + (node ? node->text(QAccessible::Name) : QString());
+        const QRectF area = focused->mapRectToItem(gallery, QRectF(0, 0, focused->width(), focused->height()));
+        if (area.top() < 0 || area.bottom() > gallery->height())
+            return u"photograph %1 out of view"_s.arg(index);
+        QQuickItem *ring = QuickFixture::findItem(focused, u"focusRing"_s);
+        if (!ring || !ring->isVisible())
+            return u"photograph %1 shows no ring"_s.arg(index);
+        return {};
+    };
+    QCOMPARE(reached(0), QString());
+    // Four columns: Page Down moves as many rows as the view shows whole.
+    const int pageRows = int(gallery->height() / gallery->property("cellHeight").toDouble());
+    QVERIFY(pageRows >= 1);
+    const QList<std::pair<Qt::Key, int>> steps{
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 5},  {Qt::Key_PageDown, 5 + 4 * pageRows},
+        {Qt::Key_End, 19},  {Qt::Key_Left, 18}, {Qt::Key_Up, 14},
+        {Qt::Key_Home, 0},
+    };
+    for (const auto &[key, index] : steps) {
+        QTest::keyClick(&scene.window(), key);
+        scene.advance(500); // the view settles
+        QCOMPARE(reached(index), QString());
+    }
+    QCOMPARE(gallery->property("contentY").toDouble(), 0.0);
 }
 
 ZELVANO_VIEW_TEST_MAIN(TestShowroomView)

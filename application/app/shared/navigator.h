@@ -16,6 +16,15 @@ public:
     /// The nearest page stack (a StackView) that holds `item`, looking outwards through its parents; null when
     /// there is none.
     [[nodiscard]] Q_INVOKABLE static QQuickItem *nearestStack(QQuickItem *item);
+    /// The page of a page stack that holds `item` (or is it): the outermost item inside the nearest stack; null
+    /// when there is none.
+    [[nodiscard]] static QQuickItem *pageOf(QQuickItem *item);
+
+    /// Closes the page that holds `item` (its Back control, say) when it is the top page of its stack, and gives
+    /// the keyboard focus back to the control that opened it: the page's `opener` property, focused as from the
+    /// keyboard where its `openedFromKeyboard` says so, so that it shows its ring. The page below keeps where it was
+    /// scrolled to. False where there is no such page.
+    Q_INVOKABLE static bool closePage(QQuickItem *item);
 
     /// Scrolls `view` (a Flickable) vertically as little as needed to show `item` whole, with a margin around it,
     /// when `item` lies in the view's content and, if it is a control, has its focus from the keyboard; does
@@ -27,6 +36,25 @@ public:
     [[nodiscard]] static double revealingContentY(double contentY, double viewHeight, double contentHeight, double top,
                                                   double bottom, double margin);
     static constexpr double revealMargin = 8;
+};
+
+/// Gives the keyboard focus back to the control that opened a page, as the page's stack closes it: at once, and
+/// again once the stack's transition has ended. It lives as long as that takes, as a child of the stack.
+class FocusReturn : public QObject {
+    Q_OBJECT
+
+public:
+    FocusReturn(QQuickItem *stack, QQuickItem *control, Qt::FocusReason reason);
+
+private slots:
+    void stackChanged();
+
+private:
+    void giveBack();
+
+    QPointer<QQuickItem> m_stack;
+    QPointer<QQuickItem> m_control;
+    Qt::FocusReason m_reason;
 };
 
 /// Keeps what takes the keyboard focus inside a scrolling view in sight (`FocusFollower { view: flickable }`).

@@ -75,8 +75,10 @@ Item {
                             control: toggle
                         }
                     }
+                    // Along the control's own edge: the scroll area it ends clips anything outside it.
                     FocusRing {
                         control: toggle
+                        offset: 0
                     }
                 }
             }

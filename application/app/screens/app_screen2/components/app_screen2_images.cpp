@@ -77,3 +77,42 @@ int AppScreen2Images::reachBeyondView(double viewHeight)
 {
     return viewHeight > 0 ? int(std::min(std::ceil(viewHeight), double(std::numeric_limits<int>::max()))) : 0;
 }
+
+int AppScreen2Images::indexAfterKey(int key, int current, int count, int columns, double viewHeight, double cellHeight)
+{
+    if (count <= 0)
+        return -1;
+    columns = std::max(columns, 1);
+    current = std::clamp(current, 0, count - 1);
+    const int last = count - 1;
+    const int pageRows =
+        cellHeight > 0 && std::isfinite(viewHeight / cellHeight) ? std::max(1, int(viewHeight / cellHeight)) : 1;
+    // A move by rows keeps the column while a photograph stands there: a short last row is reached from above at
+    // its last photograph.
+    const auto byRows = [&](int rows) {
+        const long long target = current + (long long)rows * columns;
+        if (target < 0)
+            return current % columns;
+        return int(std::min<long long>(target, last));
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(current - 1, 0);
+    case Qt::Key_Right:
+        return std::min(current + 1, last);
+    case Qt::Key_Up:
+        return byRows(-1);
+    case Qt::Key_Down:
+        return byRows(1);
+    case Qt::Key_PageUp:
+        return byRows(-pageRows);
+    case Qt::Key_PageDown:
+        return byRows(pageRows);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return last;
+    default:
+        return -1;
+    }
+}

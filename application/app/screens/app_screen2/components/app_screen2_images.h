@@ -57,6 +57,15 @@ public:
     /// three views' worth, however long the gallery is.
     [[nodiscard]] Q_INVOKABLE static int reachBeyondView(double viewHeight);
 
+    /// The photograph a key moves the keyboard focus to in a gallery of `count` photographs laid out in `columns`,
+    /// from the one at `current`, in a view that shows `viewHeight` of rows `cellHeight` high: Left and Right the
+    /// one before and after, Up and Down the one a row above and below, Page Up and Page Down the one as many rows
+    /// away as the view shows whole (at least one), Home and End the first and the last. A move past either end
+    /// stops at that end's photograph on its way (the first or last row, the first or last photograph); -1 for a
+    /// key that moves nothing, so that it is left to others. The view brings the photograph reached into sight.
+    [[nodiscard]] Q_INVOKABLE static int indexAfterKey(int key, int current, int count, int columns, double viewHeight,
+                                                       double cellHeight);
+
 private:
     Assets &m_assets;
 };

@@ -8,6 +8,9 @@ ButtonFace {
     objectName: "ContactButton"
     fill: Look.material.elevatedButton.background
     radius: Look.material.elevatedButton.radius
+    // An edge of its own: the elevated face alone hardly differs from the card it lies on.
+    borderWidth: 1
+    borderColor: Look.contact.workBorderColor
     horizontalPadding: Look.material.elevatedButton.horizontalPadding
     verticalPadding: Look.material.elevatedButton.verticalPadding
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -41,7 +44,7 @@ ButtonFace {
                 color: Look.contact.workIconColor
             }
             StyledText {
-                objectName: "contactLabel"
+                objectName: "workContactLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("contactUs")
                 contentText: Look.text.contactLabel

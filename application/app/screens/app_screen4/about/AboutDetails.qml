@@ -16,6 +16,8 @@ Column {
         source: Look.about.logoSource
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTrId("aboutLogo")
     }
     // The name and the identifier, with no gap between them.
     Column {
@@ -26,33 +28,50 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("appName")
             textStyle: Look.about.nameStyle
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         ThemedText {
             objectName: "aboutAppId"
             anchors.horizontalCenter: parent.horizontalCenter
             text: AppInfo.appId
             textStyle: Look.about.appIdStyle
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
-    // Shows the version; pressing it gives touch feedback and does nothing else.
-    ButtonFace {
-        objectName: "versionButton"
+    // Shows the version; pressing it gives touch feedback and does nothing else, so to the keyboard and to assistive
+    // technology it is the text it shows, not a button. (Qt 6.4's controls keep their own role whatever QML says, so
+    // the text is the box around the button.)
+    Item {
+        objectName: "aboutVersion"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Look.about.versionButtonWidth
-        implicitHeight: contentItem.implicitHeight + 2 * Look.about.versionButtonPadding
-        radius: height / 2
-        fill: Look.about.versionButtonColor
-        elevation: Look.about.versionButtonElevation
+        width: version.width
+        height: version.height
+        Accessible.role: Accessible.StaticText
         Accessible.name: AppInfo.versionLabel
 
-        contentItem: ThemedText {
-            // The button carries the name; its face says it again or is an icon glyph.
+        ButtonFace {
+            id: version
+
+            objectName: "versionButton"
+            width: Look.about.versionButtonWidth
+            implicitHeight: contentItem.implicitHeight + 2 * Look.about.versionButtonPadding
+            radius: height / 2
+            fill: Look.about.versionButtonColor
+            elevation: Look.about.versionButtonElevation
+            focusPolicy: Qt.NoFocus
             Accessible.ignored: true
-            objectName: "versionLabel"
-            text: AppInfo.versionLabel
-            textStyle: Look.about.versionStyle
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+
+            contentItem: ThemedText {
+                // The box carries the name.
+                Accessible.ignored: true
+                objectName: "versionLabel"
+                text: AppInfo.versionLabel
+                textStyle: Look.about.versionStyle
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
     ThemedText {
@@ -60,6 +79,8 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: AppInfo.notice
         textStyle: Look.about.noticeStyle
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     Rectangle {
         objectName: "aboutDivider"

@@ -8,12 +8,17 @@ MaterialCard {
     objectName: "AboutThisAppButton"
 
     MenuButtonIntLink {
+        id: link
+
         objectName: "aboutLink"
         name: qsTrId("thisApp")
         onTap: {
             const stack = Navigator.nearestStack(aboutButton);
             if (stack)
-                stack.push(aboutPage);
+                stack.push(aboutPage, {
+                               opener: link.button,
+                               openedFromKeyboard: link.button.visualFocus
+                           });
         }
 
         StyledText {

@@ -12,11 +12,7 @@ ButtonFace {
     radius: Look.about.backRadius
     fill: Look.about.backColor
     Accessible.name: qsTrId("back")
-    onClicked: {
-        const stack = Navigator.nearestStack(back);
-        if (stack)
-            stack.pop();
-    }
+    onClicked: Navigator.closePage(back)
 
     contentItem: Text {
         // The button carries the name; its face says it again or is an icon glyph.

@@ -4,9 +4,14 @@ import Zelvano
 
 // The About page: the app's logo, name, identifier, version and notice, and a link to its developer. On
 // Material looks a page with the details in a card; on Apple looks the details straight on the window. It
-// scrolls where the window is too low to show it whole.
+// scrolls where the window is too low to show it whole. Back or Escape closes it, and the control that opened it takes
+// the focus again.
 PlainPage {
     id: page
+
+    /// The control that opened the page, and whether from the keyboard: it has the focus again when the page closes.
+    property Item opener
+    property bool openedFromKeyboard: false
 
     objectName: "ThisApp"
     background: Rectangle {
@@ -41,6 +46,12 @@ PlainPage {
         FocusFollower {
             view: scroller
         }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: Navigator.closePage(page)
     }
 
     Component {
