@@ -6,6 +6,9 @@ import Zelvano
 StackView {
     id: stack
 
+    // A screen reader would call it a "layered pane"; its pages take its place in the tree.
+    Accessible.ignored: true
+
     pushEnter: Transition {
         NumberAnimation { property: "x"; from: stack.width; to: 0; duration: Look.pageTransition.duration; easing.type: Look.pageTransition.easingType }
     }
@@ -20,4 +23,9 @@ StackView {
     }
     replaceEnter: pushEnter
     replaceExit: pushExit
+
+    // A page that opens takes the focus; one that closes gives it back.
+    StackFocus {
+        stack: stack
+    }
 }

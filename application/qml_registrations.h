@@ -27,8 +27,10 @@
 #include "platform/android/components/android_app_state.h"
 #include "platform/android/components/destinations.h"
 #include "platform/android/screen_selected.h"
+#include "platform/announcement.h"
 #include "platform/macos/mac_app_state.h"
 #include "platform/macos/macos_platform_menu.h"
+#include "platform/shell_focus.h"
 #include "responsive.h"
 #include "run_splash.h"
 #include "services/font_provider.h"
@@ -365,6 +367,30 @@ struct FocusFollowerForeign {
     Q_GADGET
     QML_FOREIGN(FocusFollower)
     QML_NAMED_ELEMENT(FocusFollower)
+};
+
+struct AnnouncementForeign {
+    Q_GADGET
+    QML_FOREIGN(Announcement)
+    QML_NAMED_ELEMENT(Announcement)
+};
+
+struct StackFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(StackFocus)
+    QML_NAMED_ELEMENT(StackFocus)
+};
+
+struct PageFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(PageFocus)
+    QML_NAMED_ELEMENT(PageFocus)
+};
+
+struct NavigationFocusForeign {
+    Q_GADGET
+    QML_FOREIGN(NavigationFocus)
+    QML_NAMED_ELEMENT(NavigationFocus)
 };
 
 struct WhatsAppLauncherForeign {

@@ -1,6 +1,7 @@
 """What a screen reader gets over AT-SPI, in each shell and language, on every screen and the About page: the
 texts a sighted user reads with their roles, named photographs and logo, one pressable, focusable node per
-destination, no icon glyph in any name, and nothing announced as a tab or a button that is neither.
+destination, the chosen one selected, the page a group named with its screen, no icon glyph in any name, no
+container without a name, and nothing announced as a tab or a button that is neither.
 
 Usage: tst_accessibility_walk.py LOOK   (one look per test process, so ctest runs the looks in parallel)
 """
@@ -127,14 +128,24 @@ def general_problems(texts, nodes, with_navigation):
             problems.append("image without a description: %s" % node)
         if node.role == pyatspi.ROLE_PAGE_TAB:
             problems.append("announced as a tab: %s" % node)
-    if with_navigation:
-        for label in texts["destinations"]:
-            found = find(nodes, label)
+        if node.role in (pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_PANEL) and not node.name:
+            problems.append("a container without a name: %s" % node)
+    if with_navigation is not None:
+        for index, label in enumerate(texts["destinations"]):
+            # The page shown is a group named with its screen's name, besides its destination.
+            pages = find(nodes, label, {pyatspi.ROLE_PANEL})
+            # The macOS toolbar titles the page with it too.
+            found = [n for n in find(nodes, label) if n not in pages and n.role != pyatspi.ROLE_HEADING]
             if len(found) != 1:
                 problems.append("destination %r shows as %s, not as one node" % (label, [str(n) for n in found]))
+            if len(pages) != (1 if index == with_navigation else 0):
+                problems.append("pages named %r: %s" % (label, [str(n) for n in pages]))
             for node in found:
                 if not node.focusable or "Press" not in node.actions:
                     problems.append("destination %s not focusable and pressable (%s)" % (node, node.actions))
+                is_selected = node.accessible.getState().contains(pyatspi.STATE_SELECTED)
+                if is_selected != (index == with_navigation):
+                    problems.append("destination %s %s" % (node, "selected" if is_selected else "not selected"))
     return problems
 
 
@@ -163,9 +174,14 @@ class AccessibilityWalk(unittest.TestCase):
                     self.press(texts["about"])
                 elif screen > HOME:
                     self.press(texts["destinations"][screen])
-                nodes = self.settled(lambda: problems_on(screen, texts, showing_nodes(app)), app)
+                navigation = screen if screen != ABOUT else None
+
+                def found_problems():
+                    shown = showing_nodes(app)
+                    return problems_on(screen, texts, shown) + general_problems(texts, shown, navigation)
+                nodes = self.settled(found_problems, app)
                 problems = problems_on(screen, texts, nodes)
-                problems += general_problems(texts, nodes, screen != ABOUT)
+                problems += general_problems(texts, nodes, navigation)
                 if logo_expected and screen != ABOUT and not find(nodes, LOGO_NAME, {pyatspi.ROLE_IMAGE}):
                     problems.append("the app bar's logo is not named %r" % LOGO_NAME)
                 self.assertFalse(problems, "\n  ".join([""] + problems))

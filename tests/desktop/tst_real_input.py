@@ -1,7 +1,8 @@
 """The program in a real X window driven by real X input (XTest through xdotool), read back over AT-SPI: clicks on
 the destinations of bar, rail and extended rail, Tab and Shift+Tab with Space and Return, Alt+1 to Alt+4, the bar
 and rail following the window's width, the About page and back, light/dark from both controls, the Apple looks'
-tabs and sidebar, and closing the window.
+tabs and sidebar, a keyboard user's way through each look (where the focus starts and goes, Return and Enter, the
+order of Tab), and closing the window.
 """
 
 import os
@@ -209,6 +210,100 @@ class AppleShells(unittest.TestCase):
                 with self.subTest(look=look, keys="alt+%d" % number):
                     SESSION.key("alt+%d" % number)
                     screen_shows(DESTINATIONS[number - 1])
+
+
+def selected(node):
+    return node.accessible.getState().contains(pyatspi.STATE_SELECTED)
+
+
+def focused_on(name, placed=lambda box: True, deadline=None):
+    """The focused node once it is `name` and stands where `placed(box)` says."""
+    def there():
+        node = focused()
+        return node if node is not None and node.name == name and placed(extents(node)) else None
+    what = "the focus on %r" % name
+    return wait_for(there, what) if deadline is None else wait_for(there, what, deadline)
+
+
+class KeyboardJourney(unittest.TestCase):
+    """A keyboard user's way through each look: where the focus starts, Return and Enter on the navigation, the
+    focus following the navigation's layout and going into a page that opens, and Tab in the order seen."""
+
+    def choose_with(self, key, destination, placed=lambda box: True):
+        tab_to(destination)
+        SESSION.key(key)
+        screen_shows(destination)
+        node = focused_on(destination, placed)
+        self.assertTrue(selected(node), "%s not selected after %s" % (destination, key))
+        others = [n for n in nodes() if n.name in DESTINATIONS and n.name != destination and selected(n)]
+        self.assertFalse(others, "also selected: %s" % [str(n) for n in others])
+
+    def test_material_rail(self):
+        SESSION.start(look="linux", locale="en_GB", size="1180x760", screen=0)
+        screen_shows("Home")
+        # The first shown control: the rail's Home, not the hidden bottom bar's.
+        home = focused_on("Home", lambda box: box.x < 100 and box.y < 760 / 2)
+        self.assertTrue(selected(home))
+        self.choose_with("Return", "Company")
+        self.choose_with("KP_Enter", "Work")
+        # Narrowed, the bar's destination takes the focus from the rail's, and back when widened.
+        SESSION.resize(900, 760)
+        focused_on("Work", lambda box: box.y > 760 / 2)
+        SESSION.resize(1180, 760)
+        focused_on("Work", lambda box: box.x < 100 and box.y < 760 / 2)
+        # Return on the light/dark button switches the theme.
+        button = tab_to("Brightness")
+        SESSION.key("Return")
+        wait_for(lambda: (focused() or button).checked != button.checked, "the button's state after Return")
+        # A page that opens takes the focus; closed, the focus is back where it was.
+        SESSION.key("alt+4")
+        screen_shows("Company")
+        tab_to("About this app")
+        SESSION.key("Return")
+        focused_on("Back")
+        SESSION.key("Return")
+        focused_on("About this app")
+        # A screen chosen while the page had the focus: the new page takes it, not the one that went.
+        SESSION.key("alt+1")
+        screen_shows("Home")
+        wait_for(lambda: focused() is not None and focused().name != "About this app" and extents(focused()).x > 100,
+                 "the focus on Home's page")
+
+    def test_material_bar_tab_order(self):
+        SESSION.start(look="linux", locale="en_GB", size="900x760", screen=0)
+        screen_shows("Home")
+        # The app bar's button first, then the page, then the bottom bar, as they stand from top to bottom.
+        first = focused_on("Brightness", lambda box: box.y < 100)
+        self.assertEqual(first.role, pyatspi.ROLE_PUSH_BUTTON)
+        order = []
+        for _ in range(60):
+            SESSION.key("Tab")
+            node = wait_for(focused, "a focused node")
+            if node.name == "Brightness":
+                break
+            order.append((node.name, extents(node).y))
+        in_bar = [name in DESTINATIONS and y > 760 - 80 for name, y in order]
+        self.assertTrue(any(in_bar) and not all(in_bar), order)
+        self.assertEqual(in_bar, sorted(in_bar), "the bottom bar before the page's end: %s" % order)
+        self.choose_with("Return", "Showroom", lambda box: box.y > 760 / 2)
+
+    def test_apple_looks(self):
+        for look, first in (("ios", None), ("macos", "Toggle Sidebar")):
+            with self.subTest(look=look):
+                SESSION.start(look=look, locale="en_GB", size="1180x760", screen=0)
+                screen_shows("Home")
+                start = wait_for(focused, "a focused node at start")
+                self.assertTrue(start.name, "an unnamed node focused at start")
+                if first:
+                    self.assertEqual(start.name, first)
+                self.choose_with("Return", "Company")
+                self.choose_with("KP_Enter", "Showroom")
+        # The macOS toolbar says which screen shows; its toggle keeps the focus as the page changes.
+        one("Showroom", pyatspi.ROLE_HEADING)
+        tab_to("Toggle Sidebar")
+        SESSION.key("alt+3")
+        screen_shows("Work")
+        focused_on("Toggle Sidebar")
 
 
 class ClosingTheWindow(unittest.TestCase):

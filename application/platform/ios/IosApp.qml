@@ -26,6 +26,15 @@ Item {
         id: pages
     }
 
+    ScreenAnnouncement {
+        screen: tabBar.currentIndex
+    }
+
+    // A tab chosen while its page had the focus: the new tab's page takes it, not the hidden one.
+    PageFocus {
+        page: tabRepeater.count > tabBar.currentIndex ? tabRepeater.itemAt(tabBar.currentIndex) : null
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -42,6 +51,8 @@ Item {
             Layout.fillHeight: true
 
             Repeater {
+                id: tabRepeater
+
                 model: Screens.count
 
                 IosTabView {

@@ -36,9 +36,8 @@ Rectangle {
                 id: tab
 
                 required property var modelData
-                readonly property color tint: bar.currentIndex === modelData.index
-                                              ? Look.iosTabs.activeColor
-                                              : Look.iosTabs.inactiveColor
+                readonly property bool selected: bar.currentIndex === modelData.index
+                readonly property color tint: selected ? Look.iosTabs.activeColor : Look.iosTabs.inactiveColor
 
                 objectName: "iosTab" + modelData.index
                 width: Look.iosTabs.tabWidth(bar.width, tabs.count)
@@ -46,7 +45,13 @@ Rectangle {
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
                 Accessible.role: Accessible.PageTab
+                Accessible.selectable: true
+                Accessible.selected: selected
+                // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                Accessible.description: selected ? qsTrId("selected") : ""
                 Accessible.onPressAction: tab.clicked()
+                Keys.onReturnPressed: tab.clicked()
+                Keys.onEnterPressed: tab.clicked()
                 onClicked: bar.currentIndex = modelData.index
 
                 contentItem: Column {

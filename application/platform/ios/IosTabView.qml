@@ -12,6 +12,9 @@ Item {
     required property bool selected
 
     visible: selected
+    // The screen's page, named for screen readers with the screen's name.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTrId(Destinations.appDestinations[index].labelKey)
 
     Loader {
         anchors.fill: parent

@@ -44,6 +44,10 @@ Rectangle {
                 fill: highlighted ? Look.macSidebar.selectionColor(sidebar.isActive) : "transparent"
                 text: qsTrId(modelData.labelKey)
                 Accessible.name: text
+                Accessible.selectable: true
+                Accessible.selected: highlighted
+                // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                Accessible.description: highlighted ? qsTrId("selected") : ""
                 onClicked: sidebar.selected(modelData.index)
 
                 contentItem: Row {

@@ -63,8 +63,14 @@ Rectangle {
                     padding: 16
                     verticalPadding: 8
                     Accessible.name: modelData.label
+                    Accessible.selectable: true
+                    Accessible.selected: selected
+                    // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                    Accessible.description: selected ? qsTrId("selected") : ""
                     hoverEnabled: true
                     Accessible.onPressAction: destination.clicked()
+                    Keys.onReturnPressed: destination.clicked()
+                    Keys.onEnterPressed: destination.clicked()
                     onClicked: rail.destinationSelected(modelData.index)
 
                     background: PressHighlight {

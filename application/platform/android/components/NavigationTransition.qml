@@ -22,8 +22,16 @@ PlainPage {
         color: Look.material.colorScheme.background
     }
 
-    header: ToolBar {
+    // App bar, rail and body, bottom bar: in the order they stand from top to bottom, which is the order Tab takes.
+    ToolBar {
+        id: appBar
+
         objectName: "appBar"
+        // Its shadow lies over the page.
+        z: 1
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         height: Look.materialShell.appBarHeight
         Material.background: Look.material.appBar.background
         Material.elevation: Look.material.appBar.elevation
@@ -46,21 +54,11 @@ PlainPage {
         }
     }
 
-    footer: BarTransition {
-        appState: frame.appState
-        color: Look.material.colorScheme.background
-
-        NavBar {
-            shellIndex: frame.appState.selectedScreen
-            onDestinationSelected: index => frame.chooseScreen(index)
-        }
-    }
-
     RailTransition {
         id: railTransition
 
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.top: appBar.bottom
+        anchors.bottom: barTransition.top
         anchors.left: parent.left
         appState: frame.appState
         color: Look.material.colorScheme.background
@@ -78,16 +76,51 @@ PlainPage {
         onChosen: index => frame.chooseScreen(index)
     }
 
+    // A navigation control that leaves with its layout hands the focus to the one that stands for the same thing.
+    NavigationFocus {
+        scope: frame
+        layout: frame.appState.layout
+    }
+
     ScreenPages {
         id: pages
     }
 
+    ScreenAnnouncement {
+        screen: frame.appState.selectedScreen
+    }
+
+    // A screen chosen while its page had the focus: the new page takes it.
+    PageFocus {
+        page: body.item
+    }
+
+    // The screen's page, named for screen readers with the screen's name.
     Loader {
+        id: body
+
         objectName: "shellBody"
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTrId(Destinations.appDestinations[frame.appState.selectedScreen].labelKey)
+        anchors.top: appBar.bottom
+        anchors.bottom: barTransition.top
         anchors.left: railTransition.right
         anchors.right: parent.right
         sourceComponent: pages.material[frame.appState.selectedScreen]
+    }
+
+    BarTransition {
+        id: barTransition
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        appState: frame.appState
+        color: Look.material.colorScheme.background
+
+        NavBar {
+            shellIndex: frame.appState.selectedScreen
+            onDestinationSelected: index => frame.chooseScreen(index)
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/android/components/animations.h"
+#include "platform/shell_focus.h"
 
 #include <QObject>
 #include <QVariantAnimation>
@@ -19,6 +20,7 @@ class AndroidAppState : public QObject {
     // Layout decided by the width.
     Q_PROPERTY(bool railLayout READ railLayout NOTIFY layoutChanged)
     Q_PROPERTY(bool extendedRailLayout READ extendedRailLayout NOTIFY layoutChanged)
+    Q_PROPERTY(NavigationFocus::Layout layout READ layout NOTIFY layoutChanged)
 
     // Animated outputs: all change together, on every tick of the controller.
     Q_PROPERTY(double controllerValue READ controllerValue NOTIFY valuesChanged)
@@ -52,6 +54,13 @@ public:
 
     [[nodiscard]] bool railLayout() const { return m_railLayout; }
     [[nodiscard]] bool extendedRailLayout() const { return m_extendedRailLayout; }
+    /// The navigation the width calls for: bar, rail or extended rail.
+    [[nodiscard]] NavigationFocus::Layout layout() const
+    {
+        return m_extendedRailLayout ? NavigationFocus::Layout::ExtendedRail
+               : m_railLayout       ? NavigationFocus::Layout::Rail
+                                    : NavigationFocus::Layout::Bar;
+    }
     [[nodiscard]] bool isControllerValueSet() const { return m_controllerValueSet; }
 
     [[nodiscard]] double controllerValue() const { return m_value; }

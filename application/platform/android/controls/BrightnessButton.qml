@@ -30,6 +30,8 @@ Row {
         hoverEnabled: true
         Accessible.onPressAction: button.clicked()
         Accessible.onToggleAction: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         onClicked: control.starter.handleBrightnessChange(!control.isBright)
 
         background: PressHighlight {

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Zelvano
 
-// The bottom navigation bar of narrow windows. It takes the keyboard focus when it first shows.
+// The bottom navigation bar of narrow windows.
 FocusScope {
     id: bar
 
@@ -16,7 +16,6 @@ FocusScope {
 
     objectName: "NavBar"
     implicitHeight: Look.materialShell.navBarHeight
-    Component.onCompleted: forceActiveFocus()
     onShellIndexChanged: selectedIndex = shellIndex
 
     Rectangle {
@@ -40,11 +39,16 @@ FocusScope {
                 objectName: "barDestination" + modelData.index
                 width: bar.width / 4
                 height: bar.height
-                focus: selected
                 text: modelData.label
                 Accessible.name: modelData.label
                 Accessible.role: Accessible.Button
+                Accessible.selectable: true
+                Accessible.selected: selected
+                // Qt 6.4 tells no screen reader of the state's change; a description says it where the item is read.
+                Accessible.description: selected ? qsTrId("selected") : ""
                 Accessible.onPressAction: destination.clicked()
+                Keys.onReturnPressed: destination.clicked()
+                Keys.onEnterPressed: destination.clicked()
                 onClicked: {
                     bar.selectedIndex = modelData.index;
                     bar.destinationSelected(modelData.index);

@@ -13,29 +13,10 @@ Item {
 
     implicitWidth: Look.macSidebar.contentMinWidth
 
-    Flickable {
-        id: scroller
-
-        objectName: "macScrollView"
-        anchors.fill: parent
-        contentWidth: width
-        // One pixel more than the view, so that it can always be scrolled.
-        contentHeight: height + 1
-        boundsBehavior: Flickable.DragAndOvershootBounds
-        ScrollBar.vertical: ScrollBar {}
-
-        Item {
-            id: body
-
-            x: Look.macSidebar.contentPadding
-            y: Look.macSidebar.toolbarHeight + Look.macSidebar.contentPadding
-            width: scroller.width - 2 * Look.macSidebar.contentPadding
-            height: scroller.height - Look.macSidebar.toolbarHeight - 2 * Look.macSidebar.contentPadding
-        }
-    }
-
     Rectangle {
         objectName: "macToolbar"
+        // Above the content it pins over, and first in the Tab order, as it sits at the top.
+        z: 1
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -55,6 +36,8 @@ Item {
             }
             ThemedText {
                 objectName: "macToolbarTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 width: Look.macSidebar.toolbarTitleWidth
                 elide: Text.ElideRight
@@ -62,6 +45,27 @@ Item {
                 textStyle: Look.typography.headline
                 color: page.Material.foreground
             }
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "macScrollView"
+        anchors.fill: parent
+        contentWidth: width
+        // One pixel more than the view, so that it can always be scrolled.
+        contentHeight: height + 1
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Item {
+            id: body
+
+            x: Look.macSidebar.contentPadding
+            y: Look.macSidebar.toolbarHeight + Look.macSidebar.contentPadding
+            width: scroller.width - 2 * Look.macSidebar.contentPadding
+            height: scroller.height - Look.macSidebar.toolbarHeight - 2 * Look.macSidebar.contentPadding
         }
     }
 }

@@ -12,6 +12,8 @@ AbstractButton {
     opacity: pressed ? Look.macSidebar.pressedOpacity : 1
     hoverEnabled: true
     Accessible.name: qsTrId("sideBarToggle")
+    Keys.onReturnPressed: toggle.clicked()
+    Keys.onEnterPressed: toggle.clicked()
     ToolTip.text: qsTrId("sideBarToggle")
     ToolTip.visible: hovered
 
