@@ -252,7 +252,7 @@ class KeyboardJourney(unittest.TestCase):
         SESSION.resize(1180, 760)
         focused_on("Work", lambda box: box.x < 100 and box.y < 760 / 2)
         # Return on the light/dark button switches the theme.
-        button = tab_to("Brightness")
+        button = tab_to("Dark mode")
         SESSION.key("Return")
         wait_for(lambda: (focused() or button).checked != button.checked, "the button's state after Return")
         # A page that opens takes the focus; closed, the focus is back where it was.
@@ -273,13 +273,13 @@ class KeyboardJourney(unittest.TestCase):
         SESSION.start(look="linux", locale="en_GB", size="900x760", screen=0)
         screen_shows("Home")
         # The app bar's button first, then the page, then the bottom bar, as they stand from top to bottom.
-        first = focused_on("Brightness", lambda box: box.y < 100)
-        self.assertEqual(first.role, pyatspi.ROLE_PUSH_BUTTON)
+        first = focused_on("Dark mode", lambda box: box.y < 100)
+        self.assertEqual(first.role, pyatspi.ROLE_CHECK_BOX)
         order = []
         for _ in range(60):
             SESSION.key("Tab")
             node = wait_for(focused, "a focused node")
-            if node.name == "Brightness":
+            if node.name == "Dark mode":
                 break
             order.append((node.name, extents(node).y))
         in_bar = [name in DESTINATIONS and y > 760 - 80 for name, y in order]
