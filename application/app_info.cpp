@@ -2,6 +2,8 @@
 
 #include "build_settings.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 QString AppInfo::productName()
@@ -42,4 +44,9 @@ QString AppInfo::developerSite()
 QString AppInfo::versionLabel()
 {
     return u"Versie: "_s + version();
+}
+
+QString AppInfo::aboutSummary(const QString &name)
+{
+    return QStringList{name, appId(), versionLabel(), notice()}.join(u". "_s);
 }

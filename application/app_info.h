@@ -30,4 +30,7 @@ public:
     [[nodiscard]] static QString developerSite();
     /// What the About page's version button says; the same in every language.
     [[nodiscard]] static QString versionLabel();
+    /// What the About page says to a screen reader as it opens, since none of it takes the focus: the app's name
+    /// (`name`, in the language shown), identifier, version and notice, each a sentence of its own.
+    [[nodiscard]] Q_INVOKABLE static QString aboutSummary(const QString &name);
 };

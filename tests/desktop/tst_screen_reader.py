@@ -64,6 +64,10 @@ NOTICE = os.environ.get("ZELVANO_EXPECTED_NOTICE", "© 2024 Stichting Zelvano")
 VERSION = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True).stdout.split("\n")[0].split()[-1]
 
 
+# The app's name as Orca says it on a line of its own: the text, the heading, the page's announcement.
+NAME_LINES = (["zelvano"], ["zelvano", "heading"], ["notification", "zelvano"])
+
+
 def words(text):
     return re.findall(r"\w+", text.lower())
 
@@ -224,9 +228,11 @@ class ScreenReaderJourney(unittest.TestCase):
         for _ in range(12):
             heard += self.said_about_app(self.key("KP_Page_Up"), deadline=2)
         spoken = " / ".join(heard)
-        # The app's name as a line of its own (not the logo's name, nor inside the developer's address).
+        # The app's name as a line or sentence of its own (not the logo's name, nor inside the developer's address),
+        # as the page reads it, or as the page's announcement on opening has it.
+        phrases = [phrase for text in heard for phrase in re.split(r"[.,;:!]\s+|\s*\n\s*", text)]
         with self.subTest(look=LOOK, locale=LOCALE, line="the name"):
-            self.assertTrue([text for text in heard if words(text) in (["zelvano"], ["zelvano", "heading"])],
+            self.assertTrue([phrase for phrase in phrases if words(phrase) in NAME_LINES],
                             "Orca never said the name on the About page: %r" % spoken)
         for line in (APP_ID, VERSION, NOTICE):
             with self.subTest(look=LOOK, locale=LOCALE, line=line):

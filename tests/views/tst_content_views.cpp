@@ -646,6 +646,13 @@ void TestContentViews::aboutPageOpensAndCloses()
     QCOMPARE(QuickFixture::findItem(page, u"versionLabel"_s)->property("text").toString(), u"Versie: 2.0.0"_s);
     QCOMPARE(QuickFixture::findItem(page, u"spaceAboveDetails"_s)->height(), 120.0);
     QVERIFY(QuickFixture::findItem(page, u"aboutMaterialLayout"_s));
+    // Opened, it tells a screen reader what it shows, none of which takes the focus.
+    QAccessibleInterface *announcement =
+        QAccessible::queryAccessibleInterface(QuickFixture::findItem(page, u"aboutAnnouncement"_s));
+    QVERIFY(announcement);
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(announcement->text(QAccessible::Name),
+             u"Zelvano. "_s + AppInfo::appId() + u". Versie: 2.0.0. "_s + AppInfo::notice());
 
     // The version button gives feedback and nothing else.
     scene.click(QuickFixture::findItem(page, u"versionButton"_s));

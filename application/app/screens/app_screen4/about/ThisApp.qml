@@ -48,6 +48,17 @@ PlainPage {
         }
     }
 
+    // Opening the page tells a screen reader what it shows, none of which takes the focus: the name, identifier,
+    // version and notice. Orca reads a page's texts only where the focus goes.
+    Announcement {
+        objectName: "aboutAnnouncement"
+        width: 1
+        height: 1
+        text: page.StackView.status === StackView.Active ? AppInfo.aboutSummary(qsTrId("appName")) : ""
+        Accessible.role: Accessible.Notification
+        Accessible.name: text
+    }
+
     Shortcut {
         sequence: "Escape"
         enabled: page.StackView.status === StackView.Active
