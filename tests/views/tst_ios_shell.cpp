@@ -66,8 +66,8 @@ std::unique_ptr<QuickFixture> TestIosShell::startShell(const QString &locale, QS
     auto scene = std::make_unique<QuickFixture>(size, locale, options);
     if (!scene->load(u"AppStarter"_s, {{u"title"_s, u"Zelvano"_s}}))
         return nullptr;
-    // The shell does not wait for its typefaces: it is there at once.
-    if (!scene->find(u"IosApp"_s))
+    // The shell is made once its typefaces are there.
+    if (!QTest::qWaitFor([&scene] { return scene->find(u"IosApp"_s) != nullptr; }, 10000))
         return nullptr;
     scene->advance(16);
     return scene;

@@ -10,13 +10,9 @@ Item {
 
     objectName: "IosApp"
 
-    Component.onCompleted: {
-        // The shell starts loading its typefaces and does not wait for them.
-        for (const family of Look.iosTabs.typefaces)
-            FontProvider.load(family);
-        // A screen asked for at start is chosen as a tap on its tab would.
-        tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen);
-    }
+    // Its root has loaded its typefaces before making it. A screen asked for at start is chosen as a tap on its tab
+    // would.
+    Component.onCompleted: tabBar.currentIndex = Screens.startIndex(StartOptions.initialScreen)
 
     ScreenKeys {
         onChosen: index => tabBar.currentIndex = index
