@@ -1,5 +1,6 @@
 #include "platform/shell_focus.h"
 
+#include "app/shared/navigator.h"
 #include "app/shared/screens.h"
 
 #include <QQuickWindow>
@@ -123,6 +124,15 @@ void FocusMove::tryNow()
     if (const QVariant had = item->property("focusReason"); had.isValid() && had.toInt() != m_reason)
         item->setProperty("focusReason", QVariant::fromValue(m_reason));
     emit moved(item);
+}
+
+StackFocus::StackFocus(QObject *parent)
+    : QObject(parent)
+{
+    // A page shown again may have moved while it was covered (a view let go of its pictures while hidden and laid
+    // itself out again): what takes the focus is brought into sight, which the focus moving does not do when the
+    // control kept it.
+    connect(&m_move, &FocusMove::moved, this, &Navigator::revealInItsView);
 }
 
 void StackFocus::setStack(QQuickItem *stack)

@@ -67,7 +67,7 @@ class StackFocus : public QObject {
     Q_PROPERTY(QQuickItem *stack READ stack WRITE setStack NOTIFY stackChanged)
 
 public:
-    using QObject::QObject;
+    explicit StackFocus(QObject *parent = nullptr);
 
     [[nodiscard]] QQuickItem *stack() const { return m_stack; }
     void setStack(QQuickItem *stack);

@@ -34,13 +34,9 @@ bool Navigator::closePage(QQuickItem *item)
     QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
     if (!engine || stack->property("currentItem").value<QQuickItem *>() != page || stack->property("depth").toInt() < 2)
         return false;
-    const QPointer<QQuickItem> opener = page->property("opener").value<QQuickItem *>();
-    const bool fromKeyboard = page->property("openedFromKeyboard").toBool();
     // The stack's pop() is a function of QML's only.
     QJSValue stackValue = engine->newQObject(stack);
     stackValue.property(u"pop"_s).callWithInstance(stackValue);
-    if (opener)
-        new FocusReturn(stack, opener, fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }
 
@@ -71,47 +67,12 @@ void Navigator::reveal(QQuickItem *view, QQuickItem *item)
         view->setProperty("contentY", y);
 }
 
-FocusReturn::FocusReturn(QQuickItem *stack, QQuickItem *control, Qt::FocusReason reason)
-    : QObject(stack)
-    , m_stack(stack)
-    , m_control(control)
-    , m_reason(reason)
+void Navigator::revealInItsView(QQuickItem *item)
 {
-    giveBack();
-    if (!QQmlProperty(stack, u"busy"_s).connectNotifySignal(this, SLOT(stackChanged())) ||
-        !stack->property("busy").toBool())
-        deleteLater();
-}
-
-void FocusReturn::stackChanged()
-{
-    if (!m_stack || m_stack->property("busy").toBool())
-        return;
-    // After the stack has done what it does at the end of its transition: it focuses the page it shows.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            giveBack();
-            deleteLater();
-        },
-        Qt::QueuedConnection);
-}
-
-void FocusReturn::giveBack()
-{
-    if (!m_control || !m_control->isVisible())
-        return;
-    m_control->forceActiveFocus(m_reason);
-    // A control that has the focus already keeps the reason it got it for; the ring follows that reason.
-    if (m_control->hasActiveFocus() && m_control->metaObject()->indexOfProperty("focusReason") >= 0)
-        m_control->setProperty("focusReason", QVariant::fromValue(m_reason));
-    // In sight in the view around it, which may have moved while the page covered it (a view let go of its
-    // pictures while hidden and laid itself out again): the focus moving does not bring it there when the control
-    // kept the focus.
-    for (QQuickItem *outer = m_control->parentItem(); outer; outer = outer->parentItem()) {
+    for (QQuickItem *outer = item ? item->parentItem() : nullptr; outer; outer = outer->parentItem()) {
         if (outer->inherits("QQuickFlickable")) {
-            Navigator::reveal(outer, m_control);
-            break;
+            reveal(outer, item);
+            return;
         }
     }
 }

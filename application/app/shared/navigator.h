@@ -20,9 +20,8 @@ public:
     /// when there is none.
     [[nodiscard]] static QQuickItem *pageOf(QQuickItem *item);
 
-    /// Closes the page that holds `item` (its Back control, say) when it is the top page of its stack, and gives
-    /// the keyboard focus back to the control that opened it: the page's `opener` property, focused as from the
-    /// keyboard where its `openedFromKeyboard` says so, so that it shows its ring. The page below keeps where it was
+    /// Closes the page that holds `item` (its Back control, say) when it is the top page of its stack; the stack's
+    /// focus (`StackFocus`) gives the focus back to where it was on the page below, which keeps where it was
     /// scrolled to. False where there is no such page.
     Q_INVOKABLE static bool closePage(QQuickItem *item);
 
@@ -30,31 +29,14 @@ public:
     /// when `item` lies in the view's content and, if it is a control, has its focus from the keyboard; does
     /// nothing otherwise.
     Q_INVOKABLE static void reveal(QQuickItem *view, QQuickItem *item);
+    /// `reveal` in the nearest scrolling view around `item`, if there is one.
+    static void revealInItsView(QQuickItem *item);
     /// The content position that shows [top, bottom] of the content (with `margin` around it) in a view of
     /// `viewHeight`, moving least from `contentY`; the top wins when the range is taller than the view. Within the
     /// content's bounds.
     [[nodiscard]] static double revealingContentY(double contentY, double viewHeight, double contentHeight, double top,
                                                   double bottom, double margin);
     static constexpr double revealMargin = 8;
-};
-
-/// Gives the keyboard focus back to the control that opened a page, as the page's stack closes it: at once, and
-/// again once the stack's transition has ended. It lives as long as that takes, as a child of the stack.
-class FocusReturn : public QObject {
-    Q_OBJECT
-
-public:
-    FocusReturn(QQuickItem *stack, QQuickItem *control, Qt::FocusReason reason);
-
-private slots:
-    void stackChanged();
-
-private:
-    void giveBack();
-
-    QPointer<QQuickItem> m_stack;
-    QPointer<QQuickItem> m_control;
-    Qt::FocusReason m_reason;
 };
 
 /// Keeps what takes the keyboard focus inside a scrolling view in sight (`FocusFollower { view: flickable }`).

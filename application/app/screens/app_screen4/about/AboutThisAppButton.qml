@@ -15,10 +15,7 @@ MaterialCard {
         onTap: {
             const stack = Navigator.nearestStack(aboutButton);
             if (stack)
-                stack.push(aboutPage, {
-                               opener: link.button,
-                               openedFromKeyboard: link.button.visualFocus
-                           });
+                stack.push(aboutPage);
         }
 
         StyledText {

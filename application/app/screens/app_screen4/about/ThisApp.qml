@@ -4,14 +4,10 @@ import Zelvano
 
 // The About page: the app's logo, name, identifier, version and notice, and a link to its developer. On
 // Material looks a page with the details in a card; on Apple looks the details straight on the window. It
-// scrolls where the window is too low to show it whole. Back or Escape closes it, and the control that opened it takes
-// the focus again.
+// scrolls where the window is too low to show it whole. Back or Escape closes it, and the focus goes back where it
+// was (the page stack's focus).
 PlainPage {
     id: page
-
-    /// The control that opened the page, and whether from the keyboard: it has the focus again when the page closes.
-    property Item opener
-    property bool openedFromKeyboard: false
 
     objectName: "ThisApp"
     background: Rectangle {
